@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/device_runner.h"
+
+namespace kt {
+
+// Modal message boxes with one OK button, as the technician sees them.
+class MessageBoxSink : public MessageSink {
+public:
+    void show(const QString& title, const QString& text) override;
+};
+
+}  // namespace kt

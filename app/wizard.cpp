@@ -1,0 +1,84 @@
+#include "app/wizard.h"
+
+#include "app/page.h"
+#include "link/help_window.h"
+
+namespace kt {
+
+const char* pageName(PageId id) {
+    switch (id) {
+        case PageId::Splash: return "frmSplash";
+        case PageId::Form1: return "Form1";
+        case PageId::Form2: return "Form2";
+        case PageId::Form3: return "Form3";
+        case PageId::Form4: return "Form4";
+        case PageId::Form5: return "Form5";
+        case PageId::Form6: return "Form6";
+        case PageId::Form7: return "Form7";
+        case PageId::Form8: return "Form8";
+    }
+    return "?";
+}
+
+Wizard::Wizard(Environment env) : env_(std::move(env)) {
+    env_.log.onFailure = [this](const QString& reason) {
+        env_.device.message(QStringLiteral("Tavrin KT"),
+                            QStringLiteral("The log file %1 cannot be written (%2). The installation "
+                                           "goes on, but its steps are not being recorded.")
+                                .arg(env_.log.path(), reason));
+    };
+}
+
+Wizard::~Wizard() {
+    env_.log.onFailure = nullptr;
+    delete current_.data();
+}
+
+void Wizard::start() {
+    state_ = ProgramState{};  // DevicePort 1, GpsPort 2, SystemType 1, PowerCode 2, ChannelCount 4
+    GoToPage(PageId::Splash);
+}
+
+void Wizard::leaveCurrent() {
+    if (!current_) return;
+    Page* page = current_;
+    current_ = nullptr;
+    page->stopTimers();
+    page->unload();
+    page->hide();
+    page->deleteLater();
+}
+
+void Wizard::GoToPage(PageId next) {
+    if (ending_) return;
+    leaveCurrent();
+    auto factory = factories_.find(next);
+    if (factory == factories_.end()) return;
+    Page* page = factory->second(*this);
+    current_ = page;
+    currentId_ = next;
+    page->load();
+    if (current_ == page) {
+        page->show();
+        emit pageShown(next);
+    }
+}
+
+void Wizard::endProgram() {
+    if (ending_) return;
+    ending_ = true;
+    env_.device.cancelRunning();  // running work stops at its next pause
+    leaveCurrent();               // the unload work queues behind it
+    env_.device.whenIdle(nullptr, [this] {
+        ended_ = true;
+        emit programEnded();
+    });
+}
+
+Page* Wizard::currentPage() const { return current_.data(); }
+
+void Wizard::message(const QString& text, const QString& title) { env_.device.message(title, text); }
+
+void Wizard::ShowHelpFile() { kt::ShowHelpFile(env_.programFolder); }
+
+}  // namespace kt

@@ -1,0 +1,84 @@
+#pragma once
+// The wizard: program-wide state, one loaded page at a time, and GoToPage.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <map>
+
+#include "app/device_runner.h"
+#include "app/program_state.h"
+#include "link/app_settings.h"
+#include "link/clock.h"
+#include "link/log.h"
+
+namespace kt {
+
+class Page;
+
+enum class PageId { Splash, Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8 };
+const char* pageName(PageId id);
+
+// What the pages need from the program around them.
+struct Environment {
+    Clock& clock;
+    DeviceRunner& device;
+    MessageSink& messages;
+    Log& log;
+    QString programFolder;  // tavrinkt.ini, kthelp.html, tavrinkt.db
+    QString dataFolder;     // log.txt, comms.ini, banks.ini
+    AppSettings settings;
+    int amplitudeSettleDelay = 2;  // 10-ms units inside AvgRFamp: 2 (TavrinKT) or 5 (TavrinKT50ms)
+    QString simulationNote;        // non-empty when running against the simulated unit
+};
+
+class Wizard : public QObject {
+    Q_OBJECT
+public:
+    using PageFactory = std::function<Page*(Wizard&)>;
+
+    explicit Wizard(Environment env);
+    ~Wizard() override;
+
+    // Main: initial values, then the splash.
+    void start();
+    void registerPage(PageId id, PageFactory factory) { factories_[id] = std::move(factory); }
+
+    // GoToPage: unload the current page, load the next, show it.
+    void GoToPage(PageId next);
+    // The current page's window was closed, or "Finish": unload and end the program.
+    void endProgram();
+
+    ProgramState& state() { return state_; }
+    Environment& env() { return env_; }
+    Log& log() { return env_.log; }
+    DeviceRunner& device() { return env_.device; }
+    Page* currentPage() const;
+    PageId currentId() const { return currentId_; }
+    bool ended() const { return ended_; }
+    bool ending() const { return ending_; }
+    PortMap portMap() const { return PortMap(env_.settings.portDevices); }
+
+    // Plain WriteLog for pages.
+    void WriteLog(const QString& message) { env_.log.WriteLog(message); }
+    // A message box titled "Tavrin KT" unless told otherwise.
+    void message(const QString& text, const QString& title = QStringLiteral("Tavrin KT"));
+    void ShowHelpFile();
+
+signals:
+    void pageShown(kt::PageId id);
+    void programEnded();
+
+private:
+    void leaveCurrent();
+    Environment env_;
+    ProgramState state_;
+    std::map<PageId, PageFactory> factories_;
+    QPointer<Page> current_;
+    PageId currentId_ = PageId::Splash;
+    bool ending_ = false;
+    bool ended_ = false;
+};
+
+}  // namespace kt

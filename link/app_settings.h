@@ -1,0 +1,35 @@
+#pragma once
+// tavrinkt.ini beside the program: the COM port map, the tuning-database password and the
+// mapping program's folder.
+
+#include <QString>
+#include <map>
+
+namespace kt {
+
+struct AppSettings {
+    std::map<int, QString> portDevices;  // [ports] COMn=device
+    QString databasePassword;            // [database] password
+    QString mappingFolder;               // [mapping] folder
+
+    // Reads <folder>/tavrinkt.ini; missing keys keep their defaults.
+    static AppSettings load(const QString& programFolder);
+    static QString defaultMappingFolder();
+};
+
+// COM numbers to devices: Windows uses COMn itself; elsewhere the [ports] section, then the
+// defaults COM1-4 = ttyS0-3, COM5-12 = ttyUSB0-7, COM13-16 = ttyACM0-3.
+class PortMap {
+public:
+    PortMap() = default;
+    explicit PortMap(std::map<int, QString> devices) : devices_(std::move(devices)) {}
+    QString device(int com) const;
+    // "COM3 (/dev/ttyUSB0)" for messages.
+    QString describe(int com) const;
+    void set(int com, const QString& device) { devices_[com] = device; }
+
+private:
+    std::map<int, QString> devices_;
+};
+
+}  // namespace kt

@@ -1,0 +1,52 @@
+#include "link/clock.h"
+
+#include <QTimer>
+#include <thread>
+
+namespace kt {
+
+namespace {
+
+class QtTimer : public Timer {
+public:
+    explicit QtTimer(double speedup) : speedup_(speedup) {
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (onTick) onTick();
+        });
+    }
+    void start(int intervalMs) override { timer_.start(scaled(intervalMs)); }
+    void setInterval(int intervalMs) override { timer_.setInterval(scaled(intervalMs)); }
+    void stop() override { timer_.stop(); }
+    bool isActive() const override { return timer_.isActive(); }
+
+private:
+    int scaled(int ms) const { return static_cast<int>(ms / speedup_); }
+    double speedup_;
+    QTimer timer_;
+};
+
+}  // namespace
+
+RealClock::RealClock(double speedup)
+    : speedup_(speedup > 0 ? speedup : 1.0), start_(std::chrono::steady_clock::now()) {}
+
+void RealClock::sleep(Ms duration) {
+    if (duration.count() <= 0) return;
+    const auto wanted = std::chrono::duration_cast<std::chrono::nanoseconds>(duration) / speedup_;
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::nanoseconds>(wanted);
+    // sleep_until on the monotonic clock may wake early on some systems: never return early.
+    while (std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_until(deadline);
+}
+
+Ms RealClock::elapsed() const {
+    const auto real = std::chrono::steady_clock::now() - start_;
+    return std::chrono::duration_cast<Ms>(real * speedup_);
+}
+
+QDateTime RealClock::localNow() const { return QDateTime::currentDateTime(); }
+
+std::unique_ptr<Timer> RealClock::makeTimer() { return std::make_unique<QtTimer>(speedup_); }
+
+}  // namespace kt

@@ -1,0 +1,52 @@
+#pragma once
+// Time for pauses, page timers and log stamps. The real clock sleeps on the monotonic
+// clock; the virtual clock (sim/) advances instantly, so tests run in virtual time.
+
+#include <QDateTime>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace kt {
+
+using Ms = std::chrono::milliseconds;
+
+// A page timer: like a window timer, it ticks every interval while active.
+class Timer {
+public:
+    virtual ~Timer() = default;
+    virtual void start(int intervalMs) = 0;
+    virtual void setInterval(int intervalMs) = 0;  // takes effect from the next tick
+    virtual void stop() = 0;
+    virtual bool isActive() const = 0;
+    std::function<void()> onTick;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Blocks the calling thread for at least the given time.
+    virtual void sleep(Ms duration) = 0;
+    // Time since the clock started.
+    virtual Ms elapsed() const = 0;
+    // Local date and time for log stamps.
+    virtual QDateTime localNow() const = 0;
+    // A timer ticking on the thread that creates it (the window thread).
+    virtual std::unique_ptr<Timer> makeTimer() = 0;
+};
+
+class RealClock : public Clock {
+public:
+    // speedup > 1 runs every pause and timer that many times faster (practice mode only).
+    explicit RealClock(double speedup = 1.0);
+    void sleep(Ms duration) override;
+    Ms elapsed() const override;
+    QDateTime localNow() const override;
+    std::unique_ptr<Timer> makeTimer() override;
+
+private:
+    double speedup_;
+    std::chrono::steady_clock::time_point start_;
+};
+
+}  // namespace kt

@@ -1,0 +1,109 @@
+#include "link/link.h"
+
+#include <cmath>
+
+#include "link/commands.h"
+#include "link/numbers.h"
+
+namespace kt {
+
+const PortOptions& portOptions(PortProfile profile) {
+    static const PortOptions probe{false, -1, 1, true, "4800,n,8,1", 1, true};
+    static const PortOptions xonXoff{true, -1, 1, true, "4800,n,8,1", 1, false};
+    static const PortOptions plain{false, -1, 1, true, "4800,n,8,1", 1, false};
+    static const PortOptions commissioning{false, 0, 0, true, "4800,n,8,1", 0, false};
+    switch (profile) {
+        case PortProfile::Probe: return probe;
+        case PortProfile::ChannelPage:
+        case PortProfile::Tool: return xonXoff;
+        case PortProfile::SelfTest:
+        case PortProfile::Tuning: return plain;
+        case PortProfile::Commissioning: return commissioning;
+    }
+    return plain;
+}
+
+const char* profileName(PortProfile profile) {
+    switch (profile) {
+        case PortProfile::Probe: return "probe";
+        case PortProfile::ChannelPage: return "channel page";
+        case PortProfile::SelfTest: return "self test";
+        case PortProfile::Tuning: return "tuning";
+        case PortProfile::Commissioning: return "commissioning";
+        case PortProfile::Tool: return "tool";
+    }
+    return "?";
+}
+
+void Link::OpenPort(int port, PortProfile profile) {
+    const PortOptions& options = portOptions(profile);
+    if (!options.opensAlways && isOpen()) return;
+    if (isOpen()) closeDevice();
+    port_ = port;
+    openDevice(port, options);
+}
+
+void Link::SendByte(int code) {
+    if (code < 0 || code > 255) {
+        throw LinkError(LinkError::Kind::BadValue,
+                        "The value " + std::to_string(code) + " does not fit in one byte (0..255).");
+    }
+    writeByte(static_cast<std::uint8_t>(code));
+}
+
+void Link::SendText(char text) { SendByte(static_cast<unsigned char>(text)); }
+
+WordBytes wordBytes(double value) {
+    if (!std::isfinite(value)) {
+        throw LinkError(LinkError::Kind::BadValue, "A 16-bit value is not a number.");
+    }
+    std::int64_t v = toWhole(value);
+    // Five hexadecimal digits, lowest last; what lies above 20 bits is dropped.
+    int digit[6] = {};
+    for (int k = 5; k >= 1; --k) {
+        digit[k] = static_cast<int>(v % 16);
+        v /= 16;
+    }
+    const int high = digit[1] * 256 + digit[2] * 16 + digit[3];
+    const int low = digit[4] * 16 + digit[5];
+    if (high < 0 || high > 255 || low < 0 || low > 255) {
+        throw LinkError(LinkError::Kind::BadValue,
+                        "The value " + formatGeneral(value).toStdString() +
+                            " cannot be sent as a 16-bit value (0..65535).");
+    }
+    return {high, low};
+}
+
+void Link::C2B(double value) {
+    const WordBytes bytes = wordBytes(value);  // refuse before anything goes out
+    SendByte(bytes.high);
+    SendByte(bytes.low);
+}
+
+Reply Link::ReadReply() { return readAvailable(); }
+
+void Link::Delay(int n) {
+    if (n < 0 || n > 3276) {
+        throw LinkError(LinkError::Kind::BadValue,
+                        "A pause of " + std::to_string(n) + " x 10 ms is out of range.");
+    }
+    if (cancel_) throw LinkError(LinkError::Kind::Cancelled, "Stopped.");
+    clock_.sleep(Ms(n * 10));
+}
+
+void Link::ClosePort() {
+    if (isOpen()) closeDevice();
+}
+
+void Link::ReleaseAndClose() {
+    if (isOpen()) {
+        try {
+            SendByte(cmd::RELEASE);
+        } catch (const LinkError&) {
+            // The line is already gone; closing is all that is left to do.
+        }
+    }
+    ClosePort();
+}
+
+}  // namespace kt

@@ -1,0 +1,102 @@
+#pragma once
+// The serial link to the unit: one-byte writes, 16-bit values, fixed pauses and one read
+// of whatever has arrived. Implementations: SerialLink (Qt Serial Port) and MemoryLink
+// (sim/, answered by the simulated unit, records a wire trace).
+
+#include <atomic>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "link/clock.h"
+#include "link/reply.h"
+
+namespace kt {
+
+// The six ways the programs open the unit's port.
+enum class PortProfile {
+    Probe,          // detection scans: no handshaking, opened unconditionally
+    ChannelPage,    // channel-selection page: XON/XOFF
+    SelfTest,       // no handshaking
+    Tuning,         // no handshaking
+    Commissioning,  // no handshaking, read length 0, thresholds 0
+    Tool,           // ktchannel and ktgain: XON/XOFF
+};
+
+struct PortOptions {
+    bool xonXoff;         // Handshaking 1 (XON/XOFF) or 0 (none)
+    int inputLen;         // -1 when the profile leaves it unset
+    int rThreshold;
+    bool rtsEnable;       // always true
+    const char* settings; // always "4800,n,8,1"
+    int sThreshold;
+    bool opensAlways;     // false: only if not already open
+};
+
+const PortOptions& portOptions(PortProfile profile);
+const char* profileName(PortProfile profile);
+
+class LinkError : public std::runtime_error {
+public:
+    enum class Kind { OpenFailed, LineLost, WriteStalled, BadValue, Cancelled };
+    LinkError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
+    Kind kind() const { return kind_; }
+
+private:
+    Kind kind_;
+};
+
+class Link {
+public:
+    explicit Link(Clock& clock) : clock_(clock) {}
+    virtual ~Link() = default;
+    Link(const Link&) = delete;
+    Link& operator=(const Link&) = delete;
+
+    // Opens COM<port> with the profile's options; throws LinkError(OpenFailed) with a
+    // message naming the COM number, the device and the remedy.
+    void OpenPort(int port, PortProfile profile);
+    // Writes one byte; a code outside 0..255 is refused (LinkError BadValue), never sent.
+    void SendByte(int code);
+    // Writes a one-character text as one byte (" " for ATTENTION, "!" for RELEASE).
+    void SendText(char text);
+    // Writes a 16-bit value, high byte first, no pause; fractions go to the even
+    // neighbour. Values outside 0..65535 are refused before anything is sent.
+    void C2B(double value);
+    // Everything received since the last read; empty when nothing came.
+    Reply ReadReply();
+    // Blocks for n x 10 ms (0 <= n <= 3276).
+    void Delay(int n);
+    void ClosePort();
+    // RELEASE, then close.
+    void ReleaseAndClose();
+
+    virtual bool isOpen() const = 0;
+    int port() const { return port_; }
+    Clock& clock() { return clock_; }
+
+    // Asks running work to stop at its next pause (window closed during work).
+    void requestCancel() { cancel_ = true; }
+    void clearCancel() { cancel_ = false; }
+    bool cancelRequested() const { return cancel_; }
+
+protected:
+    virtual void openDevice(int port, const PortOptions& options) = 0;
+    virtual void writeByte(std::uint8_t byte) = 0;
+    virtual Reply readAvailable() = 0;
+    virtual void closeDevice() = 0;
+
+private:
+    Clock& clock_;
+    int port_ = 0;
+    std::atomic<bool> cancel_{false};
+};
+
+// The two bytes C2B sends for a value, or why it cannot be sent.
+struct WordBytes {
+    int high;
+    int low;
+};
+WordBytes wordBytes(double value);  // throws LinkError(BadValue)
+
+}  // namespace kt

@@ -1,0 +1,26 @@
+#include "link/log.h"
+
+#include <QFile>
+
+namespace kt {
+
+QByteArray logLine(const QString& message, const QDateTime& when) {
+    const bool midnight = when.time() == QTime(0, 0, 0);
+    const QString stamp = midnight ? when.toString(QStringLiteral("yyyy-MM-dd"))
+                                   : when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return "\"" + message.toLatin1() + "\",#" + stamp.toLatin1() + "#";
+}
+
+void Log::WriteLog(const QString& message) {
+    const QByteArray line = logLine(message, clock_.localNow()) + "\r\n";
+    std::lock_guard lock(mutex_);
+    QFile file(path_);
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Append) &&
+                         file.write(line) == line.size() && file.flush();
+    if (!written && !warned_) {
+        warned_ = true;
+        if (onFailure) onFailure(file.errorString());
+    }
+}
+
+}  // namespace kt

@@ -1,0 +1,110 @@
+#include "link/serial_link.h"
+
+#include <QFileInfo>
+#include <QSerialPort>
+
+namespace kt {
+
+namespace {
+constexpr int kWriteTimeoutMs = 2000;  // a stalled write (XOFF, unplugged) must not hang
+}
+
+QString openFailureText(const QString& portDescription, const QString& device,
+                        const QString& systemError) {
+    const QString lower = systemError.toLower();
+    QString cause;
+    if (!device.startsWith(QStringLiteral("COM")) && !QFileInfo::exists(device)) {
+        cause = QStringLiteral("the device %1 is not present. Check the cable or USB adapter, "
+                               "or the port map in tavrinkt.ini.").arg(device);
+    } else if (lower.contains(QStringLiteral("busy")) || lower.contains(QStringLiteral("lock")) ||
+               lower.contains(QStringLiteral("in use"))) {
+        cause = QStringLiteral("it is in use by another program. Close that program and try again.");
+    } else if (lower.contains(QStringLiteral("permission")) || lower.contains(QStringLiteral("access"))) {
+        cause = QStringLiteral("you have no permission to use it. Add your user to the dialout group "
+                               "(sudo usermod -aG dialout $USER), then log out and in again.");
+    } else {
+        cause = systemError.isEmpty() ? QStringLiteral("the port did not open.") : systemError;
+    }
+    return QStringLiteral("%1 cannot be opened: %2").arg(portDescription, cause);
+}
+
+SerialLink::SerialLink(Clock& clock, PortMap ports) : Link(clock), ports_(std::move(ports)) {}
+
+SerialLink::~SerialLink() {
+    if (serial_ && serial_->isOpen()) serial_->close();
+}
+
+bool SerialLink::isOpen() const { return serial_ && serial_->isOpen(); }
+
+void SerialLink::openDevice(int port, const PortOptions& options) {
+    if (!serial_) serial_ = std::make_unique<QSerialPort>();
+    const QString device = ports_.device(port);
+    serial_->setPortName(device);
+    serial_->setFlowControl(options.xonXoff ? QSerialPort::SoftwareControl : QSerialPort::NoFlowControl);
+    serial_->setBaudRate(QSerialPort::Baud4800);
+    serial_->setDataBits(QSerialPort::Data8);
+    serial_->setParity(QSerialPort::NoParity);
+    serial_->setStopBits(QSerialPort::OneStop);
+    if (device.isEmpty() || !serial_->open(QIODevice::ReadWrite)) {
+        const QString error = serial_->errorString();
+        serial_->clearError();
+        throw LinkError(LinkError::Kind::OpenFailed,
+                        openFailureText(ports_.describe(port), device, error).toStdString());
+    }
+    // RTS can only be set once the port is open; a pseudo-terminal refuses it.
+    note_.clear();
+    if (options.rtsEnable && !serial_->setRequestToSend(true)) {
+        note_ = QStringLiteral("RTS could not be asserted on %1 (%2)")
+                    .arg(ports_.describe(port), serial_->errorString());
+        serial_->clearError();
+    }
+}
+
+void SerialLink::writeByte(std::uint8_t byte) {
+    if (!isOpen()) throw LinkError(LinkError::Kind::LineLost, "The port is not open.");
+    const char data = static_cast<char>(byte);
+    if (serial_->write(&data, 1) != 1) lineLost(QStringLiteral("writing"));
+    // Without an event loop nothing moves unless we wait for it; the byte is on its way
+    // before the caller's pause starts.
+    while (serial_->bytesToWrite() > 0) {
+        if (!serial_->waitForBytesWritten(kWriteTimeoutMs)) {
+            if (serial_->error() == QSerialPort::TimeoutError) {
+                serial_->clearError();
+                throw LinkError(LinkError::Kind::WriteStalled,
+                                QStringLiteral("%1 does not accept data (the line is stalled).")
+                                    .arg(ports_.describe(port()))
+                                    .toStdString());
+            }
+            lineLost(QStringLiteral("writing"));
+        }
+    }
+}
+
+Reply SerialLink::readAvailable() {
+    if (!isOpen()) throw LinkError(LinkError::Kind::LineLost, "The port is not open.");
+    while (serial_->waitForReadyRead(0)) {
+    }
+    const auto error = serial_->error();
+    if (error == QSerialPort::ReadError || error == QSerialPort::ResourceError) {
+        lineLost(QStringLiteral("reading"));
+    }
+    serial_->clearError();  // an empty wait leaves a TimeoutError behind
+    const QByteArray data = serial_->readAll();
+    return Reply(data.constData(), static_cast<std::size_t>(data.size()));
+}
+
+void SerialLink::closeDevice() {
+    if (serial_ && serial_->isOpen()) serial_->close();
+}
+
+void SerialLink::lineLost(const QString& what) {
+    const QString reason = serial_->errorString();
+    serial_->clearError();
+    serial_->close();
+    throw LinkError(LinkError::Kind::LineLost,
+                    QStringLiteral("The line to %1 was lost while %2 (%3). Check the cable.")
+                        .arg(ports_.describe(port()), what, reason)
+                        .toStdString());
+}
+
+}  // namespace kt

@@ -1,0 +1,41 @@
+#pragma once
+// The link over a real serial port (Qt Serial Port). Create and use it on one thread: the
+// port object is made in the thread that opens it, which must be a QThread.
+
+#include <QString>
+#include <memory>
+
+#include "link/app_settings.h"
+#include "link/link.h"
+
+class QSerialPort;
+
+namespace kt {
+
+class SerialLink : public Link {
+public:
+    SerialLink(Clock& clock, PortMap ports);
+    ~SerialLink() override;
+
+    bool isOpen() const override;
+    // Notes worth a log line (RTS not supported on a pseudo-terminal, and the like).
+    QString lastNote() const { return note_; }
+
+protected:
+    void openDevice(int port, const PortOptions& options) override;
+    void writeByte(std::uint8_t byte) override;
+    Reply readAvailable() override;
+    void closeDevice() override;
+
+private:
+    [[noreturn]] void lineLost(const QString& what);
+    PortMap ports_;
+    std::unique_ptr<QSerialPort> serial_;
+    QString note_;
+};
+
+// Why a device could not be opened, in words a technician can act on.
+QString openFailureText(const QString& portDescription, const QString& device,
+                        const QString& systemError);
+
+}  // namespace kt

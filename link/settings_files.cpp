@@ -1,0 +1,97 @@
+#include "link/settings_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStringList>
+
+namespace kt {
+
+namespace {
+
+QByteArray printNumber(int value) { return " " + QByteArray::number(value) + " "; }
+
+// Fields are numbers separated by blanks, commas or line ends.
+std::optional<QList<int>> readNumberFields(const QString& path, QString* error) {
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error) *error = QStringLiteral("%1 was not found in %2.").arg(name, QFileInfo(path).absolutePath());
+        return std::nullopt;
+    }
+    const QString text = QString::fromLatin1(file.read(4096));
+    const QStringList tokens =
+        text.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+    QList<int> numbers;
+    for (const QString& token : tokens) {
+        bool ok = false;
+        const int value = token.toInt(&ok);
+        if (!ok || value < -32768 || value > 32767) {
+            if (error) *error = QStringLiteral("%1 holds \"%2\", which is not a number.").arg(name, token.left(20));
+            return std::nullopt;
+        }
+        numbers.append(value);
+    }
+    return numbers;
+}
+
+}  // namespace
+
+QByteArray commsLine(int gpsPort, int devicePort) {
+    return printNumber(gpsPort) + " " + printNumber(devicePort) + "\r\n";
+}
+
+QByteArray banksLine(int systemType) { return printNumber(systemType) + "\r\n"; }
+
+bool writeFileAtomically(const QString& path, const QByteArray& content, QString* error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QString WriteSettingsFiles(const SettingsFolders& folders, int gpsPort, int devicePort,
+                           int systemType) {
+    const QByteArray comms = commsLine(gpsPort, devicePort);
+    QString error;
+    const QString programComms = folders.program + QStringLiteral("/comms.ini");
+    if (!writeFileAtomically(programComms, comms, &error)) {
+        return QStringLiteral("%1 could not be written: %2").arg(QDir::toNativeSeparators(programComms), error);
+    }
+    // The mapping copy and banks.ini are best effort: the wizard goes on without them.
+    QDir().mkpath(folders.mapping);
+    writeFileAtomically(folders.mapping + QStringLiteral("/comms.ini"), comms, nullptr);
+    writeFileAtomically(folders.program + QStringLiteral("/banks.ini"), banksLine(systemType), nullptr);
+    return {};
+}
+
+std::optional<int> ReadCommsFile(const QString& folder, QString* error) {
+    const auto numbers = readNumberFields(folder + QStringLiteral("/comms.ini"), error);
+    if (!numbers) return std::nullopt;
+    // Pairs of GPS port and unit port; the last pair wins.
+    if (numbers->isEmpty() || numbers->size() % 2 != 0) {
+        if (error) *error = QStringLiteral("comms.ini does not hold a GPS port and a unit port.");
+        return std::nullopt;
+    }
+    const int port = numbers->last();
+    if (port < 1 || port > 16) {
+        if (error) *error = QStringLiteral("comms.ini names COM%1; the unit port must be 1 to 16.").arg(port);
+        return std::nullopt;
+    }
+    return port;
+}
+
+std::optional<int> ReadBanksFile(const QString& folder, QString* error) {
+    const auto numbers = readNumberFields(folder + QStringLiteral("/banks.ini"), error);
+    if (!numbers) return std::nullopt;
+    if (numbers->isEmpty()) {
+        if (error) *error = QStringLiteral("banks.ini does not hold the number of channels.");
+        return std::nullopt;
+    }
+    return numbers->last();
+}
+
+}  // namespace kt

@@ -1,0 +1,36 @@
+#pragma once
+// comms.ini (GPS port, unit port) and banks.ini (system type): one line each, numbers in
+// the numeric print layout (blank, digits, blank), CR LF.
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace kt {
+
+// " 2   1 \r\n" for GPS on COM2 and the unit on COM1.
+QByteArray commsLine(int gpsPort, int devicePort);
+// " 4 \r\n"
+QByteArray banksLine(int systemType);
+
+struct SettingsFolders {
+    QString program;  // comms.ini and banks.ini the tools read
+    QString mapping;  // the mapping program's copy of comms.ini
+};
+
+// Writes the program folder's comms.ini, then (errors ignored) the mapping copy and
+// banks.ini. Each file is replaced atomically. Returns an error text when the program
+// folder's comms.ini could not be written, empty on success.
+QString WriteSettingsFiles(const SettingsFolders& folders, int gpsPort, int devicePort,
+                           int systemType);
+
+// The unit port of the last line of <folder>/comms.ini; empty with *error set when the
+// file is missing or malformed.
+std::optional<int> ReadCommsFile(const QString& folder, QString* error);
+// The last value of <folder>/banks.ini; empty with *error set when missing or malformed.
+std::optional<int> ReadBanksFile(const QString& folder, QString* error);
+
+// Replaces a file as a whole (temporary file, then rename): no half-written files.
+bool writeFileAtomically(const QString& path, const QByteArray& content, QString* error);
+
+}  // namespace kt

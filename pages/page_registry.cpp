@@ -1,0 +1,21 @@
+#include "pages/page_registry.h"
+
+#include "app/splash.h"
+#include "pages/connection/welcome_pages.h"
+
+namespace kt {
+
+namespace {
+template <typename P>
+void add(Wizard& wizard, PageId id) {
+    wizard.registerPage(id, [](Wizard& w) -> Page* { return new P(w); });
+}
+}  // namespace
+
+void registerPages(Wizard& wizard) {
+    add<Splash>(wizard, PageId::Splash);
+    add<Form1>(wizard, PageId::Form1);
+    add<Form2>(wizard, PageId::Form2);
+}
+
+}  // namespace kt

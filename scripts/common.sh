@@ -1,0 +1,34 @@
+# Shared by run.sh and test.sh: install what is missing, configure and build.
+
+KT_PACKAGES=(build-essential cmake ninja-build pkg-config ccache
+             qt6-base-dev qt6-serialport-dev qt6-charts-dev libgl1-mesa-dev
+             libsqlcipher-dev libgtest-dev libgmock-dev)
+KT_BUILD_DIR=${KT_BUILD_DIR:-build}
+
+say() { printf '\033[1m==> %s\033[0m\n' "$*"; }
+
+ensure_packages() {
+    local missing=()
+    for p in "${KT_PACKAGES[@]}" "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        say "All needed packages are installed."
+        return
+    fi
+    say "Installing missing packages: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build() {
+    say "Building in $KT_BUILD_DIR (Release)"
+    local launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    cmake -S . -B "$KT_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" "$@" >/dev/null
+    cmake --build "$KT_BUILD_DIR"
+}
+
+has_display() { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }

@@ -1,0 +1,220 @@
+#include "sim/sim_unit.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "link/commands.h"
+#include "sim/rf_model.h"
+
+namespace kt::sim {
+
+using namespace kt::cmd;
+
+namespace {
+constexpr double kAnswerLatencyMs = 2.0;  // the unit's own reaction time before a reply
+
+bool inControlGroup(int code) { return code >= SET_RF_CONTROL && code <= SET_BLANKING_PULSE; }
+bool inClockGroup(int code) { return code >= SET_PRESCALE && code <= SET_REFERENCE_CLOCK; }
+bool inSpiGroup(int code) { return code >= SET_ES_GAIN && code <= SET_RF2_TUNE2; }
+}  // namespace
+
+int valueBytesAfter(std::uint8_t code) {
+    switch (code) {
+        case SET_E1IC:
+        case SET_E2IC:
+        case SET_TXIC:
+        case SET_TEST_FREQUENCY:
+        case SET_LOCAL_OSCILLATOR: return 2;
+        case SELECT_CHANNEL:
+        case SET_CHANNEL_FREQUENCY:
+        case SET_CALIBRATION_FLAG: return 1;
+        default: break;
+    }
+    if (inControlGroup(code) || inClockGroup(code) || inSpiGroup(code)) return 1;
+    return 0;
+}
+
+SimUnit::SimUnit(UnitConfig config, UnitSettings stored)
+    : config_(std::move(config)), stored_(std::move(stored)) {
+    powerCycle();
+}
+
+void SimUnit::powerCycle() {
+    working_ = stored_;
+    pending_.clear();
+    out_.clear();
+    released_ = true;
+    awaiting_ = 0;
+    valueBytesLeft_ = 0;
+}
+
+void SimUnit::opened(Ms now, const PortOptions& options) {
+    open_ = true;
+    xonXoff_ = options.xonXoff;
+    nextDataLine_ = now + Ms(config_.dataLineIntervalMs);
+    out_.clear();
+}
+
+void SimUnit::closed(Ms now) {
+    emitDataLines(now);
+    open_ = false;
+    out_.clear();  // what nobody read is gone with the port
+}
+
+bool SimUnit::unplugged() const {
+    return faults_.unplugAfterBytes >= 0 && bytesReceived_ >= faults_.unplugAfterBytes;
+}
+
+void SimUnit::receive(std::uint8_t byte, Ms now) {
+    ++bytesReceived_;
+    emitDataLines(now);
+    if (valueBytesLeft_ > 0) {
+        valueSoFar_ = valueSoFar_ * 256 + byte;
+        if (--valueBytesLeft_ == 0) value(awaiting_, valueSoFar_, now);
+        return;
+    }
+    if (byte == ATTENTION) {
+        released_ = false;
+        return;
+    }
+    if (byte == RELEASE) {
+        released_ = true;
+        nextDataLine_ = now + Ms(config_.dataLineIntervalMs);
+        return;
+    }
+    if (released_) return;  // a running unit takes no commands until ATTENTION
+    if (const int n = valueBytesAfter(byte); n > 0) {
+        awaiting_ = byte;
+        valueBytesLeft_ = n;
+        valueSoFar_ = 0;
+        return;
+    }
+    command(byte, now);
+}
+
+void SimUnit::command(std::uint8_t code, Ms now) {
+    const int channel = currentChannel();
+    switch (code) {
+        case GET_IDENTITY: reply(config_.identity, now); break;
+        case GET_VERSION: reply(config_.version, now); break;
+        case GET_ACTIVE_CHANNEL: reply(std::string(1, static_cast<char>(working_.activeChannel)), now); break;
+        case GET_CHANNEL_FREQUENCY:
+            reply(std::string(1, static_cast<char>(channel >= 0 ? working_.frequency[channel] : 0)), now);
+            break;
+        case GET_CALIBRATION_FLAG:
+            reply(std::string(1, static_cast<char>(channel >= 0 ? working_.calibrated[channel] : 0)), now);
+            break;
+        case GET_V1: replyWord(config_.v1, now); break;
+        case GET_V2: replyWord(config_.v2, now); break;
+        case GET_TEMPERATURE: replyWord(config_.temperature, now); break;
+        case GET_VCC: replyWord(config_.vcc, now); break;
+        case GET_RF_AMPLITUDE: replyWord(rfAmplitude(), now); break;
+        case GET_TXP: replyWord(txp(), now); break;
+        case GET_GIMBAL_GAIN: reply(std::string(1, static_cast<char>(std::max(0, loaded(SET_GIMBAL_GAIN)))), now); break;
+        case LOAD_CONTROLS:
+        case LOAD_JAM:
+        case LOAD_SPI: loadGroup(code); break;
+        case SAVE_SETTINGS:
+            working_.registers.insert(pending_.begin(), pending_.end());
+            stored_ = working_;
+            break;
+        case APPLY_CHANNEL: working_.activeChannel = pending_.count(SELECT_CHANNEL) ? pending_[SELECT_CHANNEL] : working_.activeChannel; break;
+        default: break;  // unknown codes are ignored, as the unit does
+    }
+}
+
+void SimUnit::value(std::uint8_t code, int v, Ms /*now*/) {
+    const int channel = currentChannel();
+    switch (code) {
+        case SELECT_CHANNEL: pending_[SELECT_CHANNEL] = v; return;
+        case SET_CHANNEL_FREQUENCY:
+            if (channel >= 0) working_.frequency[channel] = v;
+            return;
+        case SET_CALIBRATION_FLAG:
+            if (channel >= 0) working_.calibrated[channel] = v;
+            return;
+        case SET_E1IC:
+        case SET_E2IC:
+        case SET_TXIC: working_.registers[code] = v; return;  // take effect at once
+        default: pending_[code] = v; return;
+    }
+}
+
+void SimUnit::loadGroup(std::uint8_t loadCode) {
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        const int code = it->first;
+        const bool inGroup = (loadCode == LOAD_CONTROLS && inControlGroup(code)) ||
+                             (loadCode == LOAD_JAM && inClockGroup(code)) ||
+                             (loadCode == LOAD_SPI && inSpiGroup(code));
+        if (inGroup) {
+            working_.registers[code] = it->second;
+            it = pending_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+int SimUnit::loaded(int code) const {
+    auto it = working_.registers.find(code);
+    return it == working_.registers.end() ? -1 : it->second;
+}
+
+int SimUnit::currentChannel() const {
+    const int c = working_.activeChannel;
+    return (c >= 0 && c < 4) ? c : -1;
+}
+
+void SimUnit::reply(const std::string& text, Ms now) {
+    if (faults_.silent || !open_) return;
+    std::string answer = text;
+    if (faults_.garbage) {
+        for (char& c : answer) {
+            garbageSeed_ = garbageSeed_ * 1103515245u + 12345u;
+            c = static_cast<char>((garbageSeed_ >> 16) & 0xFF);
+        }
+    }
+    if (faults_.shortReplies && answer.size() > 1) answer.resize(1);
+    out_.send(answer, static_cast<double>(now.count()) + kAnswerLatencyMs);
+}
+
+void SimUnit::replyWord(int word, Ms now) {
+    word = std::clamp(word, 0, 65535);
+    reply(std::string{static_cast<char>(word / 256), static_cast<char>(word % 256)}, now);
+}
+
+void SimUnit::emitDataLines(Ms now) {
+    if (!released_ || !open_ || faults_.silent || faults_.noDataLines) {
+        if (!released_ || !open_) nextDataLine_ = std::max(nextDataLine_, now);
+        return;
+    }
+    while (nextDataLine_ <= now) {
+        if (loaded(SET_GIMBAL_GAIN) >= config_.echoThresholdGain || loaded(SET_GIMBAL_GAIN) < 0) {
+            ++dataLinesSent_;
+            char line[48];
+            std::snprintf(line, sizeof line, "D%05ld,%5.1f,%3d\r\n", dataLinesSent_ % 100000,
+                          12.5 + static_cast<double>(dataLinesSent_ % 7) * 0.3,
+                          working_.frequency[std::max(0, currentChannel())]);
+            out_.send(line, static_cast<double>(nextDataLine_.count()));
+        }
+        nextDataLine_ += Ms(config_.dataLineIntervalMs);
+    }
+}
+
+std::string SimUnit::collect(Ms now) {
+    emitDataLines(now);
+    return out_.take(now);
+}
+
+int SimUnit::rfAmplitude() const { return rfAmplitudeReading(working_.registers); }
+
+int SimUnit::txp() const {
+    if (faults_.txpZero) return 0;
+    auto it = working_.registers.find(SET_TXIC);
+    const double txic = it == working_.registers.end() ? 0 : it->second;
+    double level = txic * config_.txpPerTxic;
+    if (faults_.txpNeverInWindow) level = level < 2048 ? 1700 : 2400;
+    return std::clamp(static_cast<int>(level + 0.5), 0, 32767);
+}
+
+}  // namespace kt::sim

@@ -1,0 +1,57 @@
+#include "tests/support/wizard_rig.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include "pages/page_registry.h"
+
+namespace kt::test {
+
+std::vector<QString> RecordedMessages::texts() const {
+    std::vector<QString> out;
+    for (const auto& m : shown) out.push_back(m.text);
+    return out;
+}
+
+WizardRig::WizardRig(int amplitudeSettleDelay) {
+    log = std::make_unique<Log>(dir.path() + QStringLiteral("/log.txt"), clock);
+    AppSettings settings;
+    settings.databasePassword = QStringLiteral("QMRTV");
+    settings.mappingFolder = dir.path() + QStringLiteral("/Plotvane");
+    wizard = std::make_unique<Wizard>(Environment{clock, runner, messages, *log, dir.path(), dir.path(),
+                                                  settings, amplitudeSettleDelay, {}});
+    registerPages(*wizard);
+}
+
+WizardRig::~WizardRig() { wizard.reset(); }
+
+void WizardRig::click(const QString& name) {
+    auto* button = control<QAbstractButton>(name);
+    ASSERT_NE(button, nullptr) << "no button " << name.toStdString();
+    ASSERT_TRUE(button->isEnabled()) << name.toStdString() << " is disabled";
+    button->click();
+}
+
+std::vector<QString> WizardRig::logMessages() const {
+    std::vector<QString> out;
+    QFile file(dir.path() + QStringLiteral("/log.txt"));
+    if (!file.open(QIODevice::ReadOnly)) return out;
+    static const QRegularExpression line(QStringLiteral("^\"(.*)\",#[^#]*#$"));
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        QString text = QString::fromLatin1(raw);
+        if (text.endsWith(u'\r')) text.chop(1);
+        if (text.isEmpty()) continue;
+        const auto match = line.match(text);
+        out.push_back(match.hasMatch() ? match.captured(1) : text);
+    }
+    return out;
+}
+
+QString WizardRig::logText() const {
+    QFile file(dir.path() + QStringLiteral("/log.txt"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+}
+
+}  // namespace kt::test

@@ -1,0 +1,67 @@
+#pragma once
+// The wizard against the simulated unit in virtual time: a clock, the unit and a GPS on
+// COM ports, the in-memory link with its wire trace, messages recorded instead of shown,
+// and files in a temporary folder.
+
+#include <QTemporaryDir>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/device_runner.h"
+#include "app/page.h"
+#include "app/wizard.h"
+#include "sim/memory_link.h"
+#include "sim/sim_unit.h"
+#include "sim/virtual_clock.h"
+
+namespace kt::test {
+
+// Messages the program showed, in order; each is answered with OK at once.
+class RecordedMessages : public MessageSink {
+public:
+    struct Shown {
+        QString title;
+        QString text;
+    };
+    void show(const QString& title, const QString& text) override { shown.push_back({title, text}); }
+    std::vector<Shown> shown;
+    std::vector<QString> texts() const;
+};
+
+struct WizardRig {
+    explicit WizardRig(int amplitudeSettleDelay = 2);
+    ~WizardRig();
+
+    // Makes the wizard show a page directly (as GoToPage from the page before it).
+    void show(PageId id) { wizard->GoToPage(id); }
+    template <typename P = Page>
+    P* page() const { return qobject_cast<P*>(wizard->currentPage()); }
+    // A control of the current page by its name (Command3, Label17, ...).
+    template <typename W = QWidget>
+    W* control(const QString& name) const {
+        return wizard->currentPage() ? wizard->currentPage()->findChild<W*>(name) : nullptr;
+    }
+    // Clicks a button of the current page by name (fails the test if it is missing).
+    void click(const QString& name);
+    // Advances virtual time, firing page timers on the way.
+    void advance(Ms d) { clock.advance(d); }
+    // The log's lines (without time stamps), in order.
+    std::vector<QString> logMessages() const;
+    QString logText() const;
+    QString folder() const { return dir.path(); }
+
+    QTemporaryDir dir;
+    sim::VirtualClock clock;
+    sim::SimPorts ports;
+    sim::SimUnit unit;
+    sim::MemoryLink link{clock, ports};
+    RecordedMessages messages;
+    InlineRunner runner{link, messages};
+    std::unique_ptr<Log> log;
+    std::unique_ptr<Wizard> wizard;
+};
+
+}  // namespace kt::test
