@@ -9,6 +9,7 @@
 
 #include "app/device_runner.h"
 #include "app/program_state.h"
+#include "database/tuning_data.h"
 #include "link/app_settings.h"
 #include "link/clock.h"
 #include "link/log.h"
@@ -26,6 +27,7 @@ struct Environment {
     DeviceRunner& device;
     MessageSink& messages;
     Log& log;
+    TuningData& tuning;     // the tuning database
     QString programFolder;  // tavrinkt.ini, kthelp.html, tavrinkt.db
     QString dataFolder;     // log.txt, comms.ini, banks.ini
     AppSettings settings;
@@ -53,6 +55,7 @@ public:
     ProgramState& state() { return state_; }
     Environment& env() { return env_; }
     Log& log() { return env_.log; }
+    TuningData& tuning() { return env_.tuning; }
     DeviceRunner& device() { return env_.device; }
     Page* currentPage() const;
     PageId currentId() const { return currentId_; }

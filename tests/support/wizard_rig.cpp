@@ -20,7 +20,7 @@ WizardRig::WizardRig(int amplitudeSettleDelay) {
     AppSettings settings;
     settings.databasePassword = QStringLiteral("QMRTV");
     settings.mappingFolder = dir.path() + QStringLiteral("/Plotvane");
-    wizard = std::make_unique<Wizard>(Environment{clock, runner, messages, *log, dir.path(), dir.path(),
+    wizard = std::make_unique<Wizard>(Environment{clock, runner, messages, *log, tuning, dir.path(), dir.path(),
                                                   settings, amplitudeSettleDelay, {}});
     registerPages(*wizard);
 }

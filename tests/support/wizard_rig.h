@@ -16,6 +16,7 @@
 #include "sim/memory_link.h"
 #include "sim/sim_unit.h"
 #include "sim/virtual_clock.h"
+#include "tests/support/fake_tuning_data.h"
 
 namespace kt::test {
 
@@ -60,6 +61,7 @@ struct WizardRig {
     sim::MemoryLink link{clock, ports};
     RecordedMessages messages;
     InlineRunner runner{link, messages};
+    FakeTuningData tuning = typicalTuningData();
     std::unique_ptr<Log> log;
     std::unique_ptr<Wizard> wizard;
 };
