@@ -52,11 +52,11 @@ void Wizard::leaveCurrent() {
 void Wizard::GoToPage(PageId next) {
     if (ending_) return;
     leaveCurrent();
+    currentId_ = next;  // also for a page not built into this program (tests of a decision)
     auto factory = factories_.find(next);
     if (factory == factories_.end()) return;
     Page* page = factory->second(*this);
     current_ = page;
-    currentId_ = next;
     page->load();
     if (current_ == page) {
         page->show();
