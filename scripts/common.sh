@@ -23,12 +23,15 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# build [dir] [build type] [extra cmake arguments...]
 build() {
-    say "Building in $KT_BUILD_DIR (Release)"
+    local dir=${1:-$KT_BUILD_DIR} type=${2:-Release}
+    shift $(( $# < 2 ? $# : 2 ))
+    say "Building in $dir ($type)"
     local launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-    cmake -S . -B "$KT_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" "$@" >/dev/null
-    cmake --build "$KT_BUILD_DIR"
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${launcher[@]}" "$@" >/dev/null
+    cmake --build "$dir"
 }
 
 has_display() { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }
