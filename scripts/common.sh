@@ -31,7 +31,11 @@ build() {
     local launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${launcher[@]}" "$@" >/dev/null
-    cmake --build "$dir"
+    if [ -n "${KT_TARGETS:-}" ]; then
+        cmake --build "$dir" --target $KT_TARGETS
+    else
+        cmake --build "$dir"
+    fi
 }
 
 has_display() { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }
