@@ -8,17 +8,8 @@
 #include "app/message_box.h"
 #include "pages/page_registry.h"
 #include "app/wizard.h"
+#include "database/sqlcipher_tuning_data.h"
 #include "link/serial_link.h"
-
-namespace {
-// Until the database access is built, every query reports that the database is missing.
-class NoTuningData : public kt::TuningData {
-public:
-    QStringList frequencyList() override { throw kt::DatabaseError("The tuning database is not installed."); }
-    void getRFCONTvalues(int, kt::RfcontRecord&) override { frequencyList(); }
-    void getJamValues(int, kt::JamRecord&) override { frequencyList(); }
-};
-}  // namespace
 
 #ifndef KT_AMPLITUDE_SETTLE_DELAY
 #error "KT_AMPLITUDE_SETTLE_DELAY must be set by the build"
@@ -35,7 +26,7 @@ int main(int argc, char* argv[]) {
     const kt::PortMap ports(settings.portDevices);
     kt::ThreadedRunner device(
         [&] { return std::make_unique<kt::SerialLink>(clock, ports); }, messages);
-    NoTuningData tuning;
+    kt::SqlCipherTuningData tuning(programFolder + QStringLiteral("/tavrinkt.db"), settings.databasePassword);
     kt::Log log(programFolder + QStringLiteral("/log.txt"), clock);
 
     kt::Wizard wizard(kt::Environment{clock, device, messages, log, tuning, programFolder, programFolder,

@@ -1,0 +1,186 @@
+#include "database/sqlcipher.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <string_view>
+
+namespace kt::sqlcipher {
+
+namespace {
+
+[[noreturn]] void raise(const QString& message) {
+    throw DatabaseError(message.toStdString());
+}
+
+QString quoted(const std::string& name) {
+    return u'"' + QString::fromStdString(name) + u'"';
+}
+
+QString wrongPasswordMessage(const QString& path) {
+    return QStringLiteral(
+               "The tuning database %1 cannot be read: wrong password or damaged file. Check the "
+               "password in the [database] section of tavrinkt.ini.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+// The engine's own wording for a missing table or column, turned into our message.
+std::optional<QString> describePrepareError(std::string_view error, const std::string& table) {
+    constexpr std::string_view noTable = "no such table: ";
+    constexpr std::string_view noColumn = "no such column: ";
+    if (error.starts_with(noTable))
+        return missingTableMessage(std::string(error.substr(noTable.size())));
+    if (error.starts_with(noColumn))
+        return missingColumnMessage(table, std::string(error.substr(noColumn.size())));
+    return std::nullopt;
+}
+
+}  // namespace
+
+QString missingTableMessage(const std::string& table) {
+    return QStringLiteral("The tuning database has no table %1.").arg(quoted(table));
+}
+
+QString missingColumnMessage(const std::string& table, const std::string& column) {
+    if (table.empty())
+        return QStringLiteral("The tuning database has no column %1.").arg(quoted(column));
+    return QStringLiteral("The tuning database table %1 has no column %2.")
+        .arg(quoted(table), quoted(column));
+}
+
+Statement::Statement(sqlite3* db, const std::string& sql, const std::string& table)
+    : db_(db), table_(table) {
+    if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr) ==
+        SQLITE_OK)
+        return;
+    const std::string error = sqlite3_errmsg(db_);
+    sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+    if (auto message = describePrepareError(error, table_)) raise(*message);
+    raise(QStringLiteral("The tuning database cannot answer a query: %1.")
+              .arg(QString::fromStdString(error)));
+}
+
+Statement::~Statement() {
+    sqlite3_finalize(stmt_);
+}
+
+Statement::Statement(Statement&& other) noexcept
+    : db_(other.db_), stmt_(std::exchange(other.stmt_, nullptr)), table_(std::move(other.table_)) {}
+
+Statement& Statement::bind(int index, std::int64_t value) {
+    if (sqlite3_bind_int64(stmt_, index, value) != SQLITE_OK)
+        raise(QStringLiteral("The tuning database query cannot take its value: %1.")
+                  .arg(sqlite3_errmsg(db_)));
+    return *this;
+}
+
+Statement& Statement::bind(int index, const std::string& value) {
+    if (sqlite3_bind_text(stmt_, index, value.data(), static_cast<int>(value.size()),
+                          SQLITE_TRANSIENT) != SQLITE_OK)
+        raise(QStringLiteral("The tuning database query cannot take its value: %1.")
+                  .arg(sqlite3_errmsg(db_)));
+    return *this;
+}
+
+bool Statement::step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT)
+        raise(QStringLiteral("The tuning database is damaged (%1).").arg(sqlite3_errmsg(db_)));
+    raise(QStringLiteral("The tuning database cannot be read: %1.").arg(sqlite3_errmsg(db_)));
+}
+
+std::optional<int> Statement::findColumn(const std::string& name) const {
+    const QString wanted = QString::fromStdString(name);
+    for (int i = 0, n = sqlite3_column_count(stmt_); i < n; ++i) {
+        if (QString::fromUtf8(sqlite3_column_name(stmt_, i)).compare(wanted, Qt::CaseInsensitive) ==
+            0)
+            return i;
+    }
+    return std::nullopt;
+}
+
+int Statement::column(const std::string& name) const {
+    if (auto index = findColumn(name)) return *index;
+    raise(missingColumnMessage(table_, name));
+}
+
+ColumnValue Statement::value(int column) const {
+    ColumnValue v;
+    switch (sqlite3_column_type(stmt_, column)) {
+        case SQLITE_INTEGER:
+            v.kind = ColumnValue::Kind::Integer;
+            v.number = static_cast<double>(sqlite3_column_int64(stmt_, column));
+            break;
+        case SQLITE_FLOAT:
+            v.kind = ColumnValue::Kind::Real;
+            v.number = sqlite3_column_double(stmt_, column);
+            break;
+        case SQLITE_TEXT: {
+            v.kind = ColumnValue::Kind::Text;
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+            v.text.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)));
+            break;
+        }
+        case SQLITE_BLOB:
+            v.kind = ColumnValue::Kind::Blob;
+            break;
+        default:
+            break;
+    }
+    return v;
+}
+
+Database::Database(const QString& path, const QString& password, Mode mode) : path_(path) {
+    if (mode == Mode::ReadOnly && !QFileInfo(path).isFile())
+        raise(QStringLiteral("The tuning database was not found: %1")
+                  .arg(QDir::toNativeSeparators(path)));
+    const int flags =
+        mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr) != SQLITE_OK)
+        failOpen(QStringLiteral("cannot be opened (%1).").arg(sqlite3_errmsg(db_)));
+    if (password.isEmpty())
+        failOpen(QStringLiteral(
+            "cannot be opened: no password is set in the [database] section of tavrinkt.ini."));
+    const QByteArray key = password.toUtf8();
+    if (sqlite3_key(db_, key.constData(), static_cast<int>(key.size())) != SQLITE_OK)
+        failOpen(QStringLiteral("cannot take its password (%1).").arg(sqlite3_errmsg(db_)));
+    // Opening and keying succeed even with a wrong password: only a first read tells.
+    const int rc =
+        sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_NOTADB) {
+        sqlite3_close(std::exchange(db_, nullptr));
+        raise(wrongPasswordMessage(path_));
+    }
+    if (rc != SQLITE_OK) failOpen(QStringLiteral("cannot be read (%1).").arg(sqlite3_errmsg(db_)));
+}
+
+Database::~Database() {
+    sqlite3_close(db_);
+}
+
+void Database::failOpen(const QString& what) {
+    const QString message =
+        QStringLiteral("The tuning database %1 %2").arg(QDir::toNativeSeparators(path_), what);
+    // The destructor does not run for a constructor that throws.
+    sqlite3_close(std::exchange(db_, nullptr));
+    raise(message);
+}
+
+void Database::execScript(const std::string& sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK) return;
+    const QString text = QString::fromUtf8(error ? error : sqlite3_errmsg(db_));
+    sqlite3_free(error);
+    raise(QStringLiteral("The tuning data cannot be written to %1: %2")
+              .arg(QDir::toNativeSeparators(path_), text));
+}
+
+Statement Database::prepare(const std::string& sql, const std::string& table) {
+    return Statement(db_, sql, table);
+}
+
+}  // namespace kt::sqlcipher
