@@ -9,18 +9,22 @@ namespace kt {
 
 const PortOptions& portOptions(PortProfile profile) {
     static const PortOptions probe{false, -1, 1, true, "4800,n,8,1", 1, true};
-    static const PortOptions xonXoff{true, -1, 1, true, "4800,n,8,1", 1, false};
-    static const PortOptions plain{false, -1, 1, true, "4800,n,8,1", 1, false};
+    // Profiles with equal options stay distinct objects: the in-memory link tells the
+    // profile by its options.
+    static const PortOptions channelPage{true, -1, 1, true, "4800,n,8,1", 1, false};
+    static const PortOptions tool{true, -1, 1, true, "4800,n,8,1", 1, false};
+    static const PortOptions selfTest{false, -1, 1, true, "4800,n,8,1", 1, false};
+    static const PortOptions tuning{false, -1, 1, true, "4800,n,8,1", 1, false};
     static const PortOptions commissioning{false, 0, 0, true, "4800,n,8,1", 0, false};
     switch (profile) {
         case PortProfile::Probe: return probe;
-        case PortProfile::ChannelPage:
-        case PortProfile::Tool: return xonXoff;
-        case PortProfile::SelfTest:
-        case PortProfile::Tuning: return plain;
+        case PortProfile::ChannelPage: return channelPage;
+        case PortProfile::Tool: return tool;
+        case PortProfile::SelfTest: return selfTest;
+        case PortProfile::Tuning: return tuning;
         case PortProfile::Commissioning: return commissioning;
     }
-    return plain;
+    return probe;
 }
 
 const char* profileName(PortProfile profile) {

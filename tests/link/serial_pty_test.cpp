@@ -1,53 +1,14 @@
 // The real serial path against a pseudo-terminal: what the far end sees of the port
 // settings and the bytes, and a reply read back.
 
-#include <fcntl.h>
-#include <poll.h>
-#include <termios.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "link/commands.h"
 #include "link/serial_link.h"
+#include "tests/support/pty.h"
 
 using namespace kt;
-
-namespace {
-
-struct Pty {
-    Pty() {
-        master = posix_openpt(O_RDWR | O_NOCTTY);
-        grantpt(master);
-        unlockpt(master);
-        slavePath = QString::fromLatin1(ptsname(master));
-    }
-    ~Pty() { close(master); }
-    std::string readAll(int waitMs = 200) const {
-        std::string out;
-        pollfd p{master, POLLIN, 0};
-        while (poll(&p, 1, waitMs) > 0) {
-            char buffer[256];
-            const ssize_t n = read(master, buffer, sizeof buffer);
-            if (n <= 0) break;
-            out.append(buffer, static_cast<std::size_t>(n));
-            waitMs = 50;
-        }
-        return out;
-    }
-    termios slaveSettings() const {
-        termios t{};
-        const int fd = open(slavePath.toLatin1().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-        tcgetattr(fd, &t);
-        close(fd);
-        return t;
-    }
-    int master = -1;
-    QString slavePath;
-};
-
-}  // namespace
+using kt::test::Pty;
 
 TEST(SerialLinkOnPty, ToolProfileSetsXonXoffAnd4800) {
     Pty pty;

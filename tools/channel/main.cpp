@@ -1,12 +1,10 @@
-// ktchannel: stand-alone tool. Its window is built with the tools; for now it starts and ends.
+// ktchannel: makes another of the unit's channels the active one.
 
-#include <QApplication>
-#include <QLabel>
+#include "tools/channel/channel_window.h"
+#include "tools/common/tool_program.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QLabel window(QStringLiteral("Tavrin KT"));
-    window.setWindowTitle(QStringLiteral("Tavrin KT"));
-    window.show();
-    return QApplication::exec();
+    return kt::runTool(argc, argv, QStringLiteral("ktchannel"), [](kt::ToolEnvironment env) {
+        return std::make_unique<kt::ChannelWindow>(std::move(env));
+    });
 }

@@ -1,12 +1,10 @@
-// ktgain: stand-alone tool. Its window is built with the tools; for now it starts and ends.
+// ktgain: raises or lowers the unit's gimbal gain by hand and stores it.
 
-#include <QApplication>
-#include <QLabel>
+#include "tools/common/tool_program.h"
+#include "tools/gain/gain_window.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QLabel window(QStringLiteral("Tavrin KT"));
-    window.setWindowTitle(QStringLiteral("Tavrin KT"));
-    window.show();
-    return QApplication::exec();
+    return kt::runTool(argc, argv, QStringLiteral("ktgain"), [](kt::ToolEnvironment env) {
+        return std::make_unique<kt::GainWindow>(std::move(env));
+    });
 }

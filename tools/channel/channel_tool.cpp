@@ -1,0 +1,51 @@
+#include "tools/channel/channel_tool.h"
+
+#include "link/commands.h"
+#include "tools/common/tool_exchanges.h"
+
+namespace kt::channel {
+
+namespace {
+
+int readFrequency(Link& link, int channel) {
+    tool::attentionAndDiscard(link, 10);
+    tool::selectChannel(link, channel);
+    link.Delay(100);
+    link.SendByte(cmd::GET_CHANNEL_FREQUENCY);
+    link.Delay(50);
+    const std::optional<int> kHz = replyByte(link.ReadReply());
+    // 0 and 255 both mean that no frequency has been set on the channel.
+    return kHz && *kHz != 255 ? *kHz : 0;
+}
+
+}  // namespace
+
+ChannelReadings readChannels(Link& link, const std::function<void(const QString&)>& message) {
+    ChannelReadings readings;
+    readings.activeChannel = tool::readActiveChannel(link);
+    if (readings.activeChannel && *readings.activeChannel > 3) {
+        message(QStringLiteral("Channel number outof range.Channel set to 1.Please restart KT"));
+        readings.activeChannel = 0;
+    }
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        readings.frequency[channel] = readFrequency(link, channel);
+    }
+    // Reading the frequencies changed the current channel: put the starting one back.
+    tool::selectChannel(link, readings.activeChannel.value_or(0));
+    return readings;
+}
+
+void applyChannel(Link& link, Log& log, int index) {
+    tool::selectChannel(link, index);
+    log.WriteLog(QStringLiteral("New Channel selected is") + QString::number(index));
+}
+
+int enabledOptions(int systemType) {
+    return systemType == 1 || systemType == 2 || systemType == 4 ? systemType : 0;
+}
+
+QString activeChannelText(std::optional<int> activeChannel) {
+    return activeChannel ? QString::number(*activeChannel + 1) : QStringLiteral("Can't find ");
+}
+
+}  // namespace kt::channel

@@ -1,0 +1,140 @@
+#include "tools/common/tool_window.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QScreen>
+
+#include "link/settings_files.h"
+
+namespace kt {
+
+namespace {
+const QString kTitle = QStringLiteral("Tavrin KT");
+}
+
+int readDevicePort(const ToolEnvironment& env) {
+    QString error;
+    if (const auto port = ReadCommsFile(env.programFolder, &error)) return *port;
+    env.device.message(kTitle, QStringLiteral("%1\n\nThe unit is looked for on COM1.").arg(error));
+    return 1;
+}
+
+int readSystemType(const ToolEnvironment& env) {
+    QString error;
+    if (const auto systemType = ReadBanksFile(env.programFolder, &error)) return *systemType;
+    env.device.message(kTitle, QStringLiteral("%1\n\nOnly channel 1 can be chosen.").arg(error));
+    return 1;
+}
+
+ToolWindow::ToolWindow(ToolEnvironment env) : env_(std::move(env)) {}
+
+void ToolWindow::showCentred() {
+    show();
+    if (const QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void ToolWindow::setWorkControls(QLabel* status, QList<QWidget*> buttons) {
+    status_ = status;
+    buttons_ = std::move(buttons);
+    reading_ = true;  // nothing can be done before the unit has been read
+    updateControls();
+}
+
+void ToolWindow::readUnit(int port, DeviceWork reading, std::function<void()> filled) {
+    reading_ = true;
+    updateControls();
+    runDevice(
+        [port, opened = portOpened_](Link& link) {
+            link.OpenPort(port, PortProfile::Tool);
+            *opened = true;
+        },
+        [this, reading = std::move(reading), filled = std::move(filled)] {
+            runDevice(reading, [this, filled] {
+                reading_ = false;
+                updateControls();
+                if (filled) filled();
+            });
+        });
+}
+
+void ToolWindow::runDevice(DeviceWork work, std::function<void()> done) {
+    setWorking(true);
+    env_.device.run(
+        this, std::move(work),
+        [this, done = std::move(done)] {
+            setWorking(false);
+            if (!ending_ && done) done();
+        },
+        [this](const QString& error) {
+            setWorking(false);
+            deviceFailed(error);
+        });
+}
+
+void ToolWindow::onWindow(std::function<void()> update) {
+    env_.device.post(this, std::move(update));
+}
+
+void ToolWindow::message(const QString& text) {
+    env_.device.message(kTitle, text);
+}
+
+void ToolWindow::deviceFailed(const QString& error) {
+    if (ending_) return;  // work stopped because the window is closing
+    message(error);
+    endTool();
+}
+
+void ToolWindow::endTool() {
+    if (ending_) return;
+    ending_ = true;
+    updateControls();
+    if (env_.device.busy()) env_.device.cancelRunning();  // running work stops at its next pause
+    auto unload = [opened = portOpened_, work = unloadWork()](Link& link) {
+        if (*opened) work(link);
+    };
+    env_.device.run(
+        this, unload, [this] { finish(); }, [this](const QString&) { finish(); });
+}
+
+void ToolWindow::finish() {
+    ended_ = true;
+    hide();
+    emit finished();
+}
+
+void ToolWindow::closeEvent(QCloseEvent* event) {
+    // Closing the window unloads the tool first; the program ends when that has run.
+    if (ended_) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    endTool();
+}
+
+void ToolWindow::setWorking(bool on) {
+    working_ += on ? 1 : -1;
+    updateControls();
+}
+
+void ToolWindow::updateControls() {
+    const bool idle = working_ == 0 && !reading_ && !ending_;
+    for (QWidget* button : buttons_) button->setEnabled(idle);
+    const bool showReading = reading_ && !ending_;
+    if (status_) {
+        status_->setText(showReading ? QStringLiteral("Reading the unit...") : QString());
+        status_->setVisible(showReading);
+    }
+    if (showReading) {
+        setCursor(Qt::BusyCursor);
+    } else {
+        unsetCursor();
+    }
+}
+
+}  // namespace kt

@@ -1,0 +1,89 @@
+#pragma once
+// The frame both stand-alone tools share: one window whose device work runs on the device
+// worker, a short "Reading the unit..." state while the unit is read, buttons that start
+// work inactive while work runs, and an unload that always runs before the program ends.
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include "app/device_runner.h"
+#include "link/log.h"
+
+class QLabel;
+
+namespace kt {
+
+struct ToolEnvironment {
+    DeviceRunner& device;
+    Log& log;
+    QString programFolder;  // the folder that holds the tool: comms.ini, banks.ini
+};
+
+// The unit's port from comms.ini. A missing or malformed file is named in a message and
+// the tool goes on with COM1.
+int readDevicePort(const ToolEnvironment& env);
+// The number of channels from banks.ini. A missing or malformed file is named in a message
+// and the tool goes on with one channel.
+int readSystemType(const ToolEnvironment& env);
+
+class ToolWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ToolWindow(ToolEnvironment env);
+
+    // Form_Load: reads the settings files, then the unit; the window is already shown.
+    virtual void load() = 0;
+    void showCentred();
+
+    bool working() const { return working_ > 0; }
+    bool ended() const { return ended_; }
+
+  signals:
+    // The unload work has run: the program may end.
+    void finished();
+
+  protected:
+    // The label that shows the reading state and the buttons that start device work.
+    void setWorkControls(QLabel* status, QList<QWidget*> buttons);
+    // Opens the port with the tools' profile, runs `reading`, then `filled` on the window
+    // thread. A failure is shown and ends the tool.
+    void readUnit(int port, DeviceWork reading, std::function<void()> filled);
+    // Device work started by a button; `done` runs on the window thread afterwards.
+    void runDevice(DeviceWork work, std::function<void()> done = {});
+    // From device work: change widgets on the window thread.
+    void onWindow(std::function<void()> update);
+    // A modal message titled "Tavrin KT"; from device work it waits for OK.
+    void message(const QString& text);
+    // Form_Unload, then the end of the program (after "FINISH", "Accept" or closing).
+    void endTool();
+    // The unload exchange, made on the window thread at the moment the tool ends. It runs
+    // only if the port was opened: with no port there is nothing to release or report.
+    virtual DeviceWork unloadWork() = 0;
+
+    ToolEnvironment& env() { return env_; }
+
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void setWorking(bool on);
+    void updateControls();
+    void deviceFailed(const QString& error);
+    void finish();
+
+    ToolEnvironment env_;
+    QLabel* status_ = nullptr;
+    QList<QWidget*> buttons_;
+    int working_ = 0;
+    bool reading_ = false;
+    // Set by the worker itself: the unload, queued behind, sees it however the window
+    // thread is lagging.
+    std::shared_ptr<std::atomic<bool>> portOpened_ = std::make_shared<std::atomic<bool>>(false);
+    bool ending_ = false;
+    bool ended_ = false;
+};
+
+}  // namespace kt

@@ -1,0 +1,68 @@
+#include "tools/gain/gain_tool.h"
+
+#include "link/commands.h"
+#include "link/numbers.h"
+#include "tools/common/tool_exchanges.h"
+
+namespace kt::gain {
+
+GainReadings readGain(Link& link) {
+    GainReadings readings;
+    readings.activeChannel = tool::readActiveChannel(link);
+
+    tool::attentionAndDiscard(link, 100);
+    link.SendText(' ');
+    tool::selectChannel(link, readings.activeChannel.value_or(0));
+    link.Delay(100);
+    link.SendByte(cmd::GET_CHANNEL_FREQUENCY);
+    link.Delay(50);
+    readings.frequency = replyByte(link.ReadReply());
+
+    tool::attentionAndDiscard(link, 100);
+    link.SendText(' ');
+    link.SendByte(cmd::GET_GIMBAL_GAIN);
+    link.Delay(100);
+    readings.previousGain = replyByte(link.ReadReply());
+    return readings;
+}
+
+double raisedGain(std::optional<double> currentGain) {
+    double gain = currentGain.value_or(0);
+    if (gain <= 5) gain = 5;
+    if (gain >= 230) gain = 230;
+    return gain + 0.1 * gain;
+}
+
+double loweredGain(std::optional<double> currentGain) {
+    double gain = currentGain.value_or(0);
+    if (gain >= 255) gain = 255;
+    if (gain <= 5) gain = 5;
+    return gain - 0.1 * gain;
+}
+
+int gainByte(double currentGain) {
+    return static_cast<int>(toWhole(currentGain));
+}
+
+int percentOf(int byte) {
+    return static_cast<int>(toWhole(byte * 100.0 / 255.0));
+}
+
+void writeGain(Link& link, int byte) {
+    link.SendByte(cmd::SET_GIMBAL_GAIN);
+    link.SendByte(byte);
+    link.SendByte(cmd::LOAD_SPI);
+}
+
+void storeGain(Link& link) {
+    link.SendText(' ');
+    link.SendByte(cmd::SAVE_SETTINGS);
+}
+
+void unloadGain(Link& link, Log& log, std::optional<double> currentGain) {
+    // RELEASE and close before the log line: a line lost on RELEASE must not cost the line.
+    link.ReleaseAndClose();
+    log.WriteLog(QStringLiteral("Final Gimble Gain set ") + formatGeneral(currentGain));
+}
+
+}  // namespace kt::gain

@@ -1,0 +1,59 @@
+#include "tools/gain/gain_window.h"
+
+#include "ui_gain_form.h"
+
+namespace kt {
+
+namespace {
+const QString kCantGet = QStringLiteral("Can't get");
+}
+
+GainWindow::GainWindow(ToolEnvironment env)
+    : ToolWindow(std::move(env)), ui_(std::make_unique<Ui::GainForm>()) {
+    ui_->setupUi(this);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setWorkControls(ui_->Status, {ui_->Command1, ui_->Command2, ui_->Command3});
+    connect(ui_->Command1, &QPushButton::clicked, this,
+            [this] { write(gain::raisedGain(currentGain_)); });
+    connect(ui_->Command2, &QPushButton::clicked, this,
+            [this] { write(gain::loweredGain(currentGain_)); });
+    connect(ui_->Command3, &QPushButton::clicked, this, [this] { acceptClicked(); });
+}
+
+GainWindow::~GainWindow() = default;
+
+void GainWindow::load() {
+    const int port = readDevicePort(env());
+    auto readings = std::make_shared<gain::GainReadings>();
+    readUnit(
+        port, [readings](Link& link) { *readings = gain::readGain(link); },
+        [this, readings] { fill(*readings); });
+}
+
+void GainWindow::fill(const gain::GainReadings& readings) {
+    ui_->Label8->setText(readings.activeChannel ? QString::number(*readings.activeChannel + 1)
+                                                : QStringLiteral("Can't find "));
+    ui_->Label9->setText(readings.frequency ? QString::number(*readings.frequency) : kCantGet);
+    ui_->Label10->setText(readings.previousGain
+                              ? QString::number(gain::percentOf(*readings.previousGain))
+                              : kCantGet);
+    if (readings.previousGain) currentGain_ = *readings.previousGain;
+}
+
+void GainWindow::write(double newGain) {
+    currentGain_ = newGain;
+    const int byte = gain::gainByte(newGain);
+    runDevice([byte](Link& link) { gain::writeGain(link, byte); },
+              [this, byte] { ui_->Label11->setText(QString::number(gain::percentOf(byte))); });
+}
+
+void GainWindow::acceptClicked() {
+    runDevice([](Link& link) { gain::storeGain(link); }, [this] { endTool(); });
+}
+
+DeviceWork GainWindow::unloadWork() {
+    Log& log = env().log;
+    return [&log, gain = currentGain_](Link& link) { gain::unloadGain(link, log, gain); };
+}
+
+}  // namespace kt
