@@ -75,10 +75,6 @@ void ToolWindow::runDevice(DeviceWork work, std::function<void()> done) {
         });
 }
 
-void ToolWindow::onWindow(std::function<void()> update) {
-    env_.device.post(this, std::move(update));
-}
-
 void ToolWindow::message(const QString& text) {
     env_.device.message(kTitle, text);
 }

@@ -39,9 +39,6 @@ class ToolWindow : public QWidget {
     virtual void load() = 0;
     void showCentred();
 
-    bool working() const { return working_ > 0; }
-    bool ended() const { return ended_; }
-
   signals:
     // The unload work has run: the program may end.
     void finished();
@@ -54,8 +51,6 @@ class ToolWindow : public QWidget {
     void readUnit(int port, DeviceWork reading, std::function<void()> filled);
     // Device work started by a button; `done` runs on the window thread afterwards.
     void runDevice(DeviceWork work, std::function<void()> done = {});
-    // From device work: change widgets on the window thread.
-    void onWindow(std::function<void()> update);
     // A modal message titled "Tavrin KT"; from device work it waits for OK.
     void message(const QString& text);
     // Form_Unload, then the end of the program (after "FINISH", "Accept" or closing).
