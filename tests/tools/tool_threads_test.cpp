@@ -96,7 +96,7 @@ TEST(ToolOnWorker, ClosingWhileReadingReleasesClosesAndEnds) {
     EXPECT_EQ(worker.link.load()->trace().bytes().back(), 33);
 }
 
-TEST(GainToolOnPty, LoadReachesTheLineWithXonXoffAt4800) {
+TEST(ToolOnWorker, GainLoadReachesAPseudoTerminalWithXonXoffAt4800) {
     Pty pty;
     ToolRig t;                // the program folder with comms.ini naming COM3
     sim::VirtualClock clock;  // pauses pass at once; the line itself is real
