@@ -2,6 +2,7 @@
 
 #include "app/splash.h"
 #include "pages/connection/welcome_pages.h"
+#include "pages/settings/form6.h"
 
 namespace kt {
 
@@ -16,6 +17,7 @@ void registerPages(Wizard& wizard) {
     add<Splash>(wizard, PageId::Splash);
     add<Form1>(wizard, PageId::Form1);
     add<Form2>(wizard, PageId::Form2);
+    add<Form6>(wizard, PageId::Form6);
 }
 
 }  // namespace kt

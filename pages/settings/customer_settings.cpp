@@ -1,0 +1,188 @@
+#include "pages/settings/customer_settings.h"
+
+#include "link/numbers.h"
+
+namespace kt {
+
+double unitFactor(DepthUnit unit) {
+    switch (unit) {
+        case DepthUnit::Feet:
+            return 0.3;
+        case DepthUnit::Fathoms:
+            return 1.8;
+        default:
+            return 1;
+    }
+}
+
+QString unitText(DepthUnit unit) {
+    switch (unit) {
+        case DepthUnit::Feet:
+            return QStringLiteral("Feet");
+        case DepthUnit::Fathoms:
+            return QStringLiteral("Fathom");
+        default:
+            return QStringLiteral("Metres");
+    }
+}
+
+int powerCode(PowerClass power) {
+    switch (power) {
+        case PowerClass::UpTo3kW:
+            return 2;
+        case PowerClass::UpTo10kW:
+            return 3;
+        default:
+            return 1;
+    }
+}
+
+QString powerText(PowerClass power) {
+    switch (power) {
+        case PowerClass::UpTo3kW:
+            return QStringLiteral("3 KW");
+        case PowerClass::UpTo10kW:
+            return QStringLiteral("10 KW");
+        default:
+            return QStringLiteral("1 KW");
+    }
+}
+
+QString transducerText(Transducer transducer) {
+    return transducer == Transducer::Narrow ? QStringLiteral("Narrow") : QStringLiteral("wide");
+}
+
+std::optional<int> frequencyFromText(const QString& text) {
+    const std::optional<double> number = parseNumber(text);
+    if (!number) return std::nullopt;
+    return static_cast<int>(toWholeIn(*number, -32768, 32767).value_or(0));
+}
+
+std::optional<int> frequencyBand(int khz) {
+    if (khz >= 20 && khz <= 40) return 1;
+    if (khz > 40 && khz <= 140) return 2;
+    if (khz > 140 && khz <= 255) return 3;
+    return std::nullopt;
+}
+
+std::optional<int> depthBand(double d) {
+    if (d >= 0.4 && d < 1) return 1;
+    if (d >= 1 && d < 2) return 2;
+    if (d >= 2 && d < 5) return 3;
+    if (d >= 5 && d < 50) return 4;
+    if (d >= 50) return 5;
+    return std::nullopt;
+}
+
+ProcedureChoice procedureFor(int frequencyBand, Transducer transducer, int depthBand) {
+    constexpr int S = -1;  // too shallow
+    constexpr int D = -2;  // too deep
+    // [frequency band 1..3][narrow, wide][depth band 1..5]
+    constexpr int table[3][2][5] = {
+        {{S, S, S, 100, 101}, {S, S, S, 120, 121}},
+        {{S, S, 105, 106, D}, {S, S, 125, 126, D}},
+        {{110, 111, 112, 113, D}, {S, S, 130, 131, D}},
+    };
+    if (frequencyBand < 1 || frequencyBand > 3 || depthBand < 1 || depthBand > 5)
+        return {0, msg::valuesError};
+    const int cell =
+        table[frequencyBand - 1][transducer == Transducer::Narrow ? 0 : 1][depthBand - 1];
+    if (cell == S) return {0, msg::tooShallow};
+    if (cell == D) return {0, msg::tooDeep};
+    return {cell, QString()};
+}
+
+std::vector<QString> otherFrequencyMessages(const QString& text) {
+    std::vector<QString> messages;
+    int khz = 0;  // an empty or unreadable box counts as 0
+    if (text.isEmpty()) {
+        messages.push_back(msg::enterFrequency);
+    } else if (auto value = frequencyFromText(text)) {
+        khz = *value;
+    } else {
+        messages.push_back(msg::properFrequency);
+    }
+    if (khz < 20 || khz > 255) messages.push_back(msg::frequencyRange);
+    return messages;
+}
+
+std::vector<QString> minDepthFocusMessages(const QString& text) {
+    if (text.isEmpty()) return {msg::enterMinDepth};
+    if (!parseNumber(text)) return {msg::properMinDepth};
+    return {};
+}
+
+std::optional<QString> maxDepthPrefill(const QString& minDepthText) {
+    const std::optional<double> minimum = parseNumber(minDepthText);
+    if (!minimum) return std::nullopt;
+    return formatGeneral(*minimum * 20);
+}
+
+MinDepthCheck validateMinDepth(const QString& text, DepthUnit unit) {
+    MinDepthCheck check;
+    double entered = 0;  // an empty or unreadable box counts as 0
+    if (text.isEmpty()) {
+        check.messages.push_back(msg::enterMinDepth);
+    } else if (auto value = parseNumber(text)) {
+        entered = *value;
+    } else {
+        check.messages.push_back(msg::properMinDepth);
+    }
+    check.metres = entered * unitFactor(unit);
+    if (check.metres < 0.4) check.messages.push_back(msg::minDepthLimit);
+    return check;
+}
+
+QString notAFrequencyMessage(const QString& text) {
+    const QString what =
+        text.trimmed().isEmpty()
+            ? QStringLiteral("No echosounder frequency is given.")
+            : QStringLiteral("The echosounder frequency \"%1\" is not a number.").arg(text);
+    return what +
+           QStringLiteral(
+               " Please choose the frequency from the list, or choose Other and type it in kHz "
+               "in the Other Freq box.");
+}
+
+NextButtonOutcome decideCustomerSettings(const CustomerSettings& s) {
+    NextButtonOutcome outcome;
+    auto& messages = outcome.messages;
+    const MinDepthCheck minDepth = validateMinDepth(s.minDepthText, s.unit);
+    messages = minDepth.messages;
+
+    const QString frequencyText = s.comboText == otherFrequencyEntry ? s.otherText : s.comboText;
+    const std::optional<int> frequency = frequencyFromText(frequencyText);
+    std::optional<int> band;
+    if (!frequency) {
+        messages.push_back(notAFrequencyMessage(frequencyText));
+    } else if (band = frequencyBand(*frequency); !band) {
+        messages.push_back(msg::frequencyLimits);
+    }
+    if (!messages.empty()) return outcome;
+
+    const std::optional<int> depth = depthBand(minDepth.metres);
+    if (!depth) {
+        messages.push_back(msg::minDepthBand);
+        return outcome;
+    }
+    const ProcedureChoice choice = procedureFor(*band, s.transducer, *depth);
+    if (!choice.refusal.isEmpty()) {
+        messages.push_back(choice.refusal);
+        return outcome;
+    }
+    outcome.selection = SettingsSelection{*frequency, choice.procedure, powerCode(s.power),
+                                          customerSettingsLogLine(s, choice.procedure)};
+    return outcome;
+}
+
+QString customerSettingsLogLine(const CustomerSettings& s, int procedureNo) {
+    return QStringLiteral("***Customer Settings Selected*** ") +
+           QStringLiteral(" Frequency by combo= ") + s.comboText + QStringLiteral(" Other(if) = ") +
+           s.otherText + QStringLiteral(" Parameter= ") + unitText(s.unit) +
+           QStringLiteral(" MinDepth= ") + s.minDepthText + QStringLiteral(" Maxidepth= ") +
+           s.maxDepthText + QStringLiteral(" power= ") + powerText(s.power) +
+           QStringLiteral(" TransducerType= ") + transducerText(s.transducer) +
+           QStringLiteral(" Proceedure No= ") + QString::number(procedureNo);
+}
+
+}  // namespace kt

@@ -1,0 +1,135 @@
+#include "pages/settings/form6.h"
+
+#include <QFocusEvent>
+#include <QScopedValueRollback>
+
+#include "ui_form6.h"
+
+namespace kt {
+
+namespace {
+
+// Focus that moves between the page's own controls; a window switch (a message box, another
+// program) or a drop-down list opening is no leaving of the box.
+bool movedWithinPage(QEvent* event) {
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+Form6::Form6(Wizard& wizard) : Page(wizard), ui_(std::make_unique<Ui::Form6>()) {
+    ui_->setupUi(this);
+    optionLabels_ = {{ui_->Label10, ui_->Option1}, {ui_->Label11, ui_->Option2},
+                     {ui_->Label12, ui_->Option3}, {ui_->Label14, ui_->Option5},
+                     {ui_->Label15, ui_->Option6}, {ui_->Label16, ui_->Option7},
+                     {ui_->Label20, ui_->Option8}, {ui_->Label19, ui_->Option9}};
+    for (auto [label, option] : optionLabels_) label->installEventFilter(this);
+    for (QWidget* box : {static_cast<QWidget*>(ui_->Combo1), static_cast<QWidget*>(ui_->Text1),
+                         static_cast<QWidget*>(ui_->Text2), static_cast<QWidget*>(ui_->Text3)})
+        box->installEventFilter(this);
+    connect(ui_->Command1, &QPushButton::clicked, this,
+            [this] { this->wizard().GoToPage(PageId::Form4); });
+    connect(ui_->Command2, &QPushButton::clicked, this, [this] { this->wizard().ShowHelpFile(); });
+    connect(ui_->Command3, &QPushButton::clicked, this, [this] { next(); });
+}
+
+Form6::~Form6() = default;
+
+void Form6::load() {
+    ui_->Label27->setText(QString::number(state().SelectedChannel + 1));
+    fillFrequencyList();
+}
+
+void Form6::fillFrequencyList() {
+    try {
+        ui_->Combo1->addItems(wizard().tuning().frequencyList());
+    } catch (const DatabaseError& e) {
+        message(QString::fromStdString(e.what()) +
+                QStringLiteral(
+                    "\n\nThe frequency list stays empty: type the echosounder frequency in kHz."));
+    }
+    // Adding items selects the first; the box opens on its prompt instead.
+    ui_->Combo1->setCurrentIndex(-1);
+    ui_->Combo1->setEditText(QStringLiteral("Please Select Frequency"));
+}
+
+bool Form6::eventFilter(QObject* watched, QEvent* event) {
+    // While a check shows its messages and puts the focus back, the focus moves caused by
+    // that are no entries left by the technician (they would answer each other for ever).
+    if (leaving_ || checking_) return Page::eventFilter(watched, event);
+    const QScopedValueRollback guard(checking_, true);
+    if (event->type() == QEvent::MouseButtonRelease) {
+        // The option captions are labels beside their buttons; a click on one selects it.
+        for (auto [label, option] : optionLabels_) {
+            if (watched == label && option->isEnabled()) option->setChecked(true);
+        }
+    } else if (event->type() == QEvent::FocusOut && movedWithinPage(event)) {
+        if (watched == ui_->Combo1) comboFocusLost();
+        if (watched == ui_->Text3) otherFrequencyFocusLost();
+        if (watched == ui_->Text2) minDepthFocusLost();
+    } else if (event->type() == QEvent::FocusIn && movedWithinPage(event)) {
+        if (watched == ui_->Text1) maxDepthFocusGained();
+    }
+    return Page::eventFilter(watched, event);
+}
+
+void Form6::comboFocusLost() {
+    if (ui_->Combo1->currentText().isEmpty()) refuse({msg::selectFrequency}, ui_->Combo1);
+    if (ui_->Combo1->currentText() == otherFrequencyEntry) {
+        ui_->Text3->setEnabled(true);
+        ui_->Text3->setFocus(Qt::OtherFocusReason);
+    } else {
+        ui_->Text3->setEnabled(false);
+        ui_->Text3->clear();
+    }
+}
+
+void Form6::otherFrequencyFocusLost() {
+    if (ui_->Combo1->currentText() != otherFrequencyEntry) return;
+    refuse(otherFrequencyMessages(ui_->Text3->text()), ui_->Text3);
+}
+
+void Form6::minDepthFocusLost() {
+    refuse(minDepthFocusMessages(ui_->Text2->text()), ui_->Text2);
+}
+
+void Form6::maxDepthFocusGained() {
+    if (ui_->Text2->text().isEmpty()) return;
+    if (auto prefill = maxDepthPrefill(ui_->Text2->text())) ui_->Text1->setText(*prefill);
+}
+
+void Form6::refuse(const std::vector<QString>& messages, QWidget* box) {
+    for (const QString& text : messages) message(text);
+    if (!messages.empty()) box->setFocus(Qt::OtherFocusReason);
+}
+
+CustomerSettings Form6::entered() const {
+    CustomerSettings s;
+    s.comboText = ui_->Combo1->currentText();
+    s.otherText = ui_->Text3->text();
+    s.minDepthText = ui_->Text2->text();
+    s.maxDepthText = ui_->Text1->text();
+    s.unit = ui_->Option2->isChecked()   ? DepthUnit::Feet
+             : ui_->Option3->isChecked() ? DepthUnit::Fathoms
+                                         : DepthUnit::Metres;
+    s.power = ui_->Option6->isChecked()   ? PowerClass::UpTo3kW
+              : ui_->Option7->isChecked() ? PowerClass::UpTo10kW
+                                          : PowerClass::UpTo1kW;
+    s.transducer = ui_->Option8->isChecked() ? Transducer::Narrow : Transducer::Wide;
+    return s;
+}
+
+void Form6::next() {
+    const NextButtonOutcome outcome = decideCustomerSettings(entered());
+    for (const QString& text : outcome.messages) message(text);
+    if (!outcome.selection) return;
+    const SettingsSelection& selection = *outcome.selection;
+    state().EchoFrequency = selection.echoFrequency;
+    state().ProcedureNo = selection.procedureNo;
+    state().PowerCode = selection.powerCode;
+    wizard().WriteLog(selection.logLine);
+    wizard().GoToPage(PageId::Form7);
+}
+
+}  // namespace kt
