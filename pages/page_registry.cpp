@@ -1,6 +1,8 @@
 #include "pages/page_registry.h"
 
 #include "app/splash.h"
+#include "pages/connection/form3.h"
+#include "pages/connection/form4.h"
 #include "pages/connection/welcome_pages.h"
 #include "pages/settings/form6.h"
 
@@ -17,6 +19,8 @@ void registerPages(Wizard& wizard) {
     add<Splash>(wizard, PageId::Splash);
     add<Form1>(wizard, PageId::Form1);
     add<Form2>(wizard, PageId::Form2);
+    add<Form3>(wizard, PageId::Form3);
+    add<Form4>(wizard, PageId::Form4);
     add<Form6>(wizard, PageId::Form6);
 }
 

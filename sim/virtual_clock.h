@@ -3,6 +3,7 @@
 // the test advances time, never inside a pause (as on the window thread, where a tick
 // waits until the running handler returns).
 
+#include <algorithm>
 #include <vector>
 
 #include "link/clock.h"
@@ -61,7 +62,7 @@ bool VirtualClock::runUntil(Done done, Ms limit) {
     while (!done()) {
         VirtualTimer* timer = nextDue(end);
         if (!timer) {
-            now_ = end;
+            now_ = std::max(now_, end);  // a tick's work may already have run past the end
             return done();
         }
         if (timer->due() > now_) now_ = timer->due();

@@ -62,3 +62,15 @@ TEST(VirtualClock, ATimerMayBeDeletedByItsOwnTick) {
     clock.advance(Ms(100));
     EXPECT_EQ(ticks, 1);
 }
+
+TEST(VirtualClock, TimeNeverRunsBackAfterATickWhoseWorkOutlastsTheAdvance) {
+    VirtualClock clock;
+    auto t = clock.makeTimer();
+    t->onTick = [&] {
+        clock.sleep(Ms(2000));  // a scan that ends after the advance's end
+        t->stop();
+    };
+    t->start(1000);
+    clock.advance(Ms(1500));
+    EXPECT_EQ(clock.elapsed(), Ms(3000));
+}

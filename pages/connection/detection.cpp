@@ -1,0 +1,93 @@
+#include "pages/connection/detection.h"
+
+#include "link/commands.h"
+
+namespace kt {
+
+namespace {
+
+// Runs one port's probe; an error means the port has nothing to say. Only a stop asked
+// for by the program (window closed) goes on up, with the port closed behind it.
+template <typename Probe>
+void probePort(Link& link, int port, Probe probe) {
+    try {
+        link.OpenPort(port, PortProfile::Probe);
+        probe();
+        link.ClosePort();
+    } catch (const LinkError& error) {
+        link.ClosePort();
+        if (error.kind() == LinkError::Kind::Cancelled) throw;
+    }
+}
+
+}  // namespace
+
+std::vector<int> listFreePorts(Link& link) {
+    std::vector<int> free;
+    for (int port = 1; port <= kLastComPort; ++port) {
+        probePort(link, port, [&] { free.push_back(port); });
+    }
+    return free;
+}
+
+QString freePortsText(const std::vector<int>& ports) {
+    QString text;
+    for (int port : ports) text += QString::number(port) + QStringLiteral(" , ");
+    return text;
+}
+
+bool isUnitIdentity(const Reply& reply) {
+    return replyText(reply, 2) == "KT";
+}
+
+bool isGpsData(const Reply& reply) {
+    return replyText(reply, 3) == "$GP";
+}
+
+std::optional<SystemKind> systemKindOf(const std::string& identity) {
+    const std::string code = replyField(identity, 3, 2);
+    if (code == "03") return SystemKind{QStringLiteral("1 Channel Fishing System"), 1};
+    if (code == "06") return SystemKind{QStringLiteral("2 Channel Survey System"), 2};
+    if (code == "08") return SystemKind{QStringLiteral("4 Channel Survey System"), 4};
+    return std::nullopt;
+}
+
+QString serialNumberOf(const std::string& identity) {
+    return QStringLiteral("KT") + QString::fromLatin1(replyField(identity, 5, 4));
+}
+
+void scanForUnit(Link& link, Log& log, const std::vector<int>& ports,
+                 const std::function<void(const UnitAnswer&)>& found) {
+    for (int port : ports) {
+        std::optional<UnitAnswer> answer;
+        probePort(link, port, [&] {
+            link.SendText(' ');  // ATTENTION
+            link.SendByte(cmd::GET_IDENTITY);
+            link.Delay(100);
+            const Reply identity = link.ReadReply();
+            if (!isUnitIdentity(identity)) return;
+            answer = UnitAnswer{port, replyText(identity, 8), {}};
+            log.WriteLog(QStringLiteral("Serial No of KT is ") +
+                         QString::fromLatin1(answer->identity));
+            link.SendByte(cmd::GET_VERSION);
+            link.Delay(100);
+            answer->version = replyText(link.ReadReply(), 8);
+            link.SendText('!');  // RELEASE: the unit goes back to its data lines
+        });
+        // The unit answered; a line lost while reading its version does not undo that.
+        if (answer) found(*answer);
+    }
+}
+
+void scanForGps(Link& link, const std::vector<int>& ports, const std::function<void(int)>& found) {
+    for (int port : ports) {
+        bool gps = false;
+        probePort(link, port, [&] {
+            link.Delay(100);
+            gps = isGpsData(link.ReadReply());
+        });
+        if (gps) found(port);
+    }
+}
+
+}  // namespace kt

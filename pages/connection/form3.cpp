@@ -1,0 +1,134 @@
+#include "pages/connection/form3.h"
+
+#include <QDir>
+
+#include "link/settings_files.h"
+#include "pages/connection/detection.h"
+#include "ui_form3.h"
+
+namespace kt {
+
+namespace {
+constexpr int kFirstTickMs = 2000;
+constexpr int kTickIntervalMs = 20000;
+constexpr int kLastTick = 4;
+
+const QString kWindowsMappingFile = QStringLiteral("C:\\Plotvane\\comms.ini");
+
+bool isWindowsDefaultFolder(const QString& folder) {
+    QString normal = QDir::toNativeSeparators(folder).replace(u'/', u'\\');
+    while (normal.endsWith(u'\\')) normal.chop(1);
+    return normal.compare(QStringLiteral("c:\\Plotvane"), Qt::CaseInsensitive) == 0;
+}
+}  // namespace
+
+Form3::Form3(Wizard& wizard) : Page(wizard), ui_(std::make_unique<Ui::Form3>()) {
+    ui_->setupUi(this);
+    ui_->Label17->setText(gpsWarningText(wizard.env().settings.mappingFolder));
+    connect(ui_->Command1, &QPushButton::clicked, this,
+            [this] { this->wizard().GoToPage(PageId::Form2); });
+    connect(ui_->Command2, &QPushButton::clicked, this, [this] { this->wizard().ShowHelpFile(); });
+    connect(ui_->Command3, &QPushButton::clicked, this, [this] { writeSettingsAndGoOn(); });
+}
+
+Form3::~Form3() = default;
+
+QString Form3::gpsWarningText(const QString& mappingFolder) {
+    const QString text = QStringLiteral(
+        "Please verify that the GPS is connected, switched ON and correctly set up.%1"
+        "If the GPS is not detected you can add the GPS COM  port number  manually to  %2 file.%3"
+        "Please Click ------> button to proceed.");
+    const QString file =
+        isWindowsDefaultFolder(mappingFolder)
+            ? kWindowsMappingFile
+            : QDir::toNativeSeparators(QDir(mappingFolder).filePath(QStringLiteral("comms.ini")));
+    return text.arg(QString(19, u' '), file, QString(28, u' '));
+}
+
+void Form3::load() {
+    ui_->Label14->clear();
+    timer_ = addTimer(kFirstTickMs, true, [this] { detectionTick(); });
+    auto ports = std::make_shared<std::vector<int>>();
+    runDevice([ports](Link& link) { *ports = listFreePorts(link); },
+              [this, ports] { showFreePorts(*ports); }, [](const QString&) {});
+}
+
+void Form3::showFreePorts(const std::vector<int>& ports) {
+    freePorts_ = ports;
+    ui_->Label13->setText(QString::number(ports.size()));
+    ui_->Label14->setText(freePortsText(ports));
+}
+
+void Form3::detectionTick() {
+    if (!timer_->isActive()) return;  // a tick that waited for a scan after detection ended
+    timer_->setInterval(kTickIntervalMs);
+    if (++tickCount_ >= kLastTick) timer_->stop();  // this last tick still runs to the end
+
+    const bool lookForUnit = !unitFound_;
+    const bool lookForGps = !gpsFound_;
+    if (lookForUnit) {
+        ui_->Label17->hide();
+        ui_->Label18->hide();
+    }
+    Log& log = wizard().log();
+    runDevice(
+        [this, ports = freePorts_, lookForUnit, lookForGps, &log](Link& link) {
+            if (lookForUnit) {
+                scanForUnit(link, log, ports, [this](const UnitAnswer& answer) {
+                    onWindow([this, answer] { showUnit(answer); });
+                });
+            }
+            if (lookForGps) {
+                scanForGps(link, ports,
+                           [this](int port) { onWindow([this, port] { showGps(port); }); });
+            }
+        },
+        [this] { finishTick(); }, [this](const QString&) { finishTick(); });
+}
+
+void Form3::showUnit(const UnitAnswer& answer) {
+    state().DevicePort = answer.port;
+    ui_->Label19->setText(QString::number(answer.port));
+    ui_->Label11->setText(serialNumberOf(answer.identity));
+    unitFound_ = true;
+    ui_->Command3->setEnabled(true);
+    if (const auto kind = systemKindOf(answer.identity)) {
+        ui_->Label9->setText(kind->text);
+        state().SystemType = kind->systemType;
+    } else {
+        ui_->Label19->setText(QStringLiteral("Wait"));
+        state().SystemType = 1;
+    }
+    ui_->Label22->setText(QString::fromLatin1(answer.version));
+}
+
+void Form3::showGps(int port) {
+    state().GpsPort = port;
+    ui_->Label20->setText(QString::number(port));
+    gpsFound_ = true;
+}
+
+void Form3::finishTick() {
+    if (tickCount_ >= kLastTick && unitFound_ && !gpsFound_) {
+        ui_->Label20->clear();
+        ui_->Label17->show();
+        ui_->Label18->show();
+    }
+    if (unitFound_ && gpsFound_) timer_->stop();
+}
+
+void Form3::writeSettingsAndGoOn() {
+    const Environment& env = wizard().env();
+    const ProgramState& s = state();
+    const QString error = WriteSettingsFiles({env.dataFolder, env.settings.mappingFolder},
+                                             s.GpsPort, s.DevicePort, s.SystemType);
+    if (!error.isEmpty()) {
+        message(error +
+                QStringLiteral("\n\nThe tools read the unit's port from this file. Make the folder "
+                               "writable, then press -------> again."));
+        return;
+    }
+    wizard().GoToPage(PageId::Form4);
+}
+
+}  // namespace kt

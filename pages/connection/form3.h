@@ -1,0 +1,43 @@
+#pragma once
+// Form3, connection status: lists the free COM ports, then finds the unit and the GPS on
+// up to four timer ticks. Its next button writes comms.ini and banks.ini.
+
+#include <vector>
+
+#include "app/page.h"
+
+namespace Ui {
+class Form3;
+}
+
+namespace kt {
+
+struct UnitAnswer;
+
+class Form3 : public Page {
+    Q_OBJECT
+  public:
+    explicit Form3(Wizard& wizard);
+    ~Form3() override;
+    void load() override;
+
+    // The GPS warning's text for the mapping program's folder in use.
+    static QString gpsWarningText(const QString& mappingFolder);
+
+  private:
+    void showFreePorts(const std::vector<int>& ports);
+    void detectionTick();
+    void showUnit(const UnitAnswer& answer);
+    void showGps(int port);
+    void finishTick();
+    void writeSettingsAndGoOn();
+
+    std::unique_ptr<Ui::Form3> ui_;
+    Timer* timer_ = nullptr;
+    std::vector<int> freePorts_;
+    bool unitFound_ = false;
+    bool gpsFound_ = false;
+    int tickCount_ = 0;
+};
+
+}  // namespace kt

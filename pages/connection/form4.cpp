@@ -1,0 +1,106 @@
+#include "pages/connection/form4.h"
+
+#include <algorithm>
+
+#include "ui_form4.h"
+
+namespace kt {
+
+namespace {
+const QString kCaption = QStringLiteral("Tavrin KT");
+const QString kLoadingCaption = QStringLiteral("Loading Channel Selection Page Please Wait..");
+constexpr int kLastChannel = kMaxChannels - 1;  // channel 4's calibration button sends at once
+}  // namespace
+
+Form4::Form4(Wizard& wizard) : Page(wizard), ui_(std::make_unique<Ui::Form4>()) {
+    ui_->setupUi(this);
+    frequencyText_ = {ui_->Text1, ui_->Text2, ui_->Text3, ui_->Text4};
+    calibratedLabel_ = {ui_->Label19, ui_->Label20, ui_->Label21, ui_->Label22};
+    settingsButton_ = {ui_->Command1, ui_->Command2, ui_->Command3, ui_->Command4};
+    calibrationButton_ = {ui_->Command5, ui_->Command6, ui_->Command7, ui_->Command8};
+    for (int c = 0; c < kMaxChannels; ++c) {
+        connect(settingsButton_[c], &QPushButton::clicked, this, [this, c] { settingsFor(c); });
+        connect(calibrationButton_[c], &QPushButton::clicked, this,
+                [this, c] { calibrationFor(c); });
+    }
+    connect(ui_->Command10, &QPushButton::clicked, this,
+            [this] { this->wizard().GoToPage(PageId::Form3); });
+    connect(ui_->Command11, &QPushButton::clicked, this, [this] { this->wizard().ShowHelpFile(); });
+}
+
+Form4::~Form4() = default;
+
+void Form4::load() {
+    setWindowTitle(kLoadingCaption);
+    const int port = state().DevicePort;
+    const int channelCount = state().ChannelCount;
+    DeviceRunner& device = wizard().device();
+    const ChannelLoadView view{
+        [this](const QString& text) { onWindow([this, text] { ui_->Label18->setText(text); }); },
+        [&device](const QString& text) { device.message(kCaption, text); }};
+    auto overview = std::make_shared<ChannelOverview>();
+    runDevice(
+        [=](Link& link) {
+            link.OpenPort(port, PortProfile::ChannelPage);
+            *overview = readChannelOverview(link, channelCount, view);
+        },
+        [this, overview] { showOverview(*overview); });
+}
+
+void Form4::unload() {
+    // The channel page leaves the unit as it is: the port is closed without RELEASE.
+    wizard().device().run(nullptr, [](Link& link) { link.ClosePort(); });
+}
+
+void Form4::showOverview(const ChannelOverview& overview) {
+    frequency_ = overview.frequency;
+    for (int c = 0; c < kMaxChannels; ++c) {
+        frequencyText_[c]->setText(QString::number(frequency_[c]));
+        calibratedLabel_[c]->setVisible(overview.calibrated[c]);
+    }
+    enableButtons();
+    setWindowTitle(kCaption);
+    // t1 starts once loading is over, so its first tick sees the frequencies just read.
+    t1_ = addTimer(100, true, [this] {
+        allChannelsEmpty_ =
+            std::all_of(frequency_.begin(), frequency_.end(), [](int f) { return f == 0; });
+        t1_->stop();
+    });
+}
+
+void Form4::enableButtons() {
+    // SETTINGS for as many channels as the unit has; calibration wherever a frequency is set.
+    const int type = state().SystemType;
+    const int settingsChannels = (type == 1 || type == 2 || type == 4) ? type : 0;
+    for (int c = 0; c < kMaxChannels; ++c) {
+        settingsButton_[c]->setEnabled(c < settingsChannels);
+        calibrationButton_[c]->setEnabled(frequency_[c] != 0);
+    }
+}
+
+void Form4::settingsFor(int channel) {
+    runDevice([channel](Link& link) { makeChannelActive(link, channel); },
+              [this, channel] {
+                  state().SelectedChannel = channel;
+                  // A unit with no channel set up yet is new: it is self-tested first.
+                  wizard().GoToPage(allChannelsEmpty_ ? PageId::Form5 : PageId::Form6);
+              });
+}
+
+void Form4::calibrationFor(int channel) {
+    runDevice(
+        [channel](Link& link) {
+            if (channel == kLastChannel) {
+                makeChannelActiveAtOnce(link, channel);
+            } else {
+                makeChannelActive(link, channel);
+            }
+        },
+        [this, channel] {
+            state().SelectedChannel = channel;
+            state().EchoFrequency = frequency_[channel];
+            wizard().GoToPage(PageId::Form8);
+        });
+}
+
+}  // namespace kt
