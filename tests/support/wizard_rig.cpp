@@ -1,6 +1,7 @@
 #include "tests/support/wizard_rig.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -25,7 +26,12 @@ WizardRig::WizardRig(int amplitudeSettleDelay) {
     registerPages(*wizard);
 }
 
-WizardRig::~WizardRig() { wizard.reset(); }
+WizardRig::~WizardRig() {
+    wizard.reset();
+    // Pages left earlier wait for the event loop to delete them; their timers belong to this
+    // rig's clock, so they must go now, not in a later test's event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 void WizardRig::click(const QString& name) {
     auto* button = control<QAbstractButton>(name);

@@ -243,16 +243,27 @@ TEST_F(ChannelPage, ClosingTheWindowClosesThePortWithoutRelease) {
     EXPECT_EQ(afterLoading().events()[0].kind, WireEvent::Kind::Close);
 }
 
-TEST_F(ChannelPage, APortThatCannotBeOpenedLeadsBackToDetection) {
-    rig.ports.attach(3, rig.unit);
-    rig.ports.makeBusy(3);
-    rig.wizard->state().DevicePort = 3;
-    rig.show(PageId::Form4);
-    ASSERT_EQ(rig.messages.shown.size(), 1u);
-    EXPECT_TRUE(rig.messages.shown[0].text.contains("COM3"))
-        << rig.messages.shown[0].text.toStdString();
-    EXPECT_EQ(rig.wizard->currentId(), PageId::Form3);
-    EXPECT_EQ(rig.unit.bytesReceived(), 0);
+TEST_F(ChannelPage, APortThatFailsLeadsBackToDetectionWithTheReason) {
+    const struct {
+        bool busy;
+        long unplugAfterBytes;
+        const char* reason;
+    } cases[] = {
+        {true, -1, "COM3 cannot be opened"},
+        {false, 10, "The line to COM3 was lost"},
+    };
+    for (const auto& c : cases) {
+        WizardRig rig;
+        rig.unit.faults().unplugAfterBytes = c.unplugAfterBytes;
+        rig.ports.attach(3, rig.unit);
+        if (c.busy) rig.ports.makeBusy(3);
+        rig.wizard->state().DevicePort = 3;
+        rig.show(PageId::Form4);
+        ASSERT_EQ(rig.messages.shown.size(), 1u) << c.reason;
+        EXPECT_TRUE(rig.messages.shown[0].text.contains(c.reason))
+            << rig.messages.shown[0].text.toStdString();
+        EXPECT_EQ(rig.wizard->currentId(), PageId::Form3);
+    }
 }
 
 TEST_F(ChannelPage, DesignTextsAndHelp) {
