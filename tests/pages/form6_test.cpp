@@ -281,6 +281,7 @@ TEST_F(Form6Page, DatabaseFailureIsShownAndTheFrequencyCanStillBeTyped) {
 TEST_F(Form6Page, BackReturnsToTheChannelPageWithoutPublishing) {
     combo()->setCurrentIndex(combo()->findText("33"));
     type("Text2", "10");
+    rig.ports.attach(rig.wizard->state().DevicePort, rig.unit);  // the channel page reads it
     rig.click("Command1");
     EXPECT_EQ(rig.wizard->currentId(), PageId::Form4);
     EXPECT_EQ(rig.wizard->state().ProcedureNo, 0);
