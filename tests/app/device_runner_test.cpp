@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
 
 #include "app/device_runner.h"
@@ -76,7 +77,7 @@ TEST(ThreadedRunner, CancelStopsRunningWorkAtItsNextPause) {
     CountingMessages messages;
     ThreadedRunner threaded([&] { return std::make_unique<sim::MemoryLink>(clock, ports); }, messages);
     DeviceRunner& runner = threaded;
-    int pauses = 0;
+    std::atomic<int> pauses = 0;
     bool failed = false, unloadRan = false;
     runner.run(nullptr, [&](Link& link) {
         for (int i = 0; i < 1000; ++i) {
@@ -88,7 +89,7 @@ TEST(ThreadedRunner, CancelStopsRunningWorkAtItsNextPause) {
         link.Delay(1);  // the work queued behind (an unload) still runs
         unloadRan = true;
     });
-    QThread::msleep(30);
+    while (pauses == 0) QThread::msleep(1);  // the work is running
     runner.cancelRunning();
     spinUntil([&] { return !runner.busy(); });
     EXPECT_TRUE(failed);
