@@ -1,0 +1,93 @@
+#include "app/autopilot.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "app/page.h"
+
+namespace kt {
+
+Autopilot::Autopilot(Wizard& wizard, AutopilotChoices choices)
+    : wizard_(wizard), choices_(std::move(choices)), timer_(std::make_unique<QTimer>()) {
+    connect(timer_.get(), &QTimer::timeout, this, &Autopilot::step);
+}
+
+Autopilot::~Autopilot() = default;
+
+void Autopilot::start() { timer_->start(50); }
+
+bool Autopilot::click(const QString& name) {
+    Page* page = wizard_.currentPage();
+    auto* button = page ? page->findChild<QAbstractButton*>(name) : nullptr;
+    if (!button || !button->isEnabled()) return false;
+    if (say) say(QStringLiteral("%1: %2 \"%3\"").arg(QString::fromLatin1(pageName(wizard_.currentId())), name, button->text()));
+    button->click();
+    return true;
+}
+
+bool Autopilot::visible(const QString& name) const {
+    Page* page = wizard_.currentPage();
+    auto* widget = page ? page->findChild<QWidget*>(name) : nullptr;
+    return widget && !widget->isHidden();
+}
+
+void Autopilot::step() {
+    Page* page = wizard_.currentPage();
+    if (!page || page->working()) return;  // the page is talking to the unit
+    if (page != actedOn_) {
+        actedOn_ = page;
+        stage_ = 0;
+    }
+    switch (wizard_.currentId()) {
+        case PageId::Form1: click(QStringLiteral("Command1")); break;
+        case PageId::Form2: click(QStringLiteral("Command3")); break;
+        case PageId::Form3: click(QStringLiteral("Command3")); break;  // enabled once the unit is found
+        case PageId::Form4:
+            if (page->windowTitle() == QStringLiteral("Tavrin KT")) click(QStringLiteral("Command1"));
+            break;
+        case PageId::Form6: fillCustomerSettings(); break;
+        case PageId::Form8: commission(); break;
+        default: break;  // splash, self test and tuning run by themselves
+    }
+}
+
+void Autopilot::fillCustomerSettings() {
+    if (stage_ > 0) return;  // one try per visit: a refusal stays on the page for a person to see
+    Page* page = wizard_.currentPage();
+    if (auto* combo = page->findChild<QComboBox*>(QStringLiteral("Combo1"))) {
+        const int index = combo->findText(choices_.frequency);
+        if (index >= 0) {
+            combo->setCurrentIndex(index);
+        } else {
+            combo->setCurrentText(choices_.frequency);
+        }
+    }
+    if (auto* depth = page->findChild<QLineEdit*>(QStringLiteral("Text2"))) depth->setText(choices_.minDepth);
+    click(choices_.narrowBeam ? QStringLiteral("Option8") : QStringLiteral("Option9"));
+    click(QStringLiteral("Option%1").arg(4 + choices_.powerClass));
+    stage_ = 1;
+    click(QStringLiteral("Command3"));
+}
+
+void Autopilot::commission() {
+    switch (stage_) {
+        case 0:  // harbour test
+            if (click(QStringLiteral("Command1"))) stage_ = 1;
+            break;
+        case 1:  // calibration at sea, once the harbour test is over
+            if (click(QStringLiteral("Command2"))) stage_ = 2;
+            break;
+        case 2:
+            if (visible(QStringLiteral("Label12"))) {
+                completed_ = true;
+                stage_ = 3;
+                click(QStringLiteral("Command5"));  // Finish
+            }
+            break;
+        default: break;
+    }
+}
+
+}  // namespace kt

@@ -1,0 +1,47 @@
+#pragma once
+// Plays the technician through a whole installation on the simulated unit: every click goes
+// through the same widgets a person uses. For demonstrations and the whole-installation test.
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+#include "app/wizard.h"
+
+class QTimer;
+
+namespace kt {
+
+struct AutopilotChoices {
+    QString frequency = QStringLiteral("200");  // kHz, as chosen in the frequency list
+    QString minDepth = QStringLiteral("3");     // metres
+    bool narrowBeam = true;                     // <=15 degrees
+    int powerClass = 2;                         // 1: up to 1 kW, 2: up to 3 kW, 3: up to 10 kW
+};
+
+class Autopilot : public QObject {
+    Q_OBJECT
+public:
+    Autopilot(Wizard& wizard, AutopilotChoices choices);
+    ~Autopilot() override;
+    void start();
+    bool completed() const { return completed_; }
+    // What the autopilot did, one line a step (printed as it goes).
+    std::function<void(const QString&)> say;
+
+private:
+    void step();
+    bool click(const QString& name);
+    bool visible(const QString& name) const;
+    void fillCustomerSettings();
+    void commission();
+
+    Wizard& wizard_;
+    AutopilotChoices choices_;
+    std::unique_ptr<QTimer> timer_;
+    QObject* actedOn_ = nullptr;  // the page instance the current stage belongs to
+    int stage_ = 0;
+    bool completed_ = false;
+};
+
+}  // namespace kt
