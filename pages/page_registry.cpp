@@ -1,6 +1,7 @@
 #include "pages/page_registry.h"
 
 #include "app/splash.h"
+#include "pages/commissioning/commissioning_page.h"
 #include "pages/connection/form3.h"
 #include "pages/connection/form4.h"
 #include "pages/connection/welcome_pages.h"
@@ -22,6 +23,7 @@ void registerPages(Wizard& wizard) {
     add<Form3>(wizard, PageId::Form3);
     add<Form4>(wizard, PageId::Form4);
     add<Form6>(wizard, PageId::Form6);
+    add<Form8>(wizard, PageId::Form8);
 }
 
 }  // namespace kt

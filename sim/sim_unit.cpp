@@ -110,7 +110,7 @@ void SimUnit::command(std::uint8_t code, Ms now) {
         case GET_VCC: replyWord(config_.vcc, now); break;
         case GET_RF_AMPLITUDE: replyWord(rfAmplitude(), now); break;
         case GET_TXP: replyWord(txp(), now); break;
-        case GET_GIMBAL_GAIN: reply(std::string(1, static_cast<char>(std::max(0, loaded(SET_GIMBAL_GAIN)))), now); break;
+        case GET_GIMBAL_GAIN: reply(std::string(1, static_cast<char>(gimbalGain())), now); break;
         case LOAD_CONTROLS:
         case LOAD_JAM:
         case LOAD_SPI: loadGroup(code); break;
@@ -185,11 +185,11 @@ void SimUnit::replyWord(int word, Ms now) {
 
 void SimUnit::emitDataLines(Ms now) {
     if (!released_ || !open_ || faults_.silent || faults_.noDataLines) {
-        if (!released_ || !open_) nextDataLine_ = std::max(nextDataLine_, now);
+        nextDataLine_ = std::max(nextDataLine_, now);  // no backlog once lines flow again
         return;
     }
     while (nextDataLine_ <= now) {
-        if (loaded(SET_GIMBAL_GAIN) >= config_.echoThresholdGain || loaded(SET_GIMBAL_GAIN) < 0) {
+        if (gimbalGain() >= config_.echoThresholdGain) {
             ++dataLinesSent_;
             char line[48];
             std::snprintf(line, sizeof line, "D%05ld,%5.1f,%3d\r\n", dataLinesSent_ % 100000,
@@ -214,7 +214,13 @@ int SimUnit::txp() const {
     const double txic = it == working_.registers.end() ? 0 : it->second;
     double level = txic * config_.txpPerTxic;
     if (faults_.txpNeverInWindow) level = level < 2048 ? 1700 : 2400;
-    return std::clamp(static_cast<int>(level + 0.5), 0, 32767);
+    // A word the PC may not be able to take (first byte 128 or more) is sent as it is.
+    return std::clamp(static_cast<int>(level + 0.5), 0, 65535);
+}
+
+int SimUnit::gimbalGain() const {
+    const int gain = loaded(SET_GIMBAL_GAIN);
+    return gain >= 0 ? gain : config_.defaultGimbalGain;
 }
 
 }  // namespace kt::sim

@@ -40,6 +40,8 @@ struct UnitConfig {
     // of gimbal gain.
     int dataLineIntervalMs = 370;
     int echoThresholdGain = 40;
+    // Gimbal gain the unit runs with until one is loaded.
+    int defaultGimbalGain = 100;
     // Transmit level per unit of TxIC (GET_TXP ~ factor x TxIC).
     double txpPerTxic = 3.9;
 };
@@ -79,6 +81,7 @@ private:
     int currentChannel() const;
     int rfAmplitude() const;
     int txp() const;
+    int gimbalGain() const;
 
     UnitConfig config_;
     UnitFaults faults_;

@@ -1,0 +1,168 @@
+#include "pages/commissioning/commissioning_page.h"
+
+#include <QPointer>
+
+#include "link/numbers.h"
+#include "pages/commissioning/calibration.h"
+#include "pages/commissioning/commissioning_steps.h"
+#include "pages/commissioning/harbour_test.h"
+#include "ui_form8.h"
+
+namespace kt {
+
+// Shows one run on the page. Called on the device worker: widget changes are posted to the
+// window thread and dropped when the page has gone meanwhile (window closed during a run).
+class Form8::RunView : public CommissioningView {
+  public:
+    RunView(Form8& page, QPushButton* button, QString caption, QProgressBar* bar, QLabel* finished,
+            QLabel* status)
+        : page_(&page),
+          alive_(&page),
+          device_(page.wizard().device()),
+          log_(page.wizard().log()),
+          button_(button),
+          caption_(std::move(caption)),
+          bar_(bar),
+          finished_(finished),
+          status_(status) {}
+
+    void setBusyPointer(bool busy) override {
+        post(
+            [page = page_, busy] { busy ? page->setCursor(Qt::WaitCursor) : page->unsetCursor(); });
+    }
+    void setButtonRunning(bool running) override {
+        post([button = button_, caption = caption_, running] {
+            button->setText(running ? QStringLiteral("Please Wait") : caption);
+            button->setEnabled(!running);
+        });
+    }
+    void setFinishedShown(bool shown) override {
+        post([label = finished_, shown] { label->setVisible(shown); });
+    }
+    void setProgress(int value) override {
+        post([bar = bar_, value] { bar->setValue(value); });
+    }
+    void setStatus(const QString& words) override {
+        if (status_) post([label = status_, words] { label->setText(words); });
+    }
+    void message(const QString& text, const QString& title) override {
+        device_.message(title, text);
+    }
+    void log(const QString& line) override { log_.WriteLog(line); }
+
+    // The run has stopped without its own ending (a failed exchange).
+    void reset() {
+        setButtonRunning(false);
+        setBusyPointer(false);
+    }
+
+  private:
+    void post(std::function<void()> update) {
+        device_.post(nullptr, [alive = alive_, update = std::move(update)] {
+            if (alive) update();
+        });
+    }
+
+    Form8* page_;
+    QPointer<Form8> alive_;
+    DeviceRunner& device_;
+    Log& log_;
+    QPushButton* button_;
+    QString caption_;
+    QProgressBar* bar_;
+    QLabel* finished_;
+    QLabel* status_;
+};
+
+Form8::Form8(Wizard& wizard) : Page(wizard), ui_(std::make_unique<Ui::Form8>()) {
+    ui_->setupUi(this);
+    ui_->Label3->hide();
+    ui_->Label12->hide();
+    connect(ui_->Command1, &QPushButton::clicked, this, [this] { harbourTest(); });
+    connect(ui_->Command2, &QPushButton::clicked, this, [this] { calibrate(); });
+    connect(ui_->Command3, &QPushButton::clicked, this, [this] { this->wizard().ShowHelpFile(); });
+    connect(ui_->Command4, &QPushButton::clicked, this,
+            [this] { this->wizard().GoToPage(PageId::Form6); });
+    connect(ui_->Command5, &QPushButton::clicked, this, [this] { finish(); });
+}
+
+Form8::~Form8() = default;
+
+std::shared_ptr<Form8::RunView> Form8::makeView(Run run) {
+    if (run == Run::HarbourTest) {
+        return std::make_shared<RunView>(*this, ui_->Command1, QStringLiteral("Harbour Test"),
+                                         ui_->ProgressBar1, ui_->Label3, nullptr);
+    }
+    return std::make_shared<RunView>(*this, ui_->Command2, QStringLiteral("Calibration at sea"),
+                                     ui_->ProgressBar2, ui_->Label12, ui_->CalibrationStatus);
+}
+
+void Form8::load() {
+    const ProgramState& s = state();
+    ui_->Label11->setText(QString::number(s.SelectedChannel + 1));
+    const int frequency = static_cast<int>(toWhole(s.EchoFrequency));
+    ui_->Label9->setText(QString::number(frequency));
+    ui_->Label14->setText(frequency > 100 ? QStringLiteral("4") : QStringLiteral("20"));
+    ui_->ProgressBar1->setValue(0);
+    ui_->ProgressBar2->setValue(0);
+    CalibrationDone = false;
+
+    auto record = std::make_shared<RfcontRecord>(s.RfcontRecord);
+    auto view = makeView(Run::Calibration);
+    runDevice([port = s.DevicePort, frequency, record, view, &tuning = wizard().tuning()](
+                  Link& link) { openCommissioning(link, port, frequency, tuning, *record, *view); },
+              [this, record] { state().RfcontRecord = *record; });
+}
+
+void Form8::unload() {
+    // A failure while letting go of the unit has nothing left to tell.
+    runDevice([](Link& link) { link.ReleaseAndClose(); }, {}, [](const QString&) {});
+}
+
+std::function<void(const QString&)> Form8::failedRun(Run run) {
+    auto view = makeView(run);
+    return [this, view](const QString& error) {
+        view->reset();
+        deviceFailed(error);
+    };
+}
+
+void Form8::harbourTest() {
+    const HarbourTestInputs inputs{state().EchoFrequency, state().SelectedChannel};
+    auto view = makeView(Run::HarbourTest);
+    auto result = std::make_shared<HarbourTestResult>();
+    runDevice([inputs, view, result](Link& link) { *result = runHarbourTest(link, *view, inputs); },
+              [this, result] {
+                  if (result->SavedGimbalGain) SavedGimbalGain = *result->SavedGimbalGain;
+              },
+              failedRun(Run::HarbourTest));
+}
+
+void Form8::calibrate() {
+    const RfcontRecord& record = state().RfcontRecord;
+    if (const QString problem = calibrationInputProblem(record); !problem.isEmpty()) {
+        message(problem);
+        return;
+    }
+    const CalibrationInputs inputs{static_cast<int>(value(record.RXPC)), value(record.GM)};
+    auto view = makeView(Run::Calibration);
+    auto result = std::make_shared<CalibrationResult>();
+    runDevice([inputs, view, result](Link& link) { *result = runCalibration(link, *view, inputs); },
+              [this, result] {
+                  FinalGimbalGain = result->FinalGimbalGain;
+                  CalibrationDone = true;
+              },
+              failedRun(Run::Calibration));
+}
+
+void Form8::finish() {
+    ui_->Command5->setText(QStringLiteral("Wait"));
+    if (!CalibrationDone) {
+        wizard().endProgram();
+        return;
+    }
+    runDevice([gain = FinalGimbalGain](Link& link) { storeCalibration(link, gain); },
+              [this] { wizard().endProgram(); });
+}
+
+}  // namespace kt

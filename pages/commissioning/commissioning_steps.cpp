@@ -1,0 +1,114 @@
+#include "pages/commissioning/commissioning_steps.h"
+
+#include <cmath>
+
+#include "link/commands.h"
+#include "link/numbers.h"
+
+namespace kt {
+
+using namespace kt::cmd;
+
+namespace {
+
+// "RXPC = 0.5" or "no RXPC value", as the technician reads it in a message.
+QString databaseValue(const char* name, const Field& field) {
+    if (!field) return QStringLiteral("no %1 value").arg(QLatin1String(name));
+    return QStringLiteral("%1 = %2").arg(QLatin1String(name), formatGeneral(*field));
+}
+
+QString bandText(const RfcontRecord& record) {
+    return record.FreqBand.empty()
+               ? QStringLiteral("this frequency")
+               : QStringLiteral("the %1 band").arg(QString::fromStdString(record.FreqBand));
+}
+
+}  // namespace
+
+void attention(Link& link, int pause) {
+    link.SendByte(ATTENTION);
+    link.Delay(pause);
+    link.ReadReply();
+}
+
+void writeGimbalGain(Link& link, double gain, int settle) {
+    link.SendByte(SET_GIMBAL_GAIN);
+    link.Delay(10);
+    link.SendByte(static_cast<int>(toWhole(gain)));
+    link.Delay(10);
+    link.SendByte(LOAD_SPI);
+    link.Delay(settle);
+}
+
+QString unitText(const std::string& bytes) {
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+QString noTestProblem(const RfcontRecord& record) {
+    if (toWholeIn(value(record.NoTest), 0, 255)) return {};
+    return QStringLiteral(
+               "The tuning database gives %1 for %2, but the unit takes an RF control value "
+               "from 0 to 255. The value was not written to the unit. Check the tuning database.")
+        .arg(databaseValue("NoTest", record.NoTest), bandText(record));
+}
+
+QString calibrationInputProblem(const RfcontRecord& record) {
+    const double rxpc = value(record.RXPC);
+    if (!record.RXPC || !std::isfinite(rxpc) || rxpc < 1 || rxpc != std::floor(rxpc)) {
+        return QStringLiteral(
+                   "The tuning database gives %1 for %2, but the calibration needs a whole number "
+                   "of data lines of at least 1. The calibration was not started. Check the tuning "
+                   "database.")
+            .arg(databaseValue("RXPC", record.RXPC), bandText(record));
+    }
+    const double gm = value(record.GM);
+    if (!record.GM || !std::isfinite(gm) || gm < 0) {
+        return QStringLiteral(
+                   "The tuning database gives %1 for %2, but the gain factor must be a number of "
+                   "at least 0. The calibration was not started. Check the tuning database.")
+            .arg(databaseValue("GM", record.GM), bandText(record));
+    }
+    return {};
+}
+
+void openCommissioning(Link& link, int devicePort, int frequency, TuningData& tuning,
+                       RfcontRecord& record, CommissioningView& view) {
+    link.OpenPort(devicePort, PortProfile::Commissioning);
+    link.SendByte(ATTENTION);
+    link.Delay(100);
+    QString problem;
+    try {
+        tuning.getRFCONTvalues(frequency, record);
+        problem = noTestProblem(record);
+    } catch (const DatabaseError& error) {
+        problem = QStringLiteral(
+                      "The tuning database could not be read: %1\n\nThe RF control value was not "
+                      "written to the unit.")
+                      .arg(QString::fromStdString(error.what()));
+    }
+    if (problem.isEmpty()) {
+        link.SendByte(SET_RF_CONTROL);
+        link.Delay(2);
+        link.SendByte(static_cast<int>(toWhole(value(record.NoTest))));
+        link.Delay(2);
+        link.SendByte(LOAD_CONTROLS);
+        link.Delay(20);
+    }
+    link.SendByte(RELEASE);
+    link.Delay(10);
+    if (!problem.isEmpty()) view.message(problem, kMessageTitle);
+}
+
+void storeCalibration(Link& link, double finalGimbalGain) {
+    link.SendByte(ATTENTION);
+    link.Delay(200);
+    writeGimbalGain(link, finalGimbalGain, 20);
+    link.SendByte(SET_CALIBRATION_FLAG);
+    link.Delay(10);
+    link.SendByte(1);
+    link.Delay(10);
+    link.SendByte(SAVE_SETTINGS);
+    link.Delay(10);
+}
+
+}  // namespace kt

@@ -1,0 +1,42 @@
+#pragma once
+// The commissioning page's own exchanges (opening, "Finish") and the steps the harbour test
+// and the calibration share.
+
+#include <QString>
+
+#include "database/records.h"
+#include "database/tuning_data.h"
+#include "link/link.h"
+#include "pages/commissioning/commissioning_view.h"
+
+namespace kt {
+
+// ATTENTION, a pause, and the read that empties the receive buffer.
+void attention(Link& link, int pause);
+
+// SET_GIMBAL_GAIN with its value and LOAD_SPI, then `settle` x 10 ms.
+void writeGimbalGain(Link& link, double gain, int settle);
+
+// C2BandSEND: the page's 16-bit write, high byte first, no pause.
+inline void C2BandSEND(Link& link, double value) {
+    link.C2B(value);
+}
+
+// Bytes from the unit as text, one character per byte.
+QString unitText(const std::string& bytes);
+
+// Why the band's NoTest cannot be sent as one byte, or empty when it can.
+QString noTestProblem(const RfcontRecord& record);
+// Why the calibration cannot run with the band's RXPC and GM, or empty when it can.
+QString calibrationInputProblem(const RfcontRecord& record);
+
+// Page load: opens the port, loads the band's row into `record` and writes its RF control
+// value (NoTest), then lets the unit run. A database failure or a NoTest that is not a byte
+// is told to the technician; nothing is written for it.
+void openCommissioning(Link& link, int devicePort, int frequency, TuningData& tuning,
+                       RfcontRecord& record, CommissioningView& view);
+
+// "Finish" after a completed calibration: the gain, the calibration flag, then SAVE_SETTINGS.
+void storeCalibration(Link& link, double finalGimbalGain);
+
+}  // namespace kt

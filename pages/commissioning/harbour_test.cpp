@@ -1,0 +1,103 @@
+#include "pages/commissioning/harbour_test.h"
+
+#include "link/commands.h"
+#include "pages/commissioning/commissioning_steps.h"
+
+namespace kt {
+
+using namespace kt::cmd;
+
+namespace {
+
+constexpr int kListeningPeriods = 11;
+constexpr int kMinimumLines = 3;
+constexpr std::size_t kLoggedCharacters = 15;
+
+// Without the unit's gain there is nothing to give back after the test, so it must not
+// change the gain at all.
+void stopWithoutGain(Link& link, CommissioningView& view, RunProgress& progress) {
+    link.SendByte(RELEASE);
+    link.Delay(10);
+    view.message(
+        QStringLiteral("The unit did not answer when asked for its gimbal gain, so the "
+                       "harbour test was stopped before anything was changed.\n\nCheck that "
+                       "the unit is connected and switched on, then try again."),
+        kMessageTitle);
+    progress.set(0);
+    view.setButtonRunning(false);
+    view.setBusyPointer(false);
+}
+
+}  // namespace
+
+HarbourTestResult runHarbourTest(Link& link, CommissioningView& view,
+                                 const HarbourTestInputs& inputs) {
+    HarbourTestResult result;
+    RunProgress progress(view);
+
+    view.setBusyPointer(true);
+    link.Delay(20);
+    view.setFinishedShown(false);
+    link.Delay(20);
+    view.setButtonRunning(true);
+    progress.set(5);
+    attention(link, 100);
+
+    link.SendByte(GET_GIMBAL_GAIN);
+    link.Delay(20);
+    progress.add(5);
+    result.SavedGimbalGain = replyByte(link.ReadReply());
+    if (!result.SavedGimbalGain) {
+        stopWithoutGain(link, view, progress);
+        return result;
+    }
+
+    // Full gain, so that any echo at all makes the unit send data lines.
+    writeGimbalGain(link, 255, 100);
+    progress.add(5);
+    link.SendByte(LOAD_JAM);
+    link.Delay(10);
+    link.SendByte(LOAD_CONTROLS);
+    link.Delay(10);
+    link.SendByte(RELEASE);
+    link.Delay(10);
+    progress.add(5);
+    view.log(QStringLiteral("[Harbour Test Starts at Frequency, Channel]%1,%2")
+                 .arg(inputs.EchoFrequency)
+                 .arg(inputs.SelectedChannel));
+
+    QString collected;
+    for (int period = 0; period < kListeningPeriods; ++period) {
+        link.Delay(200);
+        const Reply text = link.ReadReply();
+        if (isDataLine(text)) {
+            ++result.dataLines;
+            collected += u',' + unitText(replyText(text, kLoggedCharacters));
+        }
+        if (progress.value() <= 85) progress.add(8);
+    }
+    collected += QStringLiteral("Finished Harbour test");
+    progress.set(100);
+
+    result.passed = result.dataLines >= kMinimumLines;
+    if (result.passed) {
+        view.setFinishedShown(true);
+        view.log(collected);
+    } else {
+        view.message(QStringLiteral("Could not get minimum strings..Please try again"),
+                     kMessageTitle);
+        progress.set(0);
+        view.setBusyPointer(false);
+    }
+
+    // The unit goes back to the gain it had before the test.
+    attention(link, 100);
+    writeGimbalGain(link, *result.SavedGimbalGain, 10);
+    link.SendByte(RELEASE);
+    link.Delay(10);
+    view.setButtonRunning(false);
+    view.setBusyPointer(false);
+    return result;
+}
+
+}  // namespace kt
