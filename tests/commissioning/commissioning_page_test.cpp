@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 
 #include "link/commands.h"
+#include "pages/page_registry.h"
 #include "tests/support/wizard_rig.h"
 
 using namespace kt;
@@ -332,4 +335,69 @@ TEST_F(CommissioningPage, NoUnitOnThePortLeadsBackToDetection) {
     ASSERT_EQ(rig.messages.shown.size(), 1u);
     EXPECT_TRUE(rig.messages.shown[0].text.contains("COM3"));
     EXPECT_EQ(rig.wizard->currentId(), PageId::Form3);
+}
+
+namespace {
+// Closes the wizard's page while the first message waits, as a technician closing the window.
+class CloseOnFirstMessage : public MessageSink {
+  public:
+    void show(const QString&, const QString& text) override {
+        texts.push_back(text);
+        if (texts.size() == 1 && wizard && wizard->currentPage()) wizard->currentPage()->close();
+    }
+    Wizard* wizard = nullptr;
+    std::vector<QString> texts;
+};
+}  // namespace
+
+TEST(CommissioningPageOnTheWorker, ClosingTheWindowDuringTheCalibrationLetsGoOfTheUnit) {
+    QTemporaryDir dir;
+    sim::VirtualClock clock;  // only the worker sleeps on it
+    sim::SimPorts ports;
+    sim::SimUnit unit;
+    unit.faults().noDataLines = true;  // the gain search climbs to "Calibration set to max gain"
+    ports.attach(3, unit);
+    sim::MemoryLink* link = nullptr;
+    CloseOnFirstMessage messages;
+    ThreadedRunner runner(
+        [&] {
+            auto made = std::make_unique<sim::MemoryLink>(clock, ports);
+            link = made.get();
+            return made;
+        },
+        messages);
+    Log log(dir.path() + "/log.txt", clock);
+    FakeTuningData tuning = typicalTuningData();
+    Wizard wizard(Environment{
+        clock, runner, messages, log, tuning, dir.path(), dir.path(), AppSettings{}, 2, {}});
+    registerPages(wizard);
+    messages.wizard = &wizard;
+    wizard.state().DevicePort = 3;
+    wizard.state().EchoFrequency = 200;
+
+    auto spinUntil = [](auto done) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done() && timer.elapsed() < 20000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        return done();
+    };
+    wizard.GoToPage(PageId::Form8);
+    ASSERT_TRUE(spinUntil([&] { return !wizard.currentPage()->working(); }));
+    auto* calibrate = wizard.currentPage()->findChild<QPushButton*>("Command2");
+    ASSERT_NE(calibrate, nullptr);
+    calibrate->click();
+
+    ASSERT_TRUE(spinUntil([&] { return wizard.ended(); }));
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(messages.texts[0], "Calibration set to max gain");
+    EXPECT_EQ(wizard.currentPage(), nullptr);
+    ASSERT_NE(link, nullptr);
+    EXPECT_FALSE(link->isOpen());
+    const std::vector<int> bytes = link->trace().bytes();
+    EXPECT_EQ(bytes.back(), cmd::RELEASE);
+    EXPECT_EQ(unit.working().registers.count(cmd::SET_TXIC), 0u) << "stopped before matching TXP";
+    EXPECT_EQ(unit.loaded(cmd::SET_GIMBAL_GAIN), 254) << "the maximum was never written";
 }
