@@ -74,7 +74,7 @@ double searchGain(Link& link, CommissioningView& view, RunProgress& progress,
         view.setStatus(QStringLiteral("Gain search: gain %1, %2 of %3 lines")
                            .arg(formatGeneral(stepGain))
                            .arg(lines)
-                           .arg(inputs.RXPC));
+                           .arg(formatGeneral(inputs.RXPC)));
     };
     const int progressPerLine = static_cast<int>(toWhole(30.0 / inputs.RXPC));
 

@@ -12,7 +12,7 @@
 namespace kt {
 
 struct CalibrationInputs {
-    int RXPC = 1;     // data lines that end the gain search (whole, at least 1)
+    double RXPC = 1;  // data lines that end the gain search (whole, at least 1)
     double GM = 1.0;  // factor applied to the gain found
 };
 

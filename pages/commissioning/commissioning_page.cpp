@@ -2,7 +2,6 @@
 
 #include <QPointer>
 
-#include "link/numbers.h"
 #include "pages/commissioning/calibration.h"
 #include "pages/commissioning/commissioning_steps.h"
 #include "pages/commissioning/harbour_test.h"
@@ -100,7 +99,7 @@ std::shared_ptr<Form8::RunView> Form8::makeView(Run run) {
 void Form8::load() {
     const ProgramState& s = state();
     ui_->Label11->setText(QString::number(s.SelectedChannel + 1));
-    const int frequency = static_cast<int>(toWhole(s.EchoFrequency));
+    const int frequency = s.EchoFrequency;
     ui_->Label9->setText(QString::number(frequency));
     ui_->Label14->setText(frequency > 100 ? QStringLiteral("4") : QStringLiteral("20"));
     ui_->ProgressBar1->setValue(0);
@@ -144,7 +143,7 @@ void Form8::calibrate() {
         message(problem);
         return;
     }
-    const CalibrationInputs inputs{static_cast<int>(value(record.RXPC)), value(record.GM)};
+    const CalibrationInputs inputs{value(record.RXPC), value(record.GM)};
     auto view = makeView(Run::Calibration);
     auto result = std::make_shared<CalibrationResult>();
     runDevice([inputs, view, result](Link& link) { *result = runCalibration(link, *view, inputs); },

@@ -176,7 +176,8 @@ TEST_P(CalibrationGain, GainFoundTimesGM) {
     CommissioningRig rig;
     rig.unit.config().echoThresholdGain = c.echoThresholdGain;
     rig.unit.config().txpPerTxic = txpPerTxicFor(2048);
-    const CalibrationResult result = runCalibration(rig.link, rig.view, {c.RXPC, c.GM});
+    const CalibrationResult result =
+        runCalibration(rig.link, rig.view, {static_cast<double>(c.RXPC), c.GM});
 
     EXPECT_EQ(result.FinalGimbalGain, c.finalGain) << c.legend;
     EXPECT_EQ(rig.unit.loaded(cmd::SET_GIMBAL_GAIN), c.gainByte);
