@@ -212,15 +212,19 @@ TEST_F(ChannelPage, GoToCalibrationSetsChannelAndFrequency) {
         const std::size_t loaded = rig.link.trace().size();
         const Ms before = rig.clock.elapsed();
         rig.click(QStringLiteral("Command%1").arg(c.channel + 5));
-        EXPECT_EQ(rig.link.trace().since(loaded).text(), c.wire);
-        EXPECT_EQ(rig.clock.elapsed() - before, Ms(c.channel == 3 ? 0 : 1800));
+        // This page's part ends where it closes the port; the commissioning page opens it next.
+        const WireTrace after = rig.link.trace().since(loaded);
+        WireTrace form4;
+        for (const WireEvent& event : after.events()) {
+            form4.add(event);
+            if (event.kind == WireEvent::Kind::Close) break;
+        }
+        EXPECT_EQ(form4.text(), c.wire);  // leaving closed the port without RELEASE
+        ASSERT_EQ(form4.events().back().kind, WireEvent::Kind::Close);
+        EXPECT_EQ(form4.events().back().at - before, Ms(c.channel == 3 ? 0 : 1800));
         EXPECT_EQ(rig.wizard->state().SelectedChannel, c.channel);
         EXPECT_EQ(rig.wizard->state().EchoFrequency, c.channel == 1 ? 50 : 210);
         EXPECT_EQ(rig.wizard->currentId(), PageId::Form8);
-        // Leaving closed the port without RELEASE.
-        const WireTrace after = rig.link.trace().since(loaded);
-        EXPECT_EQ(after.events().back().kind, WireEvent::Kind::Close);
-        EXPECT_FALSE(rig.link.isOpen());
     }
 }
 
