@@ -46,7 +46,12 @@ void Wizard::leaveCurrent() {
     page->stopTimers();
     page->unload();
     page->hide();
-    page->deleteLater();
+    // Work of the page may still be running or queued (its unload above): the page lives
+    // until the worker is idle, so nothing that work posts back can reach a deleted page.
+    QPointer<Page> leaving(page);
+    env_.device.whenIdle(nullptr, [leaving] {
+        if (leaving) leaving->deleteLater();
+    });
 }
 
 void Wizard::GoToPage(PageId next) {

@@ -19,7 +19,12 @@ std::string SimGps::sentenceAt(Ms when) const {
                   "%sGGA,%02ld%02ld%02ld.00,5016.812,N,00411.436,W,1,08,0.9,12.0,M,51.3,M,,",
                   config_.talker.substr(1).c_str(), seconds / 3600, seconds / 60 % 60,
                   seconds % 60);
-    return "$" + std::string(body) + "*" + nmeaChecksum(body) + "\r\n";
+    std::string sentence = "$";
+    sentence += body;
+    sentence += '*';
+    sentence += nmeaChecksum(body);
+    sentence += "\r\n";
+    return sentence;
 }
 
 void SimGps::opened(Ms now, const PortOptions& /*options*/) {
