@@ -1,11 +1,15 @@
 // TavrinKT and TavrinKT50ms: the set-up wizard. The two differ only in the pause inside
 // the averaged amplitude reading (KT_AMPLITUDE_SETTLE_DELAY, in 10-ms units).
+// --simulate [--speed N] runs it on the simulated unit and GPS (practice mode).
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
+#include <cstdio>
 
 #include "app/device_runner.h"
 #include "app/message_box.h"
+#include "app/simulation.h"
 #include "pages/page_registry.h"
 #include "app/wizard.h"
 #include "database/sqlcipher_tuning_data.h"
@@ -19,19 +23,46 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TavrinKT"));
     const QString programFolder = QCoreApplication::applicationDirPath();
-
-    kt::RealClock clock;
     kt::MessageBoxSink messages;
-    const kt::AppSettings settings = kt::AppSettings::load(programFolder);
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    kt::sim::addPracticeOptions(parser);
+    parser.process(app);
+    QString error;
+    const auto options = kt::sim::readPracticeOptions(parser, &error);
+    if (!options) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 2;
+    }
+
+    kt::AppSettings settings = kt::AppSettings::load(programFolder);
+    QString dataFolder = programFolder;
+    std::optional<kt::sim::PracticeRun> practice;  // outlives the device worker below
+    if (options->simulate) {
+        practice = kt::startPractice(programFolder, *options, settings, &error);
+        if (!practice) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            messages.show(QStringLiteral("Tavrin KT"), error);
+            return 1;
+        }
+        dataFolder = practice->folder;
+        std::fputs(qPrintable(practice->summary), stdout);
+        std::fflush(stdout);
+    }
+
+    kt::RealClock clock(options->speed);
     const kt::PortMap ports(settings.portDevices);
     kt::ThreadedRunner device(
         [&] { return std::make_unique<kt::SerialLink>(clock, ports); }, messages);
     kt::SqlCipherTuningData tuning(programFolder + QStringLiteral("/tavrinkt.db"), settings.databasePassword);
-    kt::Log log(programFolder + QStringLiteral("/log.txt"), clock);
+    kt::Log log(dataFolder + QStringLiteral("/log.txt"), clock);
 
-    kt::Wizard wizard(kt::Environment{clock, device, messages, log, tuning, programFolder, programFolder,
-                                      settings, KT_AMPLITUDE_SETTLE_DELAY, {}});
+    kt::Wizard wizard(kt::Environment{clock, device, messages, log, tuning, programFolder, dataFolder,
+                                      settings, KT_AMPLITUDE_SETTLE_DELAY,
+                                      practice ? practice->note : QString()});
     kt::registerPages(wizard);
+    if (practice) kt::markPracticePages(wizard, practice->note);
     QObject::connect(&wizard, &kt::Wizard::programEnded, &app, &QApplication::quit);
     QApplication::setQuitOnLastWindowClosed(false);  // the wizard ends itself after unload
     wizard.start();

@@ -117,6 +117,7 @@ void SimUnit::command(std::uint8_t code, Ms now) {
         case SAVE_SETTINGS:
             working_.registers.insert(pending_.begin(), pending_.end());
             stored_ = working_;
+            if (onSave) onSave(stored_);
             break;
         case APPLY_CHANNEL: working_.activeChannel = pending_.count(SELECT_CHANNEL) ? pending_[SELECT_CHANNEL] : working_.activeChannel; break;
         default: break;  // unknown codes are ignored, as the unit does

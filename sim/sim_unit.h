@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -63,6 +64,8 @@ public:
     UnitSettings& storedForSetup() { return stored_; }
     // Restarts the unit from its stored settings (power cycle).
     void powerCycle();
+    // Called with the new stored settings after every SAVE_SETTINGS (to persist them).
+    std::function<void(const UnitSettings&)> onSave;
 
     // A register as the unit runs with it (loaded by its group's load command), or -1.
     int loaded(int code) const;

@@ -1,0 +1,24 @@
+#pragma once
+// The wizard's practice mode (--simulate): the simulated unit on COM3 and a simulated GPS
+// on COM1, served on pseudo-terminals in this process so the real serial path is used;
+// the log, the settings files and the mapping program's copy go to the practice folder.
+
+#include <optional>
+
+#include "link/app_settings.h"
+#include "sim/practice_mode.h"
+
+namespace kt {
+
+class Wizard;
+
+// Starts the simulated devices and points the settings at them: the port map at the two
+// pseudo-terminals, the mapping folder into the practice folder.
+std::optional<sim::PracticeRun> startPractice(const QString& programFolder,
+                                              const sim::PracticeOptions& options,
+                                              AppSettings& settings, QString* error);
+
+// Marks every page the wizard shows as running on the simulated unit.
+void markPracticePages(Wizard& wizard, const QString& note);
+
+}  // namespace kt

@@ -1,0 +1,193 @@
+#include "sim/practice_mode.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QWidget>
+
+namespace kt::sim {
+
+namespace {
+
+const QString kTitleMark = QStringLiteral("  [practice]");
+
+// One spelling of a folder, symbolic links resolved where the folder exists.
+QString canonicalFolder(const QString& path) {
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+bool sameFolder(const QString& a, const QString& b) {
+    return !a.isEmpty() && !b.isEmpty() && canonicalFolder(a) == canonicalFolder(b);
+}
+
+QString speedText(double speed) {
+    return QString::number(speed, 'g', 6) + QStringLiteral("x");
+}
+
+// Keeps the banner along the bottom edge and the mark in the title.
+class PracticeMarker : public QObject {
+  public:
+    PracticeMarker(QWidget& window, QLabel& banner)
+        : QObject(&window), window_(window), banner_(banner) {}
+
+    void place() {
+        const int height = banner_.heightForWidth(window_.width());
+        banner_.setGeometry(0, window_.height() - height, window_.width(), height);
+        banner_.raise();
+    }
+    void markTitle() {
+        const QString title = window_.windowTitle();
+        if (!title.endsWith(kTitleMark)) window_.setWindowTitle(title + kTitleMark);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_) {
+            if (event->type() == QEvent::Resize) place();
+            if (event->type() == QEvent::WindowTitleChange) markTitle();
+        }
+        return false;
+    }
+
+  private:
+    QWidget& window_;
+    QLabel& banner_;
+};
+
+}  // namespace
+
+void addPracticeOptions(QCommandLineParser& parser) {
+    parser.addOption({QStringLiteral("simulate"),
+                      QStringLiteral("Practise without hardware: a simulated Tavrin KT and GPS.")});
+    parser.addOption({QStringLiteral("speed"),
+                      QStringLiteral("With --simulate: run every pause and timer N times faster."),
+                      QStringLiteral("N")});
+    parser.addOption({QStringLiteral("simulation-folder"),
+                      QStringLiteral("With --simulate: keep the practice files in DIR."),
+                      QStringLiteral("DIR")});
+}
+
+std::optional<PracticeOptions> readPracticeOptions(const QCommandLineParser& parser,
+                                                   QString* error) {
+    PracticeOptions options;
+    options.simulate = parser.isSet(QStringLiteral("simulate"));
+    options.folder = parser.value(QStringLiteral("simulation-folder"));
+    const bool speedSet = parser.isSet(QStringLiteral("speed"));
+    if (!options.simulate && (speedSet || !options.folder.isEmpty())) {
+        *error =
+            QStringLiteral("--speed and --simulation-folder work only together with --simulate.");
+        return std::nullopt;
+    }
+    if (speedSet) {
+        bool isNumber = false;
+        options.speed = parser.value(QStringLiteral("speed")).toDouble(&isNumber);
+        if (!isNumber || !(options.speed >= 1 && options.speed <= 1000)) {
+            *error = QStringLiteral("--speed needs a number from 1 to 1000, not \"%1\".")
+                         .arg(parser.value(QStringLiteral("speed")));
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+std::optional<QString> practiceFolder(const QString& programFolder, const QString& mappingFolder,
+                                      const QString& requested, QString* error) {
+    const auto usable = [&](const QString& folder) {
+        return !folder.isEmpty() && QDir().mkpath(folder) && !sameFolder(folder, programFolder) &&
+               !sameFolder(folder, mappingFolder);
+    };
+    if (!requested.isEmpty()) {
+        if (usable(requested)) return canonicalFolder(requested);
+        *error = QStringLiteral(
+                     "The practice folder %1 cannot be used: it must be a folder that can "
+                     "be created and written, and neither the program folder nor the "
+                     "mapping program's folder, whose files practice must not replace.")
+                     .arg(requested);
+        return std::nullopt;
+    }
+    const QString shared = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    for (const QString& folder :
+         {shared.isEmpty() ? QString() : shared + QStringLiteral("/TavrinKT/simulation"),
+          programFolder + QStringLiteral("/simulation")}) {
+        if (usable(folder)) return canonicalFolder(folder);
+    }
+    *error = QStringLiteral(
+                 "No practice folder can be created (tried %1/TavrinKT/simulation and "
+                 "%2/simulation).")
+                 .arg(shared, programFolder);
+    return std::nullopt;
+}
+
+QString unitStateFile(const QString& folder) {
+    return folder + QStringLiteral("/simulated-unit.json");
+}
+
+std::optional<PracticeRun> startPractice(const QString& programFolder, const QString& mappingFolder,
+                                         const PracticeOptions& options, bool withGps,
+                                         QString* error) {
+    const std::optional<QString> folder =
+        practiceFolder(programFolder, mappingFolder, options.folder, error);
+    if (!folder) return std::nullopt;
+
+    SimulationRequest request;
+    request.stateFile = unitStateFile(*folder);
+    request.speed = options.speed;
+    request.withGps = withGps;
+    PracticeRun run;
+    run.simulation = Simulation::start(request, error);
+    if (!run.simulation) return std::nullopt;
+
+    run.folder = *folder;
+    run.mappingFolder = *folder + QStringLiteral("/Plotvane");
+    run.portDevices = run.simulation->portDevices();
+    const QString speed =
+        options.speed == 1 ? QString() : QStringLiteral(", %1 speed").arg(speedText(options.speed));
+    run.note = QStringLiteral("PRACTICE: simulated Tavrin KT%1%2. Files go to %3")
+                   .arg(withGps ? QStringLiteral(" and GPS") : QString(), speed, run.folder);
+    run.summary = QStringLiteral(
+                      "Practice mode: no hardware is used.\n"
+                      "  simulated Tavrin KT: COM%1 = %2\n")
+                      .arg(kSimulatedUnitCom)
+                      .arg(run.simulation->unitDevice());
+    if (withGps) {
+        run.summary += QStringLiteral("  simulated GPS:       COM%1 = %2\n")
+                           .arg(kSimulatedGpsCom)
+                           .arg(run.simulation->gpsDevice());
+    }
+    run.summary += QStringLiteral("  speed:               %1\n  files go to:         %2\n")
+                       .arg(speedText(options.speed), run.folder);
+    return run;
+}
+
+void markAsPractice(QWidget& window, const QString& note) {
+    if (window.findChild<QLabel*>(QStringLiteral("PracticeBanner"))) return;
+    auto* banner = new QLabel(note, &window);
+    banner->setObjectName(QStringLiteral("PracticeBanner"));
+    banner->setStyleSheet(QStringLiteral("background: #ffd54f; color: black; padding: 2px 6px;"));
+    banner->setAttribute(Qt::WA_TransparentForMouseEvents);
+    banner->setWordWrap(true);
+
+    // Make room below the page's own controls rather than cover them.
+    const int room = banner->heightForWidth(window.width());
+    const QMargins margins = window.contentsMargins();
+    window.setContentsMargins(margins.left(), margins.top(), margins.right(),
+                              margins.bottom() + room);
+    if (window.minimumHeight() == window.maximumHeight()) {
+        window.setFixedHeight(window.height() + room);
+    } else {
+        window.resize(window.width(), window.height() + room);
+    }
+
+    auto* marker = new PracticeMarker(window, *banner);
+    window.installEventFilter(marker);
+    marker->place();
+    marker->markTitle();
+    banner->show();
+}
+
+}  // namespace kt::sim

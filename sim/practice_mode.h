@@ -1,0 +1,61 @@
+#pragma once
+// Practice mode of the programs (--simulate): the simulated unit and GPS on
+// pseudo-terminals, so the real serial code runs; files in a practice folder, never over
+// the real log.txt, comms.ini, banks.ini or the mapping program's copy; every window says
+// that it runs on a simulated unit.
+
+#include <QString>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "sim/simulation.h"
+
+class QCommandLineParser;
+class QWidget;
+
+namespace kt::sim {
+
+struct PracticeOptions {
+    bool simulate = false;
+    double speed = 1.0;  // every pause and timer this many times faster, on both sides
+    QString folder;      // --simulation-folder; empty: the default practice folder
+};
+
+// Adds --simulate, --speed N and --simulation-folder DIR to a program's command line.
+void addPracticeOptions(QCommandLineParser& parser);
+// The options as given; nothing, with *error, for a speed that is not a number from 1 to
+// 1000, or a speed or folder given without --simulate.
+std::optional<PracticeOptions> readPracticeOptions(const QCommandLineParser& parser,
+                                                   QString* error);
+
+// The practice folder, created if missing: the one asked for, else
+// ~/.local/share/TavrinKT/simulation, else a folder named simulation beside the programs.
+// Never the program folder or the mapping program's folder, so practice cannot write over
+// the files of a real installation.
+std::optional<QString> practiceFolder(const QString& programFolder, const QString& mappingFolder,
+                                      const QString& requested, QString* error);
+
+struct PracticeRun {
+    std::unique_ptr<Simulation> simulation;
+    QString folder;         // log.txt, comms.ini, banks.ini and the unit's saved state
+    QString mappingFolder;  // where practice puts the mapping program's copy of comms.ini
+    std::map<int, QString> portDevices;  // the port map: COM3 unit, COM1 GPS, nothing else
+    QString note;                        // one line for the windows
+    QString summary;                     // a few lines for the terminal at start
+};
+
+// Starts the simulated unit from the practice folder's saved state (and the GPS if asked):
+// what every program needs for --simulate.
+std::optional<PracticeRun> startPractice(const QString& programFolder, const QString& mappingFolder,
+                                         const PracticeOptions& options, bool withGps,
+                                         QString* error);
+
+// The file in the practice folder that keeps the simulated unit's stored settings.
+QString unitStateFile(const QString& folder);
+
+// Marks a window as running on the simulated unit: a banner with the note along its
+// bottom edge, and "[practice]" after its title whatever the page sets there.
+void markAsPractice(QWidget& window, const QString& note);
+
+}  // namespace kt::sim

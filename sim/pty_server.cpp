@@ -1,0 +1,186 @@
+#include "sim/pty_server.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+namespace kt::sim {
+
+namespace {
+
+// How long a freshly opened port may take to set its options before the device is told:
+// the device should see the line as the program configured it (XON/XOFF or not).
+constexpr auto kSettleAfterOpen = std::chrono::milliseconds(5);
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error("Cannot serve the simulated device: " + what + " (" +
+                             std::strerror(errno) + ")");
+}
+
+// Raw 8-bit line, so nothing the device sends is echoed back or reshaped before a program
+// has opened the port and set its own options.
+void makeRaw(const std::string& slavePath) {
+    const int fd = ::open(slavePath.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) fail("cannot open " + slavePath);
+    termios settings{};
+    tcgetattr(fd, &settings);
+    cfmakeraw(&settings);
+    cfsetspeed(&settings, B4800);
+    tcsetattr(fd, TCSANOW, &settings);
+    ::close(fd);
+}
+
+}  // namespace
+
+PtyServer::PtyServer(SimDevice& device, double speedup)
+    : device_(device), clock_(speedup), speedup_(speedup > 0 ? speedup : 1.0) {
+    master_ = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) {
+        if (master_ >= 0) ::close(master_);
+        fail("no pseudo-terminal");
+    }
+    char name[128];
+    if (ptsname_r(master_, name, sizeof name) != 0) {
+        ::close(master_);
+        fail("no pseudo-terminal name");
+    }
+    path_ = name;
+    makeRaw(path_);
+
+    // Opens and closes of the slave tell when a program takes or leaves the port, even when
+    // it closes and reopens faster than a poll of the master could notice.
+    watch_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (watch_ >= 0 && inotify_add_watch(watch_, path_.c_str(), IN_OPEN | IN_CLOSE) < 0) {
+        ::close(watch_);
+        watch_ = -1;
+    }
+    if (watch_ < 0) clientOpened(clock_.elapsed());  // cannot follow the client: always open
+    thread_ = std::thread([this] { serve(); });
+}
+
+PtyServer::~PtyServer() {
+    stopping_ = true;
+    thread_.join();
+    if (clientConnected_) device_.closed(clock_.elapsed());
+    if (watch_ >= 0) ::close(watch_);
+    if (master_ >= 0) ::close(master_);
+}
+
+void PtyServer::serve() {
+    // Replies and data lines must leave on time: wake at least every millisecond of the
+    // device's time.
+    const auto tickNs = std::max<long>(50'000, static_cast<long>(1'000'000 / speedup_));
+    while (!stopping_) {
+        pollfd fds[2];
+        nfds_t count = 0;
+        if (watch_ >= 0) fds[count++] = {watch_, POLLIN, 0};
+        const bool listening = clientConnected_ || openPending_;
+        if (listening) fds[count++] = {master_, POLLIN, 0};
+        const timespec timeout{0, listening ? tickNs : 5'000'000L};
+        ppoll(fds, count, &timeout, nullptr);
+
+        std::lock_guard lock(mutex_);
+        const Ms now = clock_.elapsed();
+        watchClients();
+        readFromClient(now);
+        if (unplugged_) return;
+        if (openPending_ && std::chrono::steady_clock::now() - openSeen_ >= kSettleAfterOpen) {
+            clientOpened(now);
+        }
+        writeToClient(now);
+    }
+    // What the program sent just before the server stopped (a last SAVE_SETTINGS) still counts.
+    std::lock_guard lock(mutex_);
+    watchClients();
+    readFromClient(clock_.elapsed());
+}
+
+void PtyServer::watchClients() {
+    if (watch_ < 0) return;
+    alignas(inotify_event) char buffer[1024];
+    for (;;) {
+        const ssize_t n = ::read(watch_, buffer, sizeof buffer);
+        if (n <= 0) return;
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            if (event->mask & IN_OPEN) {
+                if (++openCount_ == 1) {
+                    openPending_ = true;
+                    openSeen_ = std::chrono::steady_clock::now();
+                }
+            } else if (event->mask & IN_CLOSE) {
+                if (openCount_ > 0 && --openCount_ == 0) {
+                    const Ms now = clock_.elapsed();
+                    readFromClient(now);  // the last bytes before the close belong to it
+                    if (unplugged_) return;
+                    clientClosed(now);
+                }
+            }
+        }
+    }
+}
+
+void PtyServer::readFromClient(Ms now) {
+    if (!clientConnected_ && !openPending_) return;
+    std::uint8_t buffer[256];
+    for (;;) {
+        const ssize_t n = ::read(master_, buffer, sizeof buffer);
+        if (n <= 0) return;  // nothing waiting, or no client (EIO)
+        if (openPending_) clientOpened(now);
+        for (ssize_t i = 0; i < n; ++i) {
+            device_.receive(buffer[i], now);
+            if (device_.unplugged()) {
+                pullPlug();
+                return;
+            }
+        }
+    }
+}
+
+void PtyServer::writeToClient(Ms now) {
+    if (!clientConnected_) return;
+    unsent_ += device_.collect(now);
+    if (unsent_.empty()) return;
+    const ssize_t n = ::write(master_, unsent_.data(), unsent_.size());
+    if (n > 0) unsent_.erase(0, static_cast<std::size_t>(n));
+}
+
+void PtyServer::clientOpened(Ms now) {
+    openPending_ = false;
+    termios line{};
+    tcgetattr(master_, &line);
+    const PortOptions options{(line.c_iflag & IXON) != 0, -1, 1, true, "4800,n,8,1", 1, true};
+    device_.opened(now, options);
+    clientConnected_ = true;
+}
+
+void PtyServer::clientClosed(Ms now) {
+    if (openPending_) {
+        openPending_ = false;  // opened and closed without a word: nothing to tell the device
+        return;
+    }
+    if (!clientConnected_) return;
+    device_.closed(now);
+    clientConnected_ = false;
+    unsent_.clear();
+    tcflush(master_, TCIOFLUSH);  // what the program did not read is gone with the port
+}
+
+void PtyServer::pullPlug() {
+    if (clientConnected_) device_.closed(clock_.elapsed());
+    clientConnected_ = false;
+    openPending_ = false;
+    ::close(master_);
+    master_ = -1;
+    unplugged_ = true;
+}
+
+}  // namespace kt::sim

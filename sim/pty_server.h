@@ -1,0 +1,70 @@
+#pragma once
+// Serves a simulated device on a pseudo-terminal in real time, so a program reaches it
+// through its ordinary serial code: open the slave path like any serial port.
+//
+// A thread reads the master side, hands every byte to the device with the time it arrived
+// and writes what the device sends as it falls due. The device follows the client: opened()
+// when a program opens the port, closed() when the last one closes it. When the device
+// reports its line unplugged, the master is closed and the client sees its port vanish.
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "link/clock.h"
+#include "sim/sim_device.h"
+
+namespace kt::sim {
+
+class PtyServer {
+  public:
+    // Opens the pseudo-terminal and starts serving; throws std::runtime_error when the
+    // system has no pseudo-terminal to give. speedup > 1 runs the device's time faster.
+    explicit PtyServer(SimDevice& device, double speedup = 1.0);
+    ~PtyServer();
+    PtyServer(const PtyServer&) = delete;
+    PtyServer& operator=(const PtyServer&) = delete;
+
+    // The device path a program opens, e.g. /dev/pts/4.
+    const std::string& path() const { return path_; }
+    // True while a program holds the port open.
+    bool clientConnected() const { return clientConnected_; }
+    // True once the device pulled its line out and the master was closed.
+    bool unplugged() const { return unplugged_; }
+
+    // Runs fn(device) while the serving thread keeps its hands off the device (to switch a
+    // fault or look at the unit's state).
+    template <typename Fn>
+    decltype(auto) withDevice(Fn&& fn) {
+        std::lock_guard lock(mutex_);
+        return fn(device_);
+    }
+
+  private:
+    void serve();
+    void watchClients();
+    void readFromClient(Ms now);
+    void writeToClient(Ms now);
+    void clientOpened(Ms now);
+    void clientClosed(Ms now);
+    void pullPlug();
+
+    SimDevice& device_;
+    RealClock clock_;
+    double speedup_;
+    std::string path_;
+    int master_ = -1;
+    int watch_ = -1;  // inotify descriptor: opens and closes of the slave, -1 if unavailable
+    int openCount_ = 0;
+    bool openPending_ = false;  // opened, but the client may still be setting its options
+    std::chrono::steady_clock::time_point openSeen_;
+    std::string unsent_;  // device output the client's buffer did not take yet
+    std::atomic<bool> clientConnected_{false};
+    std::atomic<bool> unplugged_{false};
+    std::atomic<bool> stopping_{false};
+    std::mutex mutex_;
+    std::thread thread_;
+};
+
+}  // namespace kt::sim

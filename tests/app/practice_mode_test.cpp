@@ -1,0 +1,179 @@
+// Practice mode: the programs on the simulated unit and GPS through the real serial path,
+// with every file kept away from the real installation.
+
+#include <gtest/gtest.h>
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "app/simulation.h"
+#include "link/commands.h"
+#include "link/serial_link.h"
+
+using namespace kt;
+using namespace kt::sim;
+using namespace kt::cmd;
+
+namespace {
+
+std::optional<PracticeOptions> parse(const QStringList& arguments, QString* error) {
+    QCommandLineParser parser;
+    addPracticeOptions(parser);
+    if (!parser.parse(QStringList{"TavrinKT"} + arguments)) {
+        *error = parser.errorText();
+        return std::nullopt;
+    }
+    return readPracticeOptions(parser, error);
+}
+
+}  // namespace
+
+TEST(PracticeOptions, SpeedOnlyWithSimulateAndWithinLimits) {
+    struct Case {
+        QStringList arguments;
+        bool accepted;
+        double speed;
+    };
+    const Case cases[] = {
+        {{}, true, 1},
+        {{"--simulate"}, true, 1},
+        {{"--simulate", "--speed", "20"}, true, 20},
+        {{"--simulate", "--speed", "1000"}, true, 1000},
+        {{"--speed", "5"}, false, 0},
+        {{"--simulation-folder", "/tmp/x"}, false, 0},
+        {{"--simulate", "--speed", "0"}, false, 0},
+        {{"--simulate", "--speed", "1001"}, false, 0},
+        {{"--simulate", "--speed", "fast"}, false, 0},
+    };
+    for (const Case& c : cases) {
+        QString error;
+        const auto options = parse(c.arguments, &error);
+        EXPECT_EQ(options.has_value(), c.accepted) << c.arguments.join(' ').toStdString();
+        if (options) {
+            EXPECT_EQ(options->speed, c.speed);
+            EXPECT_EQ(options->simulate, c.arguments.contains("--simulate"));
+        } else {
+            EXPECT_FALSE(error.isEmpty());
+        }
+    }
+}
+
+TEST(PracticeFolder, NeverTheProgramFolderNorTheMappingFolder) {
+    QTemporaryDir root;
+    const QString data = root.filePath("data");
+    const QString mapping = root.filePath("Plotvane");
+    QDir().mkpath(mapping);
+    const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.toLocal8Bit());
+
+    QString error;
+    // Programs installed where practice would go by default: practice moves beside them.
+    const QString crowded = data + "/TavrinKT/simulation";
+    QDir().mkpath(crowded);
+    EXPECT_EQ(practiceFolder(crowded, mapping, {}, &error),
+              QDir(crowded).canonicalPath() + "/simulation");
+    // The usual case.
+    const QString program = root.filePath("bin");
+    QDir().mkpath(program);
+    EXPECT_EQ(practiceFolder(program, mapping, {}, &error), QDir(crowded).canonicalPath());
+
+    // Asked for by name: refused when it is a real installation's folder, by any spelling.
+    QFile::link(program, root.filePath("bin-link"));
+    for (const QString& refused :
+         {program, program + "/", program + "/../bin", root.filePath("bin-link"), mapping}) {
+        error.clear();
+        EXPECT_FALSE(practiceFolder(program, mapping, refused, &error)) << refused.toStdString();
+        EXPECT_TRUE(error.contains(refused)) << error.toStdString();
+    }
+    const QString own = root.filePath("training/practice");
+    const auto chosen = practiceFolder(program, mapping, own, &error);
+    ASSERT_TRUE(QDir(own).exists());
+    EXPECT_EQ(chosen, QDir(own).canonicalPath());
+
+    if (savedDataHome.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", savedDataHome);
+}
+
+TEST(Practice, DevicesOnTheirComNumbersFilesInThePracticeFolderAndTheUnitRemembers) {
+    QTemporaryDir root;
+    const QString program = root.filePath("bin");
+    QDir().mkpath(program);
+    PracticeOptions options;
+    options.simulate = true;
+    options.speed = 10;
+    options.folder = root.filePath("practice");
+    RealClock clock(options.speed);
+
+    {
+        AppSettings settings;
+        settings.mappingFolder = root.filePath("Plotvane");
+        QString error;
+        const auto run = startPractice(program, options, settings, &error);
+        ASSERT_TRUE(run) << error.toStdString();
+        EXPECT_EQ(run->folder, QDir(options.folder).canonicalPath());
+        EXPECT_EQ(settings.mappingFolder, run->folder + "/Plotvane");
+        EXPECT_TRUE(run->note.contains(run->folder));
+
+        SerialLink link(clock, PortMap(settings.portDevices));
+        link.OpenPort(kSimulatedUnitCom, PortProfile::Probe);
+        link.SendText(' ');
+        link.SendByte(GET_IDENTITY);
+        link.Delay(100);
+        EXPECT_EQ(link.ReadReply(), "KT080421");
+        for (int byte : {int(SELECT_CHANNEL), 0, int(APPLY_CHANNEL), int(SET_CHANNEL_FREQUENCY),
+                         200, int(SAVE_SETTINGS)}) {
+            link.SendByte(byte);
+        }
+        link.Delay(10);
+        link.ReleaseAndClose();
+
+        link.OpenPort(kSimulatedGpsCom, PortProfile::Probe);
+        link.Delay(100);
+        EXPECT_EQ(link.ReadReply().substr(0, 3), "$GP");
+        link.ClosePort();
+
+        // No other COM number leads anywhere: practice never talks to real hardware.
+        EXPECT_THROW(link.OpenPort(2, PortProfile::Probe), LinkError);
+        EXPECT_TRUE(QFile::exists(unitStateFile(options.folder)));
+    }
+
+    // The next program started in practice mode (a tool, or the wizard again) finds the
+    // unit as it was stored.
+    AppSettings settings;
+    QString error;
+    const auto again = startPractice(program, options, settings, &error);
+    ASSERT_TRUE(again) << error.toStdString();
+    SerialLink link(clock, PortMap(settings.portDevices));
+    link.OpenPort(kSimulatedUnitCom, PortProfile::Tool);
+    link.SendText(' ');
+    link.SendByte(GET_CHANNEL_FREQUENCY);
+    link.Delay(100);
+    EXPECT_EQ(replyByte(link.ReadReply()), 200);
+    EXPECT_FALSE(QFile::exists(program + "/log.txt") || QFile::exists(program + "/comms.ini"));
+}
+
+TEST(PracticeBanner, NamesThePracticeAndCoversNoControl) {
+    QWidget window;
+    window.resize(300, 200);
+    QPushButton next("-------->", &window);
+    next.setGeometry(200, 170, 90, 30);
+    window.setWindowTitle("Tavrin KT");
+    window.show();
+
+    markAsPractice(window, "PRACTICE: simulated Tavrin KT and GPS");
+    markAsPractice(window, "PRACTICE: simulated Tavrin KT and GPS");  // once is enough
+    const auto banners = window.findChildren<QLabel*>("PracticeBanner");
+    ASSERT_EQ(banners.size(), 1);
+    EXPECT_TRUE(banners[0]->isVisible());
+    EXPECT_GE(banners[0]->geometry().top(), next.geometry().bottom());
+    EXPECT_EQ(window.windowTitle(), "Tavrin KT  [practice]");
+
+    window.setWindowTitle("Loading Channel Selection Page Please Wait..");  // a page's own caption
+    EXPECT_EQ(window.windowTitle(), "Loading Channel Selection Page Please Wait..  [practice]");
+}

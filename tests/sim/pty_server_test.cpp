@@ -1,0 +1,201 @@
+// The simulated unit served on a pseudo-terminal, reached through the real serial link:
+// what a program sees when it runs against kt-sim or in practice mode.
+
+#include "sim/pty_server.h"
+
+#include <gtest/gtest.h>
+
+#include <QThread>
+
+#include "link/commands.h"
+#include "link/serial_link.h"
+#include "sim/sim_unit.h"
+
+using namespace kt;
+using namespace kt::sim;
+using namespace kt::cmd;
+
+namespace {
+
+// Waits (in real time) until the serving thread has caught up.
+template <typename Condition>
+bool eventually(Condition condition) {
+    for (int i = 0; i < 2000 && !condition(); ++i) QThread::msleep(1);
+    return condition();
+}
+
+// Answers every byte with the next byte value, and counts how the client came and went.
+class CountingEcho : public SimDevice {
+  public:
+    void opened(Ms, const PortOptions&) override { ++opens; }
+    void closed(Ms) override {
+        ++closes;
+        out.clear();
+    }
+    void receive(std::uint8_t byte, Ms now) override {
+        out.send(std::string(1, static_cast<char>(byte + 1)), static_cast<double>(now.count()));
+    }
+    std::string collect(Ms now) override { return out.take(now); }
+    int opens = 0;
+    int closes = 0;
+    OutputQueue out;
+};
+
+UnitConfig quickDataLines() {
+    UnitConfig config;
+    config.dataLineIntervalMs = 50;
+    return config;
+}
+
+struct ServedUnit : ::testing::Test {
+    SimUnit unit{quickDataLines()};
+    PtyServer server{unit};
+    RealClock clock;
+    SerialLink link{clock, PortMap({{3, QString::fromStdString(server.path())}})};
+
+    Reply ask(int code, int pause) {
+        link.SendByte(code);
+        link.Delay(pause);
+        return link.ReadReply();
+    }
+};
+
+}  // namespace
+
+TEST_F(ServedUnit, IdentityAndDataLinesComeBackThroughTheSerialLink) {
+    link.OpenPort(3, PortProfile::Probe);
+    link.SendText(' ');
+    EXPECT_EQ(ask(GET_IDENTITY, 20), "KT080421");
+    EXPECT_EQ(ask(GET_VERSION, 20), "V1.22   ");
+
+    link.SendByte(RELEASE);
+    link.Delay(20);
+    const Reply running = link.ReadReply();
+    EXPECT_TRUE(isDataLine(running)) << describeReply(running);
+
+    link.SendText(' ');  // ATTENTION stops the data lines (one under way still arrives)
+    link.Delay(50);
+    link.ReadReply();
+    link.Delay(20);
+    EXPECT_EQ(link.ReadReply(), "");
+}
+
+TEST_F(ServedUnit, TheUnitSeesTheLineAsTheProgramSetItUp) {
+    link.OpenPort(3, PortProfile::Tool);
+    link.SendText(' ');
+    ASSERT_TRUE(eventually(
+        [&] { return server.withDevice([&](SimDevice&) { return unit.bytesReceived() == 1; }); }));
+    EXPECT_TRUE(server.withDevice([&](SimDevice&) { return unit.lastOpenXonXoff(); }));
+    link.ClosePort();
+
+    link.OpenPort(3, PortProfile::Tuning);
+    link.SendText(' ');
+    ASSERT_TRUE(eventually(
+        [&] { return server.withDevice([&](SimDevice&) { return unit.bytesReceived() == 2; }); }));
+    EXPECT_FALSE(server.withDevice([&](SimDevice&) { return unit.lastOpenXonXoff(); }));
+}
+
+TEST_F(ServedUnit, SettingsSavedOverTheLineReachTheSaveHook) {
+    std::optional<UnitSettings> saved;
+    server.withDevice([&](SimDevice&) { unit.onSave = [&](const UnitSettings& s) { saved = s; }; });
+    link.OpenPort(3, PortProfile::Tuning);
+    for (int byte : {int(ATTENTION), int(SELECT_CHANNEL), 1, int(APPLY_CHANNEL),
+                     int(SET_CHANNEL_FREQUENCY), 200, int(SAVE_SETTINGS)}) {
+        link.SendByte(byte);
+    }
+    ASSERT_TRUE(eventually(
+        [&] { return server.withDevice([&](SimDevice&) { return saved.has_value(); }); }));
+    EXPECT_EQ(saved->frequency, (std::array<int, 4>{0, 200, 0, 0}));
+    EXPECT_EQ(saved->activeChannel, 1);
+}
+
+TEST(PtyServer, FollowsTheClientThroughQuickCloseAndReopen) {
+    CountingEcho echo;
+    PtyServer server(echo);
+    RealClock clock;
+    const PortMap ports({{1, QString::fromStdString(server.path())}});
+    for (int round = 0; round < 3; ++round) {  // as the detection scans do: close, open at once
+        SerialLink link(clock, ports);
+        link.OpenPort(1, PortProfile::Probe);
+        link.SendByte('A' + round);
+        link.Delay(10);
+        EXPECT_EQ(link.ReadReply(), std::string(1, static_cast<char>('B' + round)));
+        link.ClosePort();
+    }
+    EXPECT_TRUE(eventually(
+        [&] { return server.withDevice([&](SimDevice&) { return echo.closes == 3; }); }));
+    EXPECT_EQ(server.withDevice([&](SimDevice&) { return echo.opens; }), 3);
+    EXPECT_FALSE(server.clientConnected());
+}
+
+TEST(PtyServer, FasterSpeedRunsTheDeviceClockFaster) {
+    SimUnit unit(quickDataLines());  // a data line every 50 ms of the unit's time
+    PtyServer server(unit, 10.0);
+    RealClock clock(10.0);
+    SerialLink link(clock, PortMap({{3, QString::fromStdString(server.path())}}));
+    link.OpenPort(3, PortProfile::Commissioning);
+    link.Delay(100);  // a second of both sides' time, a tenth of real time
+    const Reply lines = link.ReadReply();
+    EXPECT_TRUE(isDataLine(lines)) << describeReply(lines);
+}
+
+// Faults switched on the served unit, as kt-sim switches them from its command line.
+struct FaultCase {
+    const char* name;
+    void (*set)(UnitFaults&);
+    void (*check)(SerialLink&);
+};
+
+class ServedUnitFault : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(ServedUnitFault, ShowsOnTheLine) {
+    SimUnit unit(quickDataLines());
+    GetParam().set(unit.faults());
+    PtyServer server(unit);
+    RealClock clock;
+    SerialLink link(clock, PortMap({{3, QString::fromStdString(server.path())}}));
+    link.OpenPort(3, PortProfile::Probe);
+    GetParam().check(link);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ServedUnitFault,
+    ::testing::Values(FaultCase{"Silent", [](UnitFaults& f) { f.silent = true; },
+                                [](SerialLink& link) {
+                                    link.SendText(' ');
+                                    link.SendByte(GET_IDENTITY);
+                                    link.Delay(20);
+                                    EXPECT_EQ(link.ReadReply(), "");
+                                }},
+                      FaultCase{"Garbage", [](UnitFaults& f) { f.garbage = true; },
+                                [](SerialLink& link) {
+                                    link.SendText(' ');
+                                    link.SendByte(GET_IDENTITY);
+                                    link.Delay(20);
+                                    const Reply reply = link.ReadReply();
+                                    EXPECT_EQ(reply.size(), 8u);
+                                    EXPECT_NE(reply.substr(0, 2), "KT");
+                                }},
+                      FaultCase{"NoDataLines", [](UnitFaults& f) { f.noDataLines = true; },
+                                [](SerialLink& link) {
+                                    link.SendByte(RELEASE);
+                                    link.Delay(20);
+                                    EXPECT_EQ(link.ReadReply(), "");
+                                }},
+                      FaultCase{
+                          "UnpluggedAfterTwoBytes", [](UnitFaults& f) { f.unplugAfterBytes = 2; },
+                          [](SerialLink& link) {
+                              try {
+                                  for (int i = 0; i < 20; ++i) {
+                                      link.SendByte(ATTENTION);
+                                      link.Delay(1);
+                                      link.ReadReply();
+                                  }
+                                  FAIL() << "the line was never lost";
+                              } catch (const LinkError& e) {
+                                  EXPECT_EQ(e.kind(), LinkError::Kind::LineLost) << e.what();
+                                  EXPECT_NE(std::string(e.what()).find("COM3"), std::string::npos)
+                                      << e.what();
+                              }
+                          }}),
+    [](const auto& info) { return std::string(info.param.name); });
