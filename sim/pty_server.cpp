@@ -26,15 +26,12 @@ constexpr auto kSettleAfterOpen = std::chrono::milliseconds(5);
 
 // Raw 8-bit line, so nothing the device sends is echoed back or reshaped before a program
 // has opened the port and set its own options.
-void makeRaw(const std::string& slavePath) {
-    const int fd = ::open(slavePath.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) fail("cannot open " + slavePath);
+void makeRaw(int slave) {
     termios settings{};
-    tcgetattr(fd, &settings);
+    tcgetattr(slave, &settings);
     cfmakeraw(&settings);
     cfsetspeed(&settings, B4800);
-    tcsetattr(fd, TCSANOW, &settings);
-    ::close(fd);
+    tcsetattr(slave, TCSANOW, &settings);
 }
 
 }  // namespace
@@ -52,7 +49,14 @@ PtyServer::PtyServer(SimDevice& device, double speedup)
         fail("no pseudo-terminal name");
     }
     path_ = name;
-    makeRaw(path_);
+    // The server keeps a slave descriptor of its own: to set the line up, and to throw away
+    // what a program left unread when it closed the port, as a real port does.
+    slave_ = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (slave_ < 0) {
+        ::close(master_);
+        fail("cannot open " + path_);
+    }
+    makeRaw(slave_);
 
     // Opens and closes of the slave tell when a program takes or leaves the port, even when
     // it closes and reopens faster than a poll of the master could notice.
@@ -70,6 +74,7 @@ PtyServer::~PtyServer() {
     thread_.join();
     if (clientConnected_) device_.closed(clock_.elapsed());
     if (watch_ >= 0) ::close(watch_);
+    ::close(slave_);
     if (master_ >= 0) ::close(master_);
 }
 
@@ -171,7 +176,7 @@ void PtyServer::clientClosed(Ms now) {
     device_.closed(now);
     clientConnected_ = false;
     unsent_.clear();
-    tcflush(master_, TCIOFLUSH);  // what the program did not read is gone with the port
+    tcflush(slave_, TCIFLUSH);  // what the program did not read is gone with the port
 }
 
 void PtyServer::pullPlug() {

@@ -55,6 +55,7 @@ class PtyServer {
     double speedup_;
     std::string path_;
     int master_ = -1;
+    int slave_ = -1;
     int watch_ = -1;  // inotify descriptor: opens and closes of the slave, -1 if unavailable
     int openCount_ = 0;
     bool openPending_ = false;  // opened, but the client may still be setting its options

@@ -128,6 +128,23 @@ TEST(PtyServer, FollowsTheClientThroughQuickCloseAndReopen) {
     EXPECT_FALSE(server.clientConnected());
 }
 
+TEST(PtyServer, WhatAProgramLeftUnreadIsGoneWithThePort) {
+    CountingEcho echo;
+    PtyServer server(echo);
+    RealClock clock;
+    SerialLink link(clock, PortMap({{1, QString::fromStdString(server.path())}}));
+    link.OpenPort(1, PortProfile::Probe);
+    link.SendByte('A');
+    link.Delay(10);  // the answer has arrived, but nobody reads it
+    link.ClosePort();
+    ASSERT_TRUE(eventually(
+        [&] { return server.withDevice([&](SimDevice&) { return echo.closes == 1; }); }));
+
+    link.OpenPort(1, PortProfile::Probe);
+    link.Delay(10);
+    EXPECT_EQ(link.ReadReply(), "");
+}
+
 TEST(PtyServer, FasterSpeedRunsTheDeviceClockFaster) {
     SimUnit unit(quickDataLines());  // a data line every 50 ms of the unit's time
     PtyServer server(unit, 10.0);
