@@ -140,7 +140,10 @@ TEST(Practice, DevicesOnTheirComNumbersFilesInThePracticeFolderAndTheUnitRemembe
 
         // No other COM number leads anywhere: practice never talks to real hardware.
         EXPECT_THROW(link.OpenPort(2, PortProfile::Probe), LinkError);
-        EXPECT_TRUE(QFile::exists(unitStateFile(options.folder)));
+        EXPECT_EQ(
+            run->simulation->withUnit([](SimUnit& unit) { return unit.stored().frequency[0]; }),
+            200);
+        EXPECT_TRUE(QFile::exists(unitStateFile(run->folder)));
     }
 
     // The next program started in practice mode (a tool, or the wizard again) finds the

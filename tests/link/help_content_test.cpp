@@ -61,11 +61,11 @@ TEST(HelpContent, EveryLinkInsideTheHelpHasItsAnchor) {
     QSet<QString> anchors;
     for (const auto& match : QRegularExpression(R"re(<a name="([^"]+)")re").globalMatch(html)) {
         anchors.insert(match.captured(1));
-}
-int links = 0;
+    }
+    int links = 0;
     for (const auto& match : QRegularExpression(R"re(href="#([^"]+)")re").globalMatch(html)) {
         ++links;
         EXPECT_TRUE(anchors.contains(match.captured(1))) << match.captured(1).toStdString();
     }
     EXPECT_GT(links, 10);
-    }
+}
