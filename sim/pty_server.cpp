@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 namespace kt::sim {
 
@@ -109,26 +110,31 @@ void PtyServer::serve() {
 
 void PtyServer::watchClients() {
     if (watch_ < 0) return;
+    std::vector<std::uint32_t> events;
     alignas(inotify_event) char buffer[1024];
-    for (;;) {
-        const ssize_t n = ::read(watch_, buffer, sizeof buffer);
-        if (n <= 0) return;
+    for (ssize_t n; (n = ::read(watch_, buffer, sizeof buffer)) > 0;) {
         for (ssize_t at = 0; at < n;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-            if (event->mask & IN_OPEN) {
-                if (++openCount_ == 1) {
-                    openPending_ = true;
-                    openSeen_ = std::chrono::steady_clock::now();
-                }
-            } else if (event->mask & IN_CLOSE) {
-                if (openCount_ > 0 && --openCount_ == 0) {
-                    const Ms now = clock_.elapsed();
-                    readFromClient(now);  // the last bytes before the close belong to it
-                    if (unplugged_) return;
-                    clientClosed(now);
-                }
+            events.push_back(event->mask);
+        }
+    }
+    for (auto event = events.begin(); event != events.end(); ++event) {
+        if (*event & IN_OPEN) {
+            if (++openCount_ == 1) {
+                openPending_ = true;
+                openSeen_ = std::chrono::steady_clock::now();
             }
+        } else if ((*event & IN_CLOSE) && openCount_ > 0 && --openCount_ == 0) {
+            // Bytes still waiting belong to the program that closed, unless it (or another)
+            // has already opened the port again: then they are most likely the new opener's
+            // first command, sent at once, and its answer must reach it.
+            const bool reopened = std::any_of(event + 1, events.end(),
+                                              [](std::uint32_t e) { return (e & IN_OPEN) != 0; });
+            const Ms now = clock_.elapsed();
+            if (!reopened) readFromClient(now);
+            if (unplugged_) return;
+            clientClosed(now);
         }
     }
 }

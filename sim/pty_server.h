@@ -6,6 +6,8 @@
 // and writes what the device sends as it falls due. The device follows the client: opened()
 // when a program opens the port, closed() when the last one closes it. When the device
 // reports its line unplugged, the master is closed and the client sees its port vanish.
+// Bytes carry no mark of who sent them: when a program closes the port and another opens it
+// before the server has looked, the bytes still waiting go to the new opener.
 
 #include <atomic>
 #include <mutex>

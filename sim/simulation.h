@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "sim/pty_server.h"
+#include "sim/sim_gps.h"
 #include "sim/sim_unit.h"
 
 namespace kt::sim {
@@ -57,13 +58,9 @@ class Simulation {
     mutable std::mutex saveMutex_;
     QString saveError_;
     SimUnit unit_;
-    std::unique_ptr<SimDevice> gps_;
+    std::unique_ptr<SimGps> gps_;
     std::unique_ptr<PtyServer> unitServer_;
     std::unique_ptr<PtyServer> gpsServer_;
 };
-
-// A GPS talking NMEA: one "$GP..." sentence a second, the first shortly after a program
-// opens the port.
-std::unique_ptr<SimDevice> makeNmeaGps();
 
 }  // namespace kt::sim

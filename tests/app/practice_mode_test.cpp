@@ -9,14 +9,18 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "app/simulation.h"
 #include "link/commands.h"
 #include "link/serial_link.h"
+#include "pages/page_registry.h"
+#include "tests/support/wizard_rig.h"
 
 using namespace kt;
 using namespace kt::sim;
 using namespace kt::cmd;
+using kt::test::RecordedMessages;
 
 namespace {
 
@@ -179,4 +183,63 @@ TEST(PracticeBanner, NamesThePracticeAndCoversNoControl) {
 
     window.setWindowTitle("Loading Channel Selection Page Please Wait..");  // a page's own caption
     EXPECT_EQ(window.windowTitle(), "Loading Channel Selection Page Please Wait..  [practice]");
+}
+
+TEST(Practice, TheWizardFindsTheSimulatedDevicesAndWritesOnlyIntoThePracticeFolder) {
+    QTemporaryDir root;
+    const QString program = root.filePath("bin");
+    QDir().mkpath(program);
+    PracticeOptions options;
+    options.simulate = true;
+    options.speed = 5;  // fast, with room for a busy machine
+    options.folder = root.filePath("practice");
+    AppSettings settings;
+    settings.mappingFolder = root.filePath("Plotvane");
+    QString error;
+    const auto run = startPractice(program, options, settings, &error);
+    ASSERT_TRUE(run) << error.toStdString();
+    run->simulation->withUnit([](SimUnit& unit) {
+        unit.storedForSetup().frequency = {0, 50, 0, 0};
+        unit.powerCycle();
+    });
+
+    RealClock clock(options.speed);
+    const PortMap ports(settings.portDevices);
+    RecordedMessages messages;
+    ThreadedRunner runner([&] { return std::make_unique<SerialLink>(clock, ports); }, messages);
+    auto tuning = kt::test::typicalTuningData();
+    Log log(run->folder + "/log.txt", clock);
+    Wizard wizard(Environment{clock, runner, messages, log, tuning, program, run->folder, settings,
+                              2, run->note});
+    registerPages(wizard);
+    markPracticePages(wizard, run->note);
+    auto label = [&](const char* name) {
+        return wizard.currentPage()->findChild<QLabel*>(name)->text();
+    };
+    auto button = [&](const char* name) {
+        return wizard.currentPage()->findChild<QPushButton*>(name);
+    };
+
+    wizard.GoToPage(PageId::Form3);
+    EXPECT_TRUE(wizard.currentPage()->findChild<QLabel*>("PracticeBanner"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return label("Label20") == "1" && button("Command3")->isEnabled(); }, 30000));
+    EXPECT_EQ(label("Label19"), "3");
+    EXPECT_EQ(label("Label14"), "1 , 3 , ");  // only the simulated devices are there to open
+
+    button("Command3")->click();  // writes the port files, then the channel page
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return wizard.currentPage()->windowTitle().startsWith("Tavrin KT"); }, 30000));
+    EXPECT_EQ(wizard.currentPage()->windowTitle(), "Tavrin KT  [practice]");
+    EXPECT_TRUE(button("Command6")->isEnabled());  // channel 2 holds 50 kHz
+    wizard.endProgram();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.ended(); }, 30000));
+    EXPECT_TRUE(messages.shown.empty());
+
+    EXPECT_TRUE(QFile::exists(run->folder + "/comms.ini"));
+    EXPECT_TRUE(QFile::exists(run->folder + "/banks.ini"));
+    EXPECT_TRUE(QFile::exists(run->folder + "/Plotvane/comms.ini"));
+    EXPECT_TRUE(QFile::exists(run->folder + "/log.txt"));
+    EXPECT_TRUE(QDir(program).isEmpty());
+    EXPECT_FALSE(QDir(root.filePath("Plotvane")).exists());
 }
