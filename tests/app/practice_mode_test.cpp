@@ -34,6 +34,25 @@ std::optional<PracticeOptions> parse(const QStringList& arguments, QString* erro
     return readPracticeOptions(parser, error);
 }
 
+// A program folder, with the practice folder and the mapping folder beside it.
+struct Installation {
+    Installation() { QDir().mkpath(program); }
+    PracticeOptions practice(double speed) const {
+        PracticeOptions options;
+        options.simulate = true;
+        options.speed = speed;
+        options.folder = root.filePath("practice");
+        return options;
+    }
+    AppSettings settings() const {
+        AppSettings settings;
+        settings.mappingFolder = root.filePath("Plotvane");
+        return settings;
+    }
+    QTemporaryDir root;
+    QString program = root.filePath("bin");
+};
+
 }  // namespace
 
 TEST(PracticeOptions, SpeedOnlyWithSimulateAndWithinLimits) {
@@ -105,20 +124,14 @@ TEST(PracticeFolder, NeverTheProgramFolderNorTheMappingFolder) {
 }
 
 TEST(Practice, DevicesOnTheirComNumbersFilesInThePracticeFolderAndTheUnitRemembers) {
-    QTemporaryDir root;
-    const QString program = root.filePath("bin");
-    QDir().mkpath(program);
-    PracticeOptions options;
-    options.simulate = true;
-    options.speed = 10;
-    options.folder = root.filePath("practice");
+    const Installation installation;
+    const PracticeOptions options = installation.practice(10);
     RealClock clock(options.speed);
 
     {
-        AppSettings settings;
-        settings.mappingFolder = root.filePath("Plotvane");
+        AppSettings settings = installation.settings();
         QString error;
-        const auto run = startPractice(program, options, settings, &error);
+        const auto run = startPractice(installation.program, options, settings, &error);
         ASSERT_TRUE(run) << error.toStdString();
         EXPECT_EQ(run->folder, QDir(options.folder).canonicalPath());
         EXPECT_EQ(settings.mappingFolder, run->folder + "/Plotvane");
@@ -154,7 +167,7 @@ TEST(Practice, DevicesOnTheirComNumbersFilesInThePracticeFolderAndTheUnitRemembe
     // unit as it was stored.
     AppSettings settings;
     QString error;
-    const auto again = startPractice(program, options, settings, &error);
+    const auto again = startPractice(installation.program, options, settings, &error);
     ASSERT_TRUE(again) << error.toStdString();
     SerialLink link(clock, PortMap(settings.portDevices));
     link.OpenPort(kSimulatedUnitCom, PortProfile::Tool);
@@ -162,7 +175,7 @@ TEST(Practice, DevicesOnTheirComNumbersFilesInThePracticeFolderAndTheUnitRemembe
     link.SendByte(GET_CHANNEL_FREQUENCY);
     link.Delay(100);
     EXPECT_EQ(replyByte(link.ReadReply()), 200);
-    EXPECT_FALSE(QFile::exists(program + "/log.txt") || QFile::exists(program + "/comms.ini"));
+    EXPECT_TRUE(QDir(installation.program).isEmpty());
 }
 
 TEST(PracticeBanner, NamesThePracticeAndCoversNoControl) {
@@ -186,17 +199,11 @@ TEST(PracticeBanner, NamesThePracticeAndCoversNoControl) {
 }
 
 TEST(Practice, TheWizardFindsTheSimulatedDevicesAndWritesOnlyIntoThePracticeFolder) {
-    QTemporaryDir root;
-    const QString program = root.filePath("bin");
-    QDir().mkpath(program);
-    PracticeOptions options;
-    options.simulate = true;
-    options.speed = 5;  // fast, with room for a busy machine
-    options.folder = root.filePath("practice");
-    AppSettings settings;
-    settings.mappingFolder = root.filePath("Plotvane");
+    const Installation installation;
+    const PracticeOptions options = installation.practice(5);  // fast, with room for a busy machine
+    AppSettings settings = installation.settings();
     QString error;
-    const auto run = startPractice(program, options, settings, &error);
+    const auto run = startPractice(installation.program, options, settings, &error);
     ASSERT_TRUE(run) << error.toStdString();
     run->simulation->withUnit([](SimUnit& unit) {
         unit.storedForSetup().frequency = {0, 50, 0, 0};
@@ -209,8 +216,8 @@ TEST(Practice, TheWizardFindsTheSimulatedDevicesAndWritesOnlyIntoThePracticeFold
     ThreadedRunner runner([&] { return std::make_unique<SerialLink>(clock, ports); }, messages);
     auto tuning = kt::test::typicalTuningData();
     Log log(run->folder + "/log.txt", clock);
-    Wizard wizard(Environment{clock, runner, messages, log, tuning, program, run->folder, settings,
-                              2, run->note});
+    Wizard wizard(Environment{clock, runner, messages, log, tuning, installation.program,
+                              run->folder, settings, 2, run->note});
     registerPages(wizard);
     markPracticePages(wizard, run->note);
     auto label = [&](const char* name) {
@@ -240,6 +247,6 @@ TEST(Practice, TheWizardFindsTheSimulatedDevicesAndWritesOnlyIntoThePracticeFold
     EXPECT_TRUE(QFile::exists(run->folder + "/banks.ini"));
     EXPECT_TRUE(QFile::exists(run->folder + "/Plotvane/comms.ini"));
     EXPECT_TRUE(QFile::exists(run->folder + "/log.txt"));
-    EXPECT_TRUE(QDir(program).isEmpty());
-    EXPECT_FALSE(QDir(root.filePath("Plotvane")).exists());
+    EXPECT_TRUE(QDir(installation.program).isEmpty());
+    EXPECT_FALSE(QDir(installation.settings().mappingFolder).exists());
 }
