@@ -16,13 +16,17 @@ Autopilot::Autopilot(Wizard& wizard, AutopilotChoices choices)
 
 Autopilot::~Autopilot() = default;
 
-void Autopilot::start() { timer_->start(50); }
+void Autopilot::start() {
+    timer_->start(50);
+}
 
 bool Autopilot::click(const QString& name) {
     Page* page = wizard_.currentPage();
     auto* button = page ? page->findChild<QAbstractButton*>(name) : nullptr;
     if (!button || !button->isEnabled()) return false;
-    if (say) say(QStringLiteral("%1: %2 \"%3\"").arg(QString::fromLatin1(pageName(wizard_.currentId())), name, button->text()));
+    if (say)
+        say(QStringLiteral("%1: %2 \"%3\"")
+                .arg(QString::fromLatin1(pageName(wizard_.currentId())), name, button->text()));
     button->click();
     return true;
 }
@@ -41,15 +45,27 @@ void Autopilot::step() {
         stage_ = 0;
     }
     switch (wizard_.currentId()) {
-        case PageId::Form1: click(QStringLiteral("Command1")); break;
-        case PageId::Form2: click(QStringLiteral("Command3")); break;
-        case PageId::Form3: click(QStringLiteral("Command3")); break;  // enabled once the unit is found
-        case PageId::Form4:
-            if (page->windowTitle() == QStringLiteral("Tavrin KT")) click(QStringLiteral("Command1"));
+        case PageId::Form1:
+            click(QStringLiteral("Command1"));
             break;
-        case PageId::Form6: fillCustomerSettings(); break;
-        case PageId::Form8: commission(); break;
-        default: break;  // splash, self test and tuning run by themselves
+        case PageId::Form2:
+            click(QStringLiteral("Command3"));
+            break;
+        case PageId::Form3:
+            click(QStringLiteral("Command3"));
+            break;  // enabled once the unit is found
+        case PageId::Form4:
+            if (page->windowTitle() == QStringLiteral("Tavrin KT"))
+                click(QStringLiteral("Command1"));
+            break;
+        case PageId::Form6:
+            fillCustomerSettings();
+            break;
+        case PageId::Form8:
+            commission();
+            break;
+        default:
+            break;  // splash, self test and tuning run by themselves
     }
 }
 
@@ -64,7 +80,8 @@ void Autopilot::fillCustomerSettings() {
             combo->setCurrentText(choices_.frequency);
         }
     }
-    if (auto* depth = page->findChild<QLineEdit*>(QStringLiteral("Text2"))) depth->setText(choices_.minDepth);
+    if (auto* depth = page->findChild<QLineEdit*>(QStringLiteral("Text2")))
+        depth->setText(choices_.minDepth);
     click(choices_.narrowBeam ? QStringLiteral("Option8") : QStringLiteral("Option9"));
     click(QStringLiteral("Option%1").arg(4 + choices_.powerClass));
     stage_ = 1;
@@ -86,7 +103,8 @@ void Autopilot::commission() {
                 click(QStringLiteral("Command5"));  // Finish
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -21,7 +21,7 @@ struct AutopilotChoices {
 
 class Autopilot : public QObject {
     Q_OBJECT
-public:
+  public:
     Autopilot(Wizard& wizard, AutopilotChoices choices);
     ~Autopilot() override;
     void start();
@@ -29,7 +29,7 @@ public:
     // What the autopilot did, one line a step (printed as it goes).
     std::function<void(const QString&)> say;
 
-private:
+  private:
     void step();
     bool click(const QString& name);
     bool visible(const QString& name) const;

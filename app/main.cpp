@@ -7,13 +7,14 @@
 #include <QDir>
 #include <cstdio>
 
+#include "app/autopilot.h"
 #include "app/device_runner.h"
 #include "app/message_box.h"
 #include "app/simulation.h"
-#include "pages/page_registry.h"
 #include "app/wizard.h"
 #include "database/sqlcipher_tuning_data.h"
 #include "link/serial_link.h"
+#include "pages/page_registry.h"
 
 #ifndef KT_AMPLITUDE_SETTLE_DELAY
 #error "KT_AMPLITUDE_SETTLE_DELAY must be set by the build"
@@ -23,16 +24,33 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TavrinKT"));
     const QString programFolder = QCoreApplication::applicationDirPath();
-    kt::MessageBoxSink messages;
+    kt::MessageBoxSink boxes;
+    kt::PrintedMessages printed;
 
     QCommandLineParser parser;
     parser.addHelpOption();
     kt::sim::addPracticeOptions(parser);
+    parser.addOption(
+        {QStringLiteral("autopilot"),
+         QStringLiteral("With --simulate: play the technician through a whole installation "
+                        "(200 kHz, minimum depth 3 m, narrow beam, up to 3 kW) and exit 0 "
+                        "when it completed.")});
+    parser.addOption({QStringLiteral("autopilot-frequency"),
+                      QStringLiteral("Frequency for the autopilot (kHz)."), QStringLiteral("kHz"),
+                      QStringLiteral("200")});
+    parser.addOption({QStringLiteral("autopilot-depth"),
+                      QStringLiteral("Minimum depth for the autopilot (m)."), QStringLiteral("m"),
+                      QStringLiteral("3")});
     parser.process(app);
+    const bool autopilot = parser.isSet(QStringLiteral("autopilot"));
+    // The autopilot answers every message itself and prints it; a person sees message boxes.
+    kt::MessageSink& messages = autopilot ? static_cast<kt::MessageSink&>(printed) : boxes;
     QString error;
     const auto options = kt::sim::readPracticeOptions(parser, &error);
-    if (!options) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
+    if (!options || (autopilot && !options->simulate)) {
+        std::fprintf(
+            stderr, "%s\n",
+            options ? "--autopilot works only together with --simulate." : qPrintable(error));
         return 2;
     }
 
@@ -53,20 +71,35 @@ int main(int argc, char* argv[]) {
 
     kt::RealClock clock(options->speed);
     const kt::PortMap ports(settings.portDevices);
-    kt::ThreadedRunner device(
-        [&] { return std::make_unique<kt::SerialLink>(clock, ports); }, messages);
-    kt::SqlCipherTuningData tuning(programFolder + QStringLiteral("/tavrinkt.db"), settings.databasePassword);
+    kt::ThreadedRunner device([&] { return std::make_unique<kt::SerialLink>(clock, ports); },
+                              messages);
+    kt::SqlCipherTuningData tuning(programFolder + QStringLiteral("/tavrinkt.db"),
+                                   settings.databasePassword);
     kt::Log log(dataFolder + QStringLiteral("/log.txt"), clock);
 
-    kt::Wizard wizard(kt::Environment{clock, device, messages, log, tuning, programFolder, dataFolder,
-                                      settings, KT_AMPLITUDE_SETTLE_DELAY,
+    kt::Wizard wizard(kt::Environment{clock, device, messages, log, tuning, programFolder,
+                                      dataFolder, settings, KT_AMPLITUDE_SETTLE_DELAY,
                                       practice ? practice->note : QString()});
     kt::registerPages(wizard);
     if (practice) kt::markPracticePages(wizard, practice->note);
     QObject::connect(&wizard, &kt::Wizard::programEnded, &app, &QApplication::quit);
     QApplication::setQuitOnLastWindowClosed(false);  // the wizard ends itself after unload
+    kt::Autopilot pilot(wizard, {parser.value(QStringLiteral("autopilot-frequency")),
+                                 parser.value(QStringLiteral("autopilot-depth")), true, 2});
+    if (autopilot) {
+        pilot.say = [](const QString& line) {
+            std::printf("autopilot: %s\n", qPrintable(line));
+            std::fflush(stdout);
+        };
+        pilot.start();
+    }
     wizard.start();
-    const int status = QApplication::exec();
+    int status = QApplication::exec();
     device.shutdown();
+    if (autopilot) {
+        std::printf("autopilot: installation %s. Log: %s/log.txt\n",
+                    pilot.completed() ? "completed" : "NOT completed", qPrintable(dataFolder));
+        status = pilot.completed() ? 0 : 1;
+    }
     return status;
 }

@@ -10,4 +10,10 @@ public:
     void show(const QString& title, const QString& text) override;
 };
 
+// Messages printed on the terminal and answered with OK at once (the autopilot).
+class PrintedMessages : public MessageSink {
+public:
+    void show(const QString& title, const QString& text) override;
+};
+
 }  // namespace kt
