@@ -5,6 +5,8 @@
 #include "pages/connection/form4.h"
 #include "pages/connection/welcome_pages.h"
 #include "pages/settings/form6.h"
+#include "pages/tuning/self_test_page.h"
+#include "pages/tuning/tuning_page.h"
 
 namespace kt {
 
@@ -22,6 +24,8 @@ void registerPages(Wizard& wizard) {
     add<Form3>(wizard, PageId::Form3);
     add<Form4>(wizard, PageId::Form4);
     add<Form6>(wizard, PageId::Form6);
+    add<Form5>(wizard, PageId::Form5);
+    add<Form7>(wizard, PageId::Form7);
 }
 
 }  // namespace kt
