@@ -48,7 +48,9 @@ ResponseCheck analyseResponse(const std::vector<ResponsePoint>& points, BandEdge
     check.lowerEdge = lo.kHz + (thr - lo.volts) * (li.kHz - lo.kHz) / (li.volts - lo.volts);
     check.upperEdge = ui.kHz + (ui.volts - thr) * (uo.kHz - ui.kHz) / (ui.volts - uo.volts);
     check.calQ = check.centre / (check.upperEdge - check.lowerEdge);
-    check.usable = check.peak > 0 && std::isfinite(check.calQ) && check.calQ > 0;
+    // A Q needs a peak with one band edge on each side of it.
+    check.usable = check.peak > 0 && check.lowerEdge < check.centre &&
+                   check.centre < check.upperEdge && std::isfinite(check.calQ);
     return check;
 }
 
@@ -107,17 +109,17 @@ std::vector<ResponsePoint> responseSweep(Link& link, int filter, const TuningVal
 QString unusableReason(const ResponseCheck& check) {
     if (check.peak <= 0) return QStringLiteral("every reading was 0");
     if (check.upperEdge == check.lowerEdge) return QStringLiteral("the band edges coincide");
-    return QStringLiteral("the band edges give no bandwidth");
+    return QStringLiteral("the band edges do not lie on both sides of the peak");
 }
 
 std::optional<int>& finalQ(TuningValues& v, int filter) {
     return filter == 1 ? v.FinalQ1 : v.FinalQ2;
 }
 
-// The Q pot scaled by how far the measured Q is from the database Q, kept to what the pot
-// can take.
-int correctedQPot(const TuningValues& v, double calQ, TuningReport& report) {
-    const double corrected = roundHalfEven(v.Qval / calQ * v.QPot);
+}  // namespace
+
+int correctedQPot(double qval, double calQ, double qPot, TuningReport& report) {
+    const double corrected = roundHalfEven(qval / calQ * qPot);
     if (corrected >= 0 && corrected <= 255) return static_cast<int>(corrected);
     const int limited = corrected > 255 ? 255 : 0;
     report.WriteLog(QStringLiteral("Corrected Q pot %1 is outside 0..255, limited to %2")
@@ -125,8 +127,6 @@ int correctedQPot(const TuningValues& v, double calQ, TuningReport& report) {
                         .arg(limited));
     return limited;
 }
-
-}  // namespace
 
 void BodePlot(Link& link, int filter, TuningValues& v, TuningReport& report) {
     filter = filter == 1 ? 1 : 2;
@@ -151,8 +151,8 @@ void BodePlot(Link& link, int filter, TuningValues& v, TuningReport& report) {
         const bool matched = check.usable && qMatches(check.calQ, v.Qval);
         report.responseChecked(filter, check, v.Qval, matched);
         // Without a usable Q there is nothing to scale by: the nominal pot stays.
-        const int qPot =
-            check.usable ? correctedQPot(v, check.calQ, report) : static_cast<int>(v.QPot);
+        const int qPot = check.usable ? correctedQPot(v.Qval, check.calQ, v.QPot, report)
+                                      : static_cast<int>(v.QPot);
         if (matched) {
             report.WriteLog(
                 QStringLiteral("Finished Bodeplot caliculated Q  matched to Database Value Q"));

@@ -27,6 +27,10 @@ ResponseCheck analyseResponse(const std::vector<ResponsePoint>& points, BandEdge
 // Whether a Q lies within +-10 % of the database Q, both ends included.
 bool qMatches(double calQ, double qval);
 
+// The nominal Q pot scaled by database Q / measured Q, made whole and kept to 0..255 (a
+// value outside is limited and logged).
+int correctedQPot(double qval, double calQ, double qPot, TuningReport& report);
+
 // Runs the check of filter 1 or 2 (any other number counts as 2) and sets FinalQ1 or
 // FinalQ2. Throws UnitNotAnswering when a whole sweep gave no readable amplitude.
 void BodePlot(Link& link, int filter, TuningValues& values, TuningReport& report);

@@ -41,7 +41,7 @@ struct ResponseCheck {
     double lowerEdge = 0;  // kHz where the response crosses the threshold
     double upperEdge = 0;
     double calQ = 0;      // centre / bandwidth
-    bool usable = false;  // a positive, finite Q came out
+    bool usable = false;  // a band edge on each side of the peak gave a finite Q
 };
 
 // Calls come from the device worker; a page carries them to its widgets.
