@@ -14,9 +14,10 @@ namespace kt {
 
 namespace {
 
-QValueAxis* addAxis(QChart* chart, Qt::Alignment side, const QString& title) {
+QValueAxis* addAxis(QChart* chart, Qt::Alignment side, const QString& title, const char* format) {
     auto* axis = new QValueAxis;
     axis->setTitleText(title);
+    axis->setLabelFormat(QString::fromLatin1(format));
     chart->addAxis(axis, side);
     return axis;
 }
@@ -57,10 +58,10 @@ TuningPlots::TuningPlots(QWidget* parent) : QWidget(parent) {
 
     QChart* sweep = sweepView_->chart();
     sweep->setTitle(QStringLiteral("Tuning sweeps"));
-    sweepPots_ = addAxis(sweep, Qt::AlignBottom, QStringLiteral("Tune pot position"));
-    sweepAmplitude_ = addAxis(sweep, Qt::AlignLeft, QStringLiteral("RF amplitude reading"));
+    sweepPots_ = addAxis(sweep, Qt::AlignBottom, QStringLiteral("Tune pot position"), "%d");
+    sweepAmplitude_ = addAxis(sweep, Qt::AlignLeft, QStringLiteral("RF amplitude reading"), "%d");
     sweepPots_->setRange(0, 255);
-    sweepAmplitude_->setRange(0, 4095);
+    sweepAmplitude_->setRange(0, 4000);
     for (int filter : {1, 2}) {
         sweep_[index(filter)] =
             addSeries<QLineSeries>(sweep, filterName(filter), sweepPots_, sweepAmplitude_);
@@ -71,9 +72,12 @@ TuningPlots::TuningPlots(QWidget* parent) : QWidget(parent) {
 
     QChart* response = responseView_->chart();
     response->setTitle(QStringLiteral("Filter response"));
-    responseFrequency_ = addAxis(response, Qt::AlignBottom, QStringLiteral("Test frequency (kHz)"));
-    responseVolts_ = addAxis(response, Qt::AlignLeft, QStringLiteral("Averaged amplitude (V)"));
+    responseFrequency_ =
+        addAxis(response, Qt::AlignBottom, QStringLiteral("Test frequency (kHz)"), "%d");
+    responseVolts_ =
+        addAxis(response, Qt::AlignLeft, QStringLiteral("Averaged amplitude (V)"), "%.2f");
     responseVolts_->setRange(0, 2.5);
+    responseVolts_->setTickCount(6);
     response_ = addSeries<QLineSeries>(response, QStringLiteral("Response"), responseFrequency_,
                                        responseVolts_);
     threshold_ = addSeries<QLineSeries>(response, QStringLiteral("0.707 of peak"),
@@ -92,7 +96,10 @@ TuningPlots::TuningPlots(QWidget* parent) : QWidget(parent) {
 void TuningPlots::sweepStarted(int filter, int potHigh, int potLow) {
     sweep_[index(filter)]->clear();
     best_[index(filter)]->clear();
-    if (potLow <= potHigh) sweepPots_->setRange(potLow - 1, potHigh + 1);
+    if (potLow <= potHigh) {
+        sweepPots_->setRange(potLow - 1, potHigh + 1);
+        sweepPots_->applyNiceNumbers();
+    }
     sweepView_->chart()->setTitle(QStringLiteral("%1 tuning: pots %2 down to %3")
                                       .arg(filterName(filter))
                                       .arg(potHigh)
@@ -105,7 +112,9 @@ void TuningPlots::sweepReading(int filter, int pot, int reading) {
 }
 
 void TuningPlots::fitSweepAmplitude(double reading) {
-    if (reading > sweepAmplitude_->max()) sweepAmplitude_->setMax(reading * 1.1);
+    if (reading <= sweepAmplitude_->max()) return;
+    sweepAmplitude_->setMax(reading * 1.1);
+    sweepAmplitude_->applyNiceNumbers();
 }
 
 void TuningPlots::bestPot(int filter, int pot, int reading) {
@@ -122,13 +131,16 @@ void TuningPlots::responseStarted(int filter, int sweep, double fromKHz, double 
     responseSweep_ = sweep;
     for (QLineSeries* line : {response_, threshold_, lowerEdge_, upperEdge_}) line->clear();
     responseFrequency_->setRange(fromKHz, toKHz);
+    responseFrequency_->applyNiceNumbers();
     responseView_->chart()->setTitle(
         QStringLiteral("%1 response, sweep %2").arg(filterName(filter)).arg(sweep));
 }
 
 void TuningPlots::responsePoint(const ResponsePoint& point) {
     response_->append(point.kHz, point.volts);
-    if (point.volts > responseVolts_->max()) responseVolts_->setMax(point.volts * 1.1);
+    if (point.volts <= responseVolts_->max()) return;
+    responseVolts_->setMax(point.volts * 1.1);
+    responseVolts_->applyNiceNumbers();
 }
 
 void TuningPlots::drawThreshold(const ResponseCheck& check) {
@@ -143,20 +155,19 @@ void TuningPlots::drawThreshold(const ResponseCheck& check) {
 }
 
 void TuningPlots::responseChecked(const ResponseCheck& check, double qval, bool matched) {
-    const QString head = QStringLiteral("%1 response, sweep %2: ")
-                             .arg(filterName(responseFilter_))
-                             .arg(responseSweep_);
-    const QString limits = QStringLiteral("database Q %1, accepted %2 to %3")
-                               .arg(formatGeneral(qval), formatGeneral(qval - qval * 0.1),
-                                    formatGeneral(qval + qval * 0.1));
+    const QString head =
+        QStringLiteral("%1, sweep %2: ").arg(filterName(responseFilter_)).arg(responseSweep_);
+    const QString database = QStringLiteral("database Q %1 (%2 to %3)")
+                                 .arg(formatGeneral(qval), formatGeneral(qval - qval * 0.1),
+                                      formatGeneral(qval + qval * 0.1));
     if (!check.usable) {
-        responseView_->chart()->setTitle(head + QStringLiteral("no usable Q (") + limits + u')');
+        responseView_->chart()->setTitle(head + QStringLiteral("no usable Q, ") + database);
         return;
     }
     drawThreshold(check);
     responseView_->chart()->setTitle(
-        head + QStringLiteral("Q %1 against %2: %3")
-                   .arg(formatDecimals(check.calQ, 2), limits,
+        head + QStringLiteral("Q %1, %2: %3")
+                   .arg(formatDecimals(check.calQ, 2), database,
                         matched ? QStringLiteral("matched") : QStringLiteral("not matched")));
 }
 

@@ -275,9 +275,8 @@ TEST(Form7, WholeTuningRunOnTheSimulatedUnit) {
     EXPECT_LT(plots->lowerEdgeLine()->at(0).x(), 200);
     EXPECT_GT(plots->upperEdgeLine()->at(0).x(), 200);
     const QString title = plots->responseView()->chart()->title();
-    EXPECT_TRUE(title.startsWith("Filter 2 response, sweep 1: Q ")) << title.toStdString();
-    EXPECT_TRUE(title.endsWith("against database Q 15, accepted 13.5 to 16.5: matched"))
-        << title.toStdString();
+    EXPECT_TRUE(title.startsWith("Filter 2, sweep 1: Q ")) << title.toStdString();
+    EXPECT_TRUE(title.endsWith(", database Q 15 (13.5 to 16.5): matched")) << title.toStdString();
 }
 
 TEST(Form7, AFailedFirstCheckIsCorrectedAndPassesTheSecond) {
