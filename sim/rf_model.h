@@ -21,8 +21,9 @@ struct FilterBand {
 };
 
 struct RfModelConfig {
+    // The installed tuning database's bands (LF, LMF, UMF, HF).
     std::vector<FilterBand> bands{
-        {39, 6.8, 2194}, {69, 3.3, 3580}, {139, 2.2, 7889}, {1000, 1.0, 14343}};
+        {39, 10.0, 1100}, {69, 4.7, 2000}, {139, 2.2, 3000}, {1000, 1.0, 5000}};
     double centreShift = 1.04;  // centre at the nominal tune pot / design centre
     double qScale = 1.0;        // Q the Q pot gives / design Q (below 0.9 the first check fails)
     double qLimit = 1000;       // losses cap the Q here (below the database Q every check fails)

@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QScatterSeries>
 
+#include "database/sqlcipher_tuning_data.h"
+#include "link/app_settings.h"
 #include "link/commands.h"
 #include "link/numbers.h"
 #include "pages/tuning/response_check.h"
@@ -55,7 +57,8 @@ class SilentForFilter2 : public sim::SimDevice {
 };
 
 struct Form7Rig {
-    explicit Form7Rig(int settleDelay = 2, sim::RfModelConfig model = {}) : rig(settleDelay) {
+    explicit Form7Rig(int settleDelay = 2, sim::RfModelConfig model = midBandFilters())
+        : rig(settleDelay) {
         rig.ports.attach(3, rig.unit);
         rig.unit.config().rf = model;
         matchSimulatedFilters(rig.tuning, model);
@@ -280,7 +283,7 @@ TEST(Form7, WholeTuningRunOnTheSimulatedUnit) {
 }
 
 TEST(Form7, AFailedFirstCheckIsCorrectedAndPassesTheSecond) {
-    sim::RfModelConfig weak;
+    sim::RfModelConfig weak = midBandFilters();
     weak.qScale = 0.75;  // the Q pot gives three quarters of the design Q
     Form7Rig f(2, weak);
     f.run();
@@ -315,7 +318,7 @@ TEST(Form7, AFailedFirstCheckIsCorrectedAndPassesTheSecond) {
 }
 
 TEST(Form7, ChecksThatFailTwiceShowOneMessageEachAndKeepTheNominalQPot) {
-    sim::RfModelConfig lossy;
+    sim::RfModelConfig lossy = midBandFilters();
     lossy.qLimit = 8;  // no Q pot reaches the database Q of 15
     Form7Rig f(2, lossy);
     f.run();
@@ -441,5 +444,40 @@ TEST(Form7, WaysOutBeforeTheSequence) {
         EXPECT_TRUE(f.rig.messages.shown[0].text.contains("wrong password or damaged file"));
         EXPECT_EQ(f.rig.wizard->currentId(), PageId::Form6);
         EXPECT_EQ(f.rig.link.trace().bytesText(), "");
+    }
+}
+
+TEST(Form7, EveryOfferedFrequencyTunesWithTheInstalledDataOnTheSimulatedUnit) {
+    // The practice set-up: the database installed beside the programs, the simulated unit
+    // with its default filters.
+    SqlCipherTuningData installed(
+        QStringLiteral(KT_INSTALLED_DB),
+        AppSettings::load(QStringLiteral(KT_SETTINGS_FOLDER)).databasePassword);
+    const QStringList offered = installed.frequencyList();
+    ASSERT_GT(offered.size(), 1);
+    for (const QString& entry : offered) {
+        bool isNumber = false;
+        const int kHz = entry.toInt(&isNumber);
+        if (!isNumber) continue;  // "Other"
+        SCOPED_TRACE(kHz);
+        const int procedure = kHz <= 40 ? 100 : kHz <= 140 ? 105 : 111;
+        Form7Rig f(2, sim::RfModelConfig{});
+        f.rig.tuning.rfcont.clear();
+        f.rig.tuning.jam.clear();
+        RfcontRecord band;
+        installed.getRFCONTvalues(kHz, band);
+        f.rig.tuning.rfcont.insert({band.FreqBand, band});
+        JamRecord jam;
+        installed.getJamValues(procedure, jam);
+        f.rig.tuning.jam.insert({procedure, jam});
+        f.rig.wizard->state().EchoFrequency = kHz;
+        f.rig.wizard->state().ProcedureNo = procedure;
+        f.run();
+
+        EXPECT_EQ(f.rig.wizard->currentId(), PageId::Form8);
+        EXPECT_TRUE(f.rig.messages.shown.empty())
+            << f.rig.messages.shown.front().text.toStdString();
+        EXPECT_EQ(f.rig.unit.stored().frequency[1], kHz);
+        EXPECT_EQ(f.logged("Finished Bodeplot caliculated Q  matched to Database Value Q"), 2);
     }
 }

@@ -24,6 +24,14 @@ inline std::vector<QString> logEntries(const WizardRig& rig) {
     return out;
 }
 
+// Filters whose nominal tune pot is 100 in the middle of each band (a window of 81
+// positions at 30, 100 and 200 kHz), for tests that follow a sweep position by position.
+inline sim::RfModelConfig midBandFilters() {
+    sim::RfModelConfig model;
+    model.bands = {{39, 6.8, 2194}, {69, 3.3, 3580}, {139, 2.2, 7889}, {1000, 1.0, 14343}};
+    return model;
+}
+
 // RFCONT rows that fit the simulated unit's filters: its ct and Rdenom per band, and the
 // database Q the tests expect (8, 10, 12, 15 from LF to HF).
 inline void matchSimulatedFilters(FakeTuningData& data, const sim::RfModelConfig& model = {}) {
