@@ -64,6 +64,11 @@ class PageReport : public TuningReport {
     TuningPlots& plots_;
 };
 
+QString cannotStart(const DatabaseError& error) {
+    return QStringLiteral("Tuning cannot start: the tuning database cannot be read (%1).")
+        .arg(QString::fromStdString(error.what()));
+}
+
 }  // namespace
 
 Form7::Form7(Wizard& wizard)
@@ -87,9 +92,7 @@ void Form7::load() {
     try {
         wizard().tuning().getRFCONTvalues(s.EchoFrequency, s.RfcontRecord);
     } catch (const DatabaseError& error) {
-        leaveFor(PageId::Form6,
-                 QStringLiteral("Tuning cannot start: the tuning database cannot be read (%1).")
-                     .arg(QString::fromStdString(error.what())));
+        leaveFor(PageId::Form6, cannotStart(error));
         return;
     }
     values_ = tuningValues(s.EchoFrequency, s.RfcontRecord, wizard().env().amplitudeSettleDelay);
@@ -109,9 +112,7 @@ void Form7::tuneAll() {
     try {
         wizard().tuning().getJamValues(s.ProcedureNo, s.JamRecord);
     } catch (const DatabaseError& error) {
-        leaveFor(PageId::Form6,
-                 QStringLiteral("Tuning cannot start: the tuning database cannot be read (%1).")
-                     .arg(QString::fromStdString(error.what())));
+        leaveFor(PageId::Form6, cannotStart(error));
         return;
     }
     auto run = std::make_shared<TuningRun>();
