@@ -44,7 +44,7 @@ struct UnitConfig {
     // Transmit level per unit of TxIC (GET_TXP ~ factor x TxIC).
     double txpPerTxic = 3.9;
     // The receive filters behind GET_RF_AMPLITUDE.
-    RfModelConfig rf;
+    RfModelConfig rf{};
 };
 
 class SimUnit : public SimDevice {

@@ -63,7 +63,6 @@ bool VirtualClock::runUntil(Done done, Ms limit) {
         VirtualTimer* timer = nextDue(end);
         if (!timer) {
             now_ = std::max(now_, end);  // a tick's work may already have run past the end
-            now_ = std::max(now_, end);  // a long tick may have passed the end already
             return done();
         }
         if (timer->due() > now_) now_ = timer->due();

@@ -161,6 +161,16 @@ struct Form5Rig {
         rig.wizard->state().DevicePort = 3;
     }
     std::string bytesAfterLoad() { return rig.link.trace().since(afterLoad).bytesText(); }
+    // What this page sent after loading, up to closing its port (the next page opens anew).
+    std::string bytesUntilClosed() {
+        const sim::WireTrace all = rig.link.trace().since(afterLoad);
+        sim::WireTrace mine;
+        for (const sim::WireEvent& e : all.events()) {
+            if (e.kind == sim::WireEvent::Kind::Close) break;
+            mine.add(e);
+        }
+        return mine.bytesText();
+    }
     void show() {
         rig.show(PageId::Form5);
         afterLoad = rig.link.trace().size();
@@ -241,7 +251,7 @@ TEST(Form5, WatchdogShowsItsMessageOnceAndGoesBackToTheChannelPage) {
     EXPECT_EQ(f.rig.messages.shown[0].text, "TimeOut,Please restart KT and click OK ");
     EXPECT_EQ(f.rig.messages.shown[0].title, "Tavrin KT");
     EXPECT_EQ(f.rig.wizard->currentId(), PageId::Form4);
-    EXPECT_EQ(f.bytesAfterLoad(), "33");
+    EXPECT_EQ(f.bytesUntilClosed(), "33");
     EXPECT_EQ(logEntries(f.rig).back(), "system selftest Finished");
 }
 
@@ -259,7 +269,7 @@ TEST(Form5, ADefaultSetThatCannotBeLoadedIsNotSent) {
     EXPECT_TRUE(f.rig.messages.shown[0].text.startsWith(
         "Register 68 (TVG clock) cannot be loaded with the value 300 (C_TVG)"));
     EXPECT_EQ(f.rig.wizard->currentId(), PageId::Form4);
-    EXPECT_EQ(f.bytesAfterLoad(), "33");  // only the release on the way out
+    EXPECT_EQ(f.bytesUntilClosed(), "33");  // only the release on the way out
 }
 
 TEST(Form5, WaysOutWithoutASelfTest) {
@@ -280,7 +290,7 @@ TEST(Form5, WaysOutWithoutASelfTest) {
         f.show();
         f.rig.page()->close();
         EXPECT_TRUE(f.rig.wizard->ended());
-        EXPECT_EQ(f.bytesAfterLoad(), "33");
+        EXPECT_EQ(f.bytesUntilClosed(), "33");
         EXPECT_FALSE(f.rig.link.isOpen());
         EXPECT_EQ(logEntries(f.rig).back(), "system selftest Finished");
     }

@@ -40,17 +40,28 @@ TEST(RfGain, ByPowerClass) {
 
 namespace {
 
-// A unit that falls silent once filter 2 has been switched into the signal path.
-class SilentForFilter2 : public sim::SimDevice {
+// The simulated unit as the tuning page leaves it: what it kept when the page closed the
+// port (the next page may talk to it again), and, on demand, silent from the moment filter 2
+// is switched into the signal path.
+class WatchedUnit : public sim::SimDevice {
   public:
-    explicit SilentForFilter2(sim::SimUnit& unit) : unit_(unit) {}
+    explicit WatchedUnit(sim::SimUnit& unit) : unit_(unit) {}
     void opened(Ms now, const PortOptions& o) override { unit_.opened(now, o); }
-    void closed(Ms now) override { unit_.closed(now); }
+    void closed(Ms now) override {
+        unit_.closed(now);
+        if (keptAtClose) return;
+        keptAtClose = unit_.stored();
+        if (onFirstClose) onFirstClose();
+    }
     void receive(std::uint8_t byte, Ms now) override {
         unit_.receive(byte, now);
-        if (unit_.loaded(cmd::SET_RF2_Q) > 0) unit_.faults().silent = true;
+        if (silentForFilter2 && unit_.loaded(cmd::SET_RF2_Q) > 0) unit_.faults().silent = true;
     }
     std::string collect(Ms now) override { return unit_.collect(now); }
+
+    bool silentForFilter2 = false;
+    std::optional<sim::UnitSettings> keptAtClose;
+    std::function<void()> onFirstClose;
 
   private:
     sim::SimUnit& unit_;
@@ -59,7 +70,7 @@ class SilentForFilter2 : public sim::SimDevice {
 struct Form7Rig {
     explicit Form7Rig(int settleDelay = 2, sim::RfModelConfig model = midBandFilters())
         : rig(settleDelay) {
-        rig.ports.attach(3, rig.unit);
+        rig.ports.attach(3, watched);
         rig.unit.config().rf = model;
         matchSimulatedFilters(rig.tuning, model);
         ProgramState& s = rig.wizard->state();
@@ -70,6 +81,10 @@ struct Form7Rig {
         s.SelectedChannel = 1;
         rig.unit.storedForSetup().activeChannel = 1;
         rig.unit.powerCycle();
+        watched.onFirstClose = [this] {
+            logWhenLeft = logEntries(rig);
+            messagesWhenLeft = rig.messages.texts();
+        };
     }
     void show() {
         rig.show(PageId::Form7);
@@ -90,12 +105,34 @@ struct Form7Rig {
         show();
         rig.advance(Ms(2000));
     }
-    std::string traceAfterLoad() { return rig.link.trace().since(afterLoad).text(); }
+    // What the page did on the line after loading, up to closing its port.
+    sim::WireTrace pageTrace() {
+        const sim::WireTrace all = rig.link.trace().since(afterLoad);
+        sim::WireTrace mine;
+        for (const sim::WireEvent& e : all.events()) {
+            mine.add(e);
+            if (e.kind == sim::WireEvent::Kind::Close) break;
+        }
+        return mine;
+    }
+    std::string traceAfterLoad() { return pageTrace().text(); }
+    // The page's last byte before its port closed was RELEASE.
+    bool releasedThenClosed() {
+        const sim::WireTrace trace = pageTrace();
+        const auto& events = trace.events();
+        const std::size_t n = events.size();
+        return n >= 2 && events[n - 1].kind == sim::WireEvent::Kind::Close &&
+               events[n - 2].kind == sim::WireEvent::Kind::Byte &&
+               events[n - 2].value == cmd::RELEASE;
+    }
+    // The log as the page left it (the next page may add to it).
+    std::vector<QString> log() const { return watched.keptAtClose ? logWhenLeft : logEntries(rig); }
+    const sim::UnitSettings& kept() const { return *watched.keptAtClose; }
     // The log without the readings of the sweeps and response points.
     std::vector<QString> steps() const {
         static const QRegularExpression point(QStringLiteral("^ \\d+ "));
         std::vector<QString> out;
-        for (const QString& line : logEntries(rig)) {
+        for (const QString& line : log()) {
             if (line.startsWith("RFVolt=") || point.match(line).hasMatch()) continue;
             out.push_back(line);
         }
@@ -103,13 +140,13 @@ struct Form7Rig {
     }
     int logged(const QString& prefix) const {
         int n = 0;
-        for (const QString& line : logEntries(rig)) n += line.startsWith(prefix) ? 1 : 0;
+        for (const QString& line : log()) n += line.startsWith(prefix) ? 1 : 0;
         return n;
     }
     // The CalQ values of the response checks, in order.
     std::vector<double> calQs() const {
         std::vector<double> out;
-        for (const QString& line : logEntries(rig)) {
+        for (const QString& line : log()) {
             const int at = line.indexOf(" CalQ= ");
             if (line.startsWith("LSB= ") && at > 0) out.push_back(line.mid(at + 7).toDouble());
         }
@@ -117,9 +154,12 @@ struct Form7Rig {
     }
 
     WizardRig rig;
+    WatchedUnit watched{rig.unit};
     QPointer<Form7> page;
     std::size_t afterLoad = 0;
     std::vector<QString> events;  // progress values as shown and check boxes, in order
+    std::vector<QString> logWhenLeft;
+    std::vector<QString> messagesWhenLeft;
 };
 
 std::vector<QString> range(int from, int to) {
@@ -173,7 +213,7 @@ TEST(Form7, WholeTuningRunOnTheSimulatedUnit) {
     f.run();
 
     EXPECT_EQ(f.rig.wizard->currentId(), PageId::Form8);
-    EXPECT_TRUE(f.rig.messages.shown.empty());
+    EXPECT_TRUE(f.messagesWhenLeft.empty());
     // Progress as shown and the check boxes, in order.
     EXPECT_EQ(f.events, concat({{"5", "15"},
                                 range(16, 50),
@@ -245,10 +285,10 @@ TEST(Form7, WholeTuningRunOnTheSimulatedUnit) {
     EXPECT_TRUE(has("97 +20 100 +20 98 +20 113 +20 99 +20 " + std::to_string(q1)));
     EXPECT_TRUE(has("104 +20 " + b2 + " +20 111 +200 116 200 112 +2000 33"))
         << "stored without pauses, released 2 s later";
-    EXPECT_FALSE(f.rig.link.isOpen());
+    EXPECT_TRUE(f.releasedThenClosed());
 
     // What the unit keeps.
-    const sim::UnitSettings& kept = f.rig.unit.stored();
+    const sim::UnitSettings& kept = f.kept();
     EXPECT_EQ(kept.frequency[1], 200);
     EXPECT_EQ(kept.registers.at(cmd::SET_RF_GAIN), 113);
     EXPECT_EQ(kept.registers.at(cmd::SET_RF1_TUNE2), best1);
@@ -289,7 +329,7 @@ TEST(Form7, AFailedFirstCheckIsCorrectedAndPassesTheSecond) {
     f.run();
 
     EXPECT_EQ(f.rig.wizard->currentId(), PageId::Form8);
-    EXPECT_TRUE(f.rig.messages.shown.empty());
+    EXPECT_TRUE(f.messagesWhenLeft.empty());
     std::vector<QString> decisions;
     for (const QString& line : f.steps()) {
         if (line.contains("atched")) decisions.push_back(line);
@@ -314,7 +354,7 @@ TEST(Form7, AFailedFirstCheckIsCorrectedAndPassesTheSecond) {
         << "correction written, then the second sweep";
     EXPECT_TRUE(
         f.steps().back().endsWith(QStringLiteral("RF1Q=%1RF2Q=%2").arg(final1).arg(final2)));
-    EXPECT_EQ(f.rig.unit.stored().registers.at(cmd::SET_RF1_Q), final1);
+    EXPECT_EQ(f.kept().registers.at(cmd::SET_RF1_Q), final1);
 }
 
 TEST(Form7, ChecksThatFailTwiceShowOneMessageEachAndKeepTheNominalQPot) {
@@ -326,18 +366,16 @@ TEST(Form7, ChecksThatFailTwiceShowOneMessageEachAndKeepTheNominalQPot) {
     EXPECT_EQ(f.rig.wizard->currentId(), PageId::Form8);
     const QString text =
         "Customer Information .Caliculated Q not Perfectly matching DB Qvalue.click ok ";
-    ASSERT_EQ(f.rig.messages.shown.size(), 2u);  // one for each filter
-    EXPECT_EQ(f.rig.messages.shown[0].text, text);
+    EXPECT_EQ(f.messagesWhenLeft, (std::vector<QString>{text, text}));  // one for each filter
     EXPECT_EQ(f.rig.messages.shown[0].title, "Tavrin KT");
-    EXPECT_EQ(f.rig.messages.shown[1].text, text);
     EXPECT_EQ(
         f.logged(
             "Message shown to customer- Caliculated Q not Perfectly matching DB Qvalue.click ok"),
         2);
     EXPECT_EQ(f.logged("Caliculated q not matched this time to Database Value Q"), 4);
     EXPECT_TRUE(f.steps().back().endsWith("RF1Q=17RF2Q=17"));
-    EXPECT_EQ(f.rig.unit.stored().registers.at(cmd::SET_RF1_Q), 17);
-    EXPECT_EQ(f.rig.unit.stored().registers.at(cmd::SET_RF2_Q), 17);
+    EXPECT_EQ(f.kept().registers.at(cmd::SET_RF1_Q), 17);
+    EXPECT_EQ(f.kept().registers.at(cmd::SET_RF2_Q), 17);
 }
 
 TEST(Form7, TavrinKT50msDiffersOnlyInTheAveragingPause) {
@@ -346,7 +384,7 @@ TEST(Form7, TavrinKT50msDiffersOnlyInTheAveragingPause) {
     slow.run();
     ASSERT_EQ(slow.rig.wizard->currentId(), PageId::Form8);
 
-    std::string normalised = slow.rig.link.trace().text();
+    std::string normalised = slow.traceAfterLoad();
     std::size_t replaced = 0;
     for (auto at = normalised.find("53 +50 ?"); at != std::string::npos;
          at = normalised.find("53 +50 ?", at)) {
@@ -354,19 +392,18 @@ TEST(Form7, TavrinKT50msDiffersOnlyInTheAveragingPause) {
         ++replaced;
     }
     EXPECT_EQ(replaced, 2u * 140 * 16);
-    EXPECT_EQ(normalised, fast.rig.link.trace().text());
-    EXPECT_EQ(logEntries(slow.rig), logEntries(fast.rig));
-    EXPECT_EQ(slow.rig.clock.elapsed() - fast.rig.clock.elapsed(), Ms(2 * 140 * 16 * 30));
+    EXPECT_EQ(normalised, fast.traceAfterLoad());
+    EXPECT_EQ(slow.log(), fast.log());
+    EXPECT_EQ(slow.pageTrace().span() - fast.pageTrace().span(), Ms(2 * 140 * 16 * 30));
 }
 
 TEST(Form7, AUnitThatStopsAnsweringStopsTheTuningBeforeAnythingIsStored) {
     Form7Rig f;
-    SilentForFilter2 silent(f.rig.unit);
-    f.rig.ports.attach(3, silent);
+    f.watched.silentForFilter2 = true;
     f.run();
 
-    ASSERT_EQ(f.rig.messages.shown.size(), 1u);
-    EXPECT_EQ(f.rig.messages.shown[0].text, "TimeOut,no response from Tavrin KT ,Please Try again");
+    EXPECT_EQ(f.messagesWhenLeft,
+              std::vector<QString>{"TimeOut,no response from Tavrin KT ,Please Try again"});
     EXPECT_EQ(f.rig.messages.shown[0].title, "Tavrin KT");
     EXPECT_EQ(f.rig.wizard->currentId(), PageId::Form6);
     // Filter 1 tuned and checked, filter 2 swept without an answer.
@@ -378,13 +415,11 @@ TEST(Form7, AUnitThatStopsAnsweringStopsTheTuningBeforeAnythingIsStored) {
         "Tuning stopped, nothing stored: no readable RF amplitude reply in the whole sweep of "
         "filter 2");
     EXPECT_EQ(f.logged("No readable RF amplitude reply @Pot="), 81);
-    const std::vector<int> bytes = f.rig.link.trace().bytes();
-    EXPECT_EQ(f.rig.link.trace().text().find("116 200 112"), std::string::npos);
+    EXPECT_EQ(f.traceAfterLoad().find("116 200 112"), std::string::npos);
     sim::UnitSettings untouched;
     untouched.activeChannel = 1;
-    EXPECT_EQ(f.rig.unit.stored(), untouched);
-    EXPECT_EQ(bytes.back(), cmd::RELEASE);
-    EXPECT_FALSE(f.rig.link.isOpen());
+    EXPECT_EQ(f.kept(), untouched);
+    EXPECT_TRUE(f.releasedThenClosed());
 }
 
 TEST(Form7, AValueTheUnitCannotTakeIsNeverSent) {
@@ -396,7 +431,7 @@ TEST(Form7, AValueTheUnitCannotTakeIsNeverSent) {
     f.rig.tuning.rfcont.insert({"HF", odd});
     f.run();
 
-    ASSERT_EQ(f.rig.messages.shown.size(), 1u);
+    ASSERT_EQ(f.messagesWhenLeft.size(), 1u);
     EXPECT_TRUE(f.rig.messages.shown[0].text.startsWith(
         "Register 99 (RF1 Q) cannot be loaded with the value -"))
         << f.rig.messages.shown[0].text.toStdString();
@@ -420,8 +455,8 @@ TEST(Form7, AnEmptySweepWindowWritesZeroToTheTunePots) {
     EXPECT_NE(trace.find("103 +20 0 +20 104 +20 0 +20 111 +100 65"), std::string::npos);
     EXPECT_TRUE(f.steps().back().startsWith("Final RF Pot Values are Tune1=  Tune2= RF1Q="))
         << f.steps().back().toStdString();
-    EXPECT_EQ(f.rig.unit.stored().registers.at(cmd::SET_RF1_TUNE1), 0);
-    EXPECT_EQ(f.rig.unit.stored().registers.at(cmd::SET_RF2_TUNE2), 0);
+    EXPECT_EQ(f.kept().registers.at(cmd::SET_RF1_TUNE1), 0);
+    EXPECT_EQ(f.kept().registers.at(cmd::SET_RF2_TUNE2), 0);
 }
 
 TEST(Form7, WaysOutBeforeTheSequence) {
@@ -432,7 +467,7 @@ TEST(Form7, WaysOutBeforeTheSequence) {
         f.rig.page()->close();
         EXPECT_TRUE(f.rig.wizard->ended());
         EXPECT_EQ(f.traceAfterLoad(), "33");
-        EXPECT_FALSE(f.rig.link.isOpen());
+        EXPECT_TRUE(f.releasedThenClosed());
         EXPECT_TRUE(f.rig.unit.working().registers.empty());
     }
     {
@@ -440,8 +475,10 @@ TEST(Form7, WaysOutBeforeTheSequence) {
         Form7Rig f;
         f.rig.tuning.failWith = "wrong password or damaged file";
         f.show();
-        ASSERT_EQ(f.rig.messages.shown.size(), 1u);
-        EXPECT_TRUE(f.rig.messages.shown[0].text.contains("wrong password or damaged file"));
+        ASSERT_FALSE(f.rig.messages.shown.empty());
+        EXPECT_TRUE(f.rig.messages.shown[0].text.startsWith(
+            "Tuning cannot start: the tuning database cannot be read (wrong password or damaged "
+            "file)."));
         EXPECT_EQ(f.rig.wizard->currentId(), PageId::Form6);
         EXPECT_EQ(f.rig.link.trace().bytesText(), "");
     }
@@ -475,9 +512,8 @@ TEST(Form7, EveryOfferedFrequencyTunesWithTheInstalledDataOnTheSimulatedUnit) {
         f.run();
 
         EXPECT_EQ(f.rig.wizard->currentId(), PageId::Form8);
-        EXPECT_TRUE(f.rig.messages.shown.empty())
-            << f.rig.messages.shown.front().text.toStdString();
-        EXPECT_EQ(f.rig.unit.stored().frequency[1], kHz);
+        EXPECT_TRUE(f.messagesWhenLeft.empty()) << f.messagesWhenLeft.front().toStdString();
+        EXPECT_EQ(f.kept().frequency[1], kHz);
         EXPECT_EQ(f.logged("Finished Bodeplot caliculated Q  matched to Database Value Q"), 2);
     }
 }
