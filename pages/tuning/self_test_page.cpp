@@ -8,17 +8,18 @@ namespace kt {
 
 namespace {
 
-// The self test's reports, carried to the widgets on the window thread.
+// The self test's reports, carried to the widgets on the window thread. The updates hold
+// the widgets, not this report: they may run after the work (and the report) has ended.
 class PageReport : public SelfTestReport {
   public:
     PageReport(Wizard& wizard, std::function<void(std::function<void()>)> onWindow, Ui::Form5& ui)
         : wizard_(wizard), onWindow_(std::move(onWindow)), ui_(ui) {}
     void WriteLog(const QString& line) override { wizard_.WriteLog(line); }
     void progress(int value) override {
-        onWindow_([this, value] { ui_.ProgressBar1->setValue(value); });
+        onWindow_([ui = &ui_, value] { ui->ProgressBar1->setValue(value); });
     }
     void passed() override {
-        onWindow_([this] { ui_.Label2->setVisible(true); });
+        onWindow_([ui = &ui_] { ui->Label2->setVisible(true); });
     }
 
   private:

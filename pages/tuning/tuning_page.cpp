@@ -12,7 +12,8 @@ namespace kt {
 
 namespace {
 
-// The sequence's reports, carried to the widgets and plots on the window thread.
+// The sequence's reports, carried to the widgets and plots on the window thread. The updates
+// hold the widgets, not this report: they may run after the work (and the report) has ended.
 class PageReport : public TuningReport {
   public:
     using Post = std::function<void(std::function<void()>)>;
@@ -23,38 +24,41 @@ class PageReport : public TuningReport {
     void message(const QString& text) override { wizard_.message(text); }
     void progress(double value) override {
         const int shown = static_cast<int>(std::clamp<std::int64_t>(toWhole(value), 0, 100));
-        onWindow_([this, shown] { ui_.ProgressBar1->setValue(shown); });
+        onWindow_([ui = &ui_, shown] { ui->ProgressBar1->setValue(shown); });
     }
     void checked(int box) override {
-        onWindow_([this, box] {
-            QCheckBox* boxes[] = {ui_.Check1, ui_.Check2, ui_.Check3, ui_.Check4};
+        onWindow_([ui = &ui_, box] {
+            QCheckBox* boxes[] = {ui->Check1, ui->Check2, ui->Check3, ui->Check4};
             boxes[box - 1]->setChecked(true);
         });
     }
     void tuningFinished() override {
-        onWindow_([this] {
-            ui_.Label6->setText(QStringLiteral("Tuning Finished"));
-            ui_.Label6->setVisible(true);
+        onWindow_([ui = &ui_] {
+            ui->Label6->setText(QStringLiteral("Tuning Finished"));
+            ui->Label6->setVisible(true);
         });
     }
     void sweepStarted(int filter, int potHigh, int potLow) override {
         onWindow_(
-            [this, filter, potHigh, potLow] { plots_.sweepStarted(filter, potHigh, potLow); });
+            [p = &plots_, filter, potHigh, potLow] { p->sweepStarted(filter, potHigh, potLow); });
     }
     void sweepReading(int filter, int pot, int reading) override {
-        onWindow_([this, filter, pot, reading] { plots_.sweepReading(filter, pot, reading); });
+        onWindow_([p = &plots_, filter, pot, reading] { p->sweepReading(filter, pot, reading); });
     }
     void bestPot(int filter, int pot, int reading) override {
-        onWindow_([this, filter, pot, reading] { plots_.bestPot(filter, pot, reading); });
+        onWindow_([p = &plots_, filter, pot, reading] { p->bestPot(filter, pot, reading); });
     }
     void responseStarted(int filter, int sweep, double fromKHz, double toKHz) override {
-        onWindow_([=, this] { plots_.responseStarted(filter, sweep, fromKHz, toKHz); });
+        onWindow_([p = &plots_, filter, sweep, fromKHz, toKHz] {
+            p->responseStarted(filter, sweep, fromKHz, toKHz);
+        });
     }
     void responsePoint(int, const ResponsePoint& point) override {
-        onWindow_([this, point] { plots_.responsePoint(point); });
+        onWindow_([p = &plots_, point] { p->responsePoint(point); });
     }
     void responseChecked(int, const ResponseCheck& check, double qval, bool matched) override {
-        onWindow_([=, this] { plots_.responseChecked(check, qval, matched); });
+        onWindow_(
+            [p = &plots_, check, qval, matched] { p->responseChecked(check, qval, matched); });
     }
 
   private:
