@@ -26,7 +26,7 @@ if [ $sanitize -eq 1 ]; then
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
 
-    KT_TARGETS="app_tests tools_tests connection_tests commissioning_tests practice_tests" build build-tsan RelWithDebInfo -DKT_SANITIZE=thread
+    KT_TARGETS="app_tests tools_tests connection_tests commissioning_tests practice_tests tuning_tests" build build-tsan RelWithDebInfo -DKT_SANITIZE=thread
     say "Running the worker-thread tests under ThreadSanitizer"
     TSAN_OPTIONS="suppressions=$PWD/tests/tsan.supp" \
         ctest --test-dir build-tsan --output-on-failure -j "$(nproc)" -R 'ThreadedRunner|Worker|PtyServer|ServedUnit|KtSim|Practice\.'

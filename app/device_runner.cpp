@@ -82,7 +82,8 @@ void ThreadedRunner::run(QObject* owner, DeviceWork work, std::function<void()> 
                          std::function<void(const QString&)> failed) {
     ++pending_;
     std::lock_guard lock(mutex_);
-    queue_.push_back({owner, std::move(work), std::move(done), std::move(failed)});
+    queue_.push_back(
+        {owner, owner != nullptr, std::move(work), std::move(done), std::move(failed)});
     wake_.notify_one();
 }
 
@@ -130,7 +131,6 @@ void ThreadedRunner::loop() {
             item = std::move(queue_.front());
             queue_.pop_front();
         }
-        QPointer<QObject> owner(item.owner);
         QString error;
         try {
             item.work(*link);
@@ -138,8 +138,8 @@ void ThreadedRunner::loop() {
             error = describeFailure(e);
         }
         link->clearCancel();
-        const bool hasOwner = item.owner != nullptr;
-        auto finish = [owner, hasOwner, error, done = std::move(item.done),
+        auto finish = [owner = std::move(item.owner), hasOwner = item.hasOwner, error,
+                       done = std::move(item.done),
                        failed = std::move(item.failed)] {
             if (hasOwner && !owner) return;
             if (error.isEmpty()) {

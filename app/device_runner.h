@@ -4,6 +4,7 @@
 // work waits for OK. Tests use the inline runner, which runs work at once in virtual time.
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <atomic>
 #include <condition_variable>
@@ -88,7 +89,10 @@ signals:
 
 private:
     struct Item {
-        QObject* owner;
+        // Taken on the window thread when queued: the owner may be deleted there while the
+        // work runs, and a guard cannot safely be made from the worker then.
+        QPointer<QObject> owner;
+        bool hasOwner = false;
         DeviceWork work;
         std::function<void()> done;
         std::function<void(const QString&)> failed;

@@ -6,6 +6,8 @@
 #include "pages/connection/form4.h"
 #include "pages/connection/welcome_pages.h"
 #include "pages/settings/form6.h"
+#include "pages/tuning/self_test_page.h"
+#include "pages/tuning/tuning_page.h"
 
 namespace kt {
 
@@ -24,6 +26,8 @@ void registerPages(Wizard& wizard) {
     add<Form4>(wizard, PageId::Form4);
     add<Form6>(wizard, PageId::Form6);
     add<Form8>(wizard, PageId::Form8);
+    add<Form5>(wizard, PageId::Form5);
+    add<Form7>(wizard, PageId::Form7);
 }
 
 }  // namespace kt

@@ -207,7 +207,7 @@ std::string SimUnit::collect(Ms now) {
     return out_.take(now);
 }
 
-int SimUnit::rfAmplitude() const { return rfAmplitudeReading(working_.registers); }
+int SimUnit::rfAmplitude() const { return rfAmplitudeReading(working_.registers, config_.rf); }
 
 int SimUnit::txp() const {
     if (faults_.txpZero) return 0;

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "sim/rf_model.h"
 #include "sim/sim_device.h"
 
 namespace kt::sim {
@@ -45,6 +46,8 @@ struct UnitConfig {
     int defaultGimbalGain = 100;
     // Transmit level per unit of TxIC (GET_TXP ~ factor x TxIC).
     double txpPerTxic = 3.9;
+    // The receive filters behind GET_RF_AMPLITUDE.
+    RfModelConfig rf{};
 };
 
 class SimUnit : public SimDevice {

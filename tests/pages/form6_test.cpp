@@ -27,6 +27,7 @@ class Form6Page : public ::testing::Test {
   protected:
     void SetUp() override {
         rig.wizard->state().SelectedChannel = 2;
+        rig.ports.attach(rig.wizard->state().DevicePort, rig.unit);  // the tuning page opens it
         open();
     }
     void open() {
@@ -273,6 +274,7 @@ TEST_F(Form6Page, DatabaseFailureIsShownAndTheFrequencyCanStillBeTyped) {
 
     type("Combo1", "38");
     type("Text2", "60");
+    rig.tuning.failWith.reset();  // readable again by the time the tuning page loads
     rig.click("Command3");
     EXPECT_EQ(rig.wizard->currentId(), PageId::Form7);
     EXPECT_EQ(rig.wizard->state().ProcedureNo, 121);

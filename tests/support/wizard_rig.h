@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -27,8 +28,13 @@ public:
         QString title;
         QString text;
     };
-    void show(const QString& title, const QString& text) override { shown.push_back({title, text}); }
+    void show(const QString& title, const QString& text) override {
+        shown.push_back({title, text});
+        if (whileOpen) whileOpen(Shown{title, text});
+    }
     std::vector<Shown> shown;
+    // Runs while a message waits for OK (a test can let time pass there, as a modal box does).
+    std::function<void(const Shown&)> whileOpen;
     std::vector<QString> texts() const;
 };
 

@@ -178,7 +178,10 @@ TEST_P(Settings, MakesTheChannelActiveThenGoesToTheSelfTestOnlyForANewUnit) {
     const SettingsCase& c = GetParam();
     load(1, c.frequency);
     rig.click(QStringLiteral("Command%1").arg(c.channel + 1));
-    EXPECT_EQ(afterLoading().text(), "32 +600 114 +100 " + std::to_string(c.channel) + " +100 113");
+    // The self-test page, once loaded, greets the unit with its own ATTENTION.
+    const std::string next = c.next == PageId::Form5 ? " +1000 32" : "";
+    EXPECT_EQ(afterLoading().text(),
+              "32 +600 114 +100 " + std::to_string(c.channel) + " +100 113" + next);
     EXPECT_EQ(rig.wizard->state().SelectedChannel, c.channel);
     EXPECT_EQ(rig.wizard->currentId(), c.next);
     EXPECT_EQ(rig.unit.working().activeChannel, c.channel);

@@ -1,0 +1,50 @@
+#pragma once
+// Filter tuning: nominal pot positions from the band values, the oscillator dividers, the
+// sweep window, the tune-pot sweeps and the averaged amplitude reading.
+
+#include <optional>
+
+#include "database/records.h"
+#include "link/link.h"
+#include "pages/tuning/tuning_report.h"
+
+namespace kt {
+
+struct NominalPots {
+    double TunePot;  // whole numbers
+    double QPot;
+};
+
+// Pot positions for the echosounder frequency (kHz) from ct, Rdenom and Qval of its band.
+NominalPots CalcTunePots(double echoFrequency, const RfcontRecord& band);
+
+// Test-oscillator divider for a frequency in kHz: 1000000 / (f x 25) - 1, made whole.
+double testFrequencyDivider(double kHz);
+// The local oscillator sits 15 kHz below echosounders above 100 kHz, above the others.
+int localOscillatorKHz(int echoFrequency);
+double loDivider(int echoFrequency);
+
+struct SweepWindow {
+    int PotLow;
+    int PotHigh;
+    int PotSpan;
+};
+SweepWindow sweepWindow(double tunePot);
+
+// The page values of a fresh tuning page: pots, dividers and window for the band.
+TuningValues tuningValues(int echoFrequency, const RfcontRecord& band, int amplitudeSettleDelay);
+
+// Steps both tune pots of one filter through the window and keeps the position with the
+// largest reading in BestPot1 / BestPot2. Throws UnitNotAnswering when positions were swept
+// but not one reply was a reading.
+void tunefilter1(Link& link, TuningValues& values, TuningReport& report);
+void tunefilter2(Link& link, TuningValues& values, TuningReport& report);
+
+// Sixteen amplitude readings averaged, in volts; empty when not one reply was a reading.
+struct AveragedAmplitude {
+    std::optional<double> volts;
+    int readable = 0;  // how many of the sixteen replies were readings
+};
+AveragedAmplitude AvgRFamp(Link& link, int amplitudeSettleDelay);
+
+}  // namespace kt

@@ -1,0 +1,28 @@
+#pragma once
+// loadJamValues2Flash: the 27 registers of the unit's signal chain, written in one fixed
+// order with their group load commands. The self-test page and the tuning page use the
+// same table; they differ in where eleven values come from and in the log line.
+
+#include <QString>
+#include <stdexcept>
+
+#include "database/records.h"
+#include "link/link.h"
+
+namespace kt {
+
+enum class LoadForm { SelfTest, Tuning };
+
+// A value that is missing or does not fit its width: nothing of the load has been sent.
+class RegisterLoadRefused : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Checks every value, then writes the registers with their pauses and returns the line for
+// the log. Throws RegisterLoadRefused, naming the register and its value, before anything
+// is sent when one value cannot be written.
+QString loadJamValues2Flash(Link& link, LoadForm form, const JamRecord& jam,
+                            const TuningRegisters& tuning);
+
+}  // namespace kt

@@ -1,0 +1,162 @@
+#include "pages/tuning/self_test.h"
+
+#include <optional>
+
+#include "link/commands.h"
+#include "link/numbers.h"
+#include "pages/tuning/register_load.h"
+
+namespace kt {
+
+double supplyVolts(int reading) {
+    return reading * 5.5 / 4096;
+}
+
+double inputCurrentMilliamps(double v1, double v2) {
+    return (v1 - v2) / 0.33 * 1000;
+}
+
+double temperatureCelsius(int reading) {
+    return reading * 0.172 - 278;
+}
+
+double vccVolts(int reading) {
+    return reading / 4095.0 * 5;
+}
+
+QString currentLine(double v1, double v2) {
+    return formatDecimals(inputCurrentMilliamps(v1, v2), 3) + QStringLiteral(" mA and V1=") +
+           formatDecimals(v1, 2) + QStringLiteral(" V2=") + formatDecimals(v2, 2);
+}
+
+QString temperatureLine(int reading) {
+    return formatDecimals(temperatureCelsius(reading), 3) + QStringLiteral(" C");
+}
+
+QString vccLine(int reading) {
+    return formatDecimals(vccVolts(reading), 3) + QStringLiteral(" V");
+}
+
+namespace {
+
+QString latin1(const Reply& reply) {
+    return QString::fromLatin1(reply.data(), static_cast<qsizetype>(reply.size()));
+}
+
+// One measurement command: its reply as a reading, or the raw reply when it is none.
+struct Measurement {
+    std::optional<int> reading;
+    QString raw;
+};
+
+class Measurer {
+  public:
+    Measurer(Link& link, SelfTestReport& report) : link_(link), report_(report) {}
+
+    Measurement measure(int command) {
+        link_.SendByte(command);
+        link_.Delay(50);
+        const Reply reply = link_.ReadReply();
+        const std::optional<int> reading = replyWord(reply);
+        if (reading) answered_ = true;
+        return {reading, QString::fromStdString(describeReply(reply))};
+    }
+
+    // A reply that is no reading is not taken apart: the cycle is skipped and the raw reply
+    // goes to the log for the service engineer.
+    void skipped(const QString& raw) {
+        report_.WriteLog(QStringLiteral("Measurement skipped, no readable reply: ") + raw);
+    }
+
+    bool answered() const { return answered_; }
+
+  private:
+    Link& link_;
+    SelfTestReport& report_;
+    bool answered_ = false;
+};
+
+void captureRunningOutput(Link& link, SelfTestReport& report, int& progress) {
+    link.SendByte(cmd::RELEASE);
+    link.Delay(100);
+    for (int read = 0; read < 10; ++read) {
+        const Reply reply = link.ReadReply();
+        link.Delay(50);
+        report.WriteLog(latin1(reply));
+        progress += 5;
+        report.progress(progress);
+    }
+}
+
+void stopAndSetUpForMeasuring(Link& link, SelfTestReport& report) {
+    link.SendByte(cmd::ATTENTION);
+    link.Delay(100);
+    link.SendByte(cmd::SET_RF_CONTROL);
+    link.Delay(2);
+    link.SendByte(2);
+    link.Delay(2);
+    link.SendByte(cmd::LOAD_CONTROLS);
+    link.Delay(20);
+    link.SendByte(cmd::ATTENTION);
+    link.Delay(100);
+    link.ReadReply();  // what the unit sent before it stopped
+    link.Delay(20);
+    report.progress(60);
+    link.ReadReply();
+}
+
+void measureCurrent(Measurer& measurer, SelfTestReport& report) {
+    report.WriteLog(QStringLiteral("[Input Current ,V1,V2 values]"));
+    for (int cycle = 0; cycle < 10; ++cycle) {
+        const Measurement v1 = measurer.measure(cmd::GET_V1);
+        const Measurement v2 = measurer.measure(cmd::GET_V2);
+        if (v1.reading && v2.reading) {
+            report.WriteLog(currentLine(supplyVolts(*v1.reading), supplyVolts(*v2.reading)));
+        } else {
+            measurer.skipped(QStringLiteral("V1=") + v1.raw + QStringLiteral(" V2=") + v2.raw);
+        }
+    }
+}
+
+void measureRepeatedly(Measurer& measurer, SelfTestReport& report, const QString& heading,
+                       int command, int cycles, QString (*line)(int)) {
+    report.WriteLog(heading);
+    for (int cycle = 0; cycle < cycles; ++cycle) {
+        const Measurement m = measurer.measure(command);
+        if (m.reading) {
+            report.WriteLog(line(*m.reading));
+        } else {
+            measurer.skipped(m.raw);
+        }
+    }
+}
+
+}  // namespace
+
+SelfTestResult tuneandselftest(Link& link, const JamRecord& jam, const TuningRegisters& tuning,
+                               SelfTestReport& report) {
+    report.WriteLog(loadJamValues2Flash(link, LoadForm::SelfTest, jam, tuning));
+    int progress = 10;
+    report.progress(progress);
+
+    captureRunningOutput(link, report, progress);
+    stopAndSetUpForMeasuring(link, report);
+
+    Measurer measurer(link, report);
+    measureCurrent(measurer, report);
+    report.progress(70);
+    measureRepeatedly(measurer, report, QStringLiteral("[Temparature value]"), cmd::GET_TEMPERATURE,
+                      10, temperatureLine);
+    report.progress(80);
+    measureRepeatedly(measurer, report, QStringLiteral("[Vcc value]"), cmd::GET_VCC, 11, vccLine);
+
+    // A unit that answered nothing has not passed anything.
+    if (!measurer.answered()) return SelfTestResult::NoAnswer;
+
+    report.progress(100);
+    report.passed();
+    link.Delay(50);
+    return SelfTestResult::Passed;
+}
+
+}  // namespace kt

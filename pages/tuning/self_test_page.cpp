@@ -1,0 +1,124 @@
+#include "pages/tuning/self_test_page.h"
+
+#include "link/commands.h"
+#include "pages/tuning/register_load.h"
+#include "ui_form5.h"
+
+namespace kt {
+
+namespace {
+
+// The self test's reports, carried to the widgets on the window thread. The updates hold
+// the widgets, not this report: they may run after the work (and the report) has ended.
+class PageReport : public SelfTestReport {
+  public:
+    PageReport(Wizard& wizard, std::function<void(std::function<void()>)> onWindow, Ui::Form5& ui)
+        : wizard_(wizard), onWindow_(std::move(onWindow)), ui_(ui) {}
+    void WriteLog(const QString& line) override { wizard_.WriteLog(line); }
+    void progress(int value) override {
+        onWindow_([ui = &ui_, value] { ui->ProgressBar1->setValue(value); });
+    }
+    void passed() override {
+        onWindow_([ui = &ui_] { ui->Label2->setVisible(true); });
+    }
+
+  private:
+    Wizard& wizard_;
+    std::function<void(std::function<void()>)> onWindow_;
+    Ui::Form5& ui_;
+};
+
+}  // namespace
+
+Form5::Form5(Wizard& wizard) : Page(wizard), ui_(std::make_unique<Ui::Form5>()) {
+    ui_->setupUi(this);
+}
+
+Form5::~Form5() = default;
+
+void Form5::load() {
+    wizard().WriteLog(QStringLiteral("system selftest started"));
+    ui_->ProgressBar1->setValue(0);
+    timer1_ = addTimer(100, true, [this] { tuneandselftest(); });
+    timer2_ = addTimer(60000, true, [this] { watchdogExpired(); });
+    const int port = state().DevicePort;
+    runDevice(
+        [port](Link& link) {
+            link.OpenPort(port, PortProfile::SelfTest);
+            link.SendByte(cmd::ATTENTION);
+            link.Delay(10);
+        },
+        [this] { loadDefaultSet(); });
+}
+
+void Form5::loadDefaultSet() {
+    try {
+        wizard().tuning().getJamValues(999, state().JamRecord);
+    } catch (const DatabaseError& error) {
+        stopTimers();
+        message(
+            QStringLiteral("The self test cannot start: the tuning database cannot be read (%1).")
+                .arg(QString::fromStdString(error.what())));
+        wizard().GoToPage(PageId::Form4);
+        return;
+    }
+    ui_->ProgressBar1->setValue(5);
+}
+
+void Form5::tuneandselftest() {
+    if (!isCurrent()) return;
+    timer1_->stop();
+    const JamRecord jam = state().JamRecord;
+    const TuningRegisters tuning = state().TuningRegisters;
+    auto outcome = std::make_shared<Outcome>();
+    auto report = std::make_shared<PageReport>(
+        wizard(), [this](std::function<void()> update) { onWindow(std::move(update)); }, *ui_);
+    runDevice(
+        [jam, tuning, outcome, report](Link& link) {
+            try {
+                outcome->result = kt::tuneandselftest(link, jam, tuning, *report);
+            } catch (const RegisterLoadRefused& refused) {
+                outcome->refused = QString::fromStdString(refused.what());
+            }
+        },
+        [this, outcome] { finished(*outcome); });
+}
+
+void Form5::finished(const Outcome& outcome) {
+    if (!outcome.refused.isEmpty()) {
+        wizard().WriteLog(QStringLiteral("Self test not started: ") + outcome.refused);
+        message(outcome.refused);
+        wizard().GoToPage(PageId::Form4);
+        return;
+    }
+    if (outcome.result == SelfTestResult::NoAnswer) {
+        wizard().WriteLog(
+            QStringLiteral("Self test not passed: the unit answered no measurement command"));
+        message(QStringLiteral(
+            "The Tavrin KT did not answer the self test measurements, so the self test has not "
+            "passed. Check that the unit is powered and its cable is plugged in, then choose the "
+            "channel again."));
+        wizard().GoToPage(PageId::Form4);
+        return;
+    }
+    wizard().GoToPage(PageId::Form6);
+}
+
+void Form5::watchdogExpired() {
+    if (!isCurrent()) return;
+    timer2_->stop();  // one message, even while it waits for OK
+    message(QStringLiteral("TimeOut,Please restart KT and click OK "));
+    wizard().GoToPage(PageId::Form4);
+}
+
+void Form5::unload() {
+    Log& log = wizard().log();
+    runDevice(
+        [&log](Link& link) {
+            link.ReleaseAndClose();
+            log.WriteLog(QStringLiteral("system selftest Finished"));
+        },
+        {}, [](const QString&) {});  // leaving anyway: nothing to offer on a lost line
+}
+
+}  // namespace kt
