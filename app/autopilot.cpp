@@ -55,8 +55,10 @@ void Autopilot::step() {
             click(QStringLiteral("Command3"));
             break;  // enabled once the unit is found
         case PageId::Form4:
-            if (page->windowTitle() == QStringLiteral("Tavrin KT"))
+            // Loaded; give the page's one-shot timer time to judge the channels first.
+            if (!page->windowTitle().startsWith(QStringLiteral("Loading")) && ++stage_ > 6) {
                 click(QStringLiteral("Command1"));
+            }
             break;
         case PageId::Form6:
             fillCustomerSettings();
