@@ -1,0 +1,119 @@
+// The real wizard program, headless, on the simulated unit: the autopilot plays a whole
+// installation and the outcome is checked in the files a technician would look at.
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// The log's messages, one per line as the log writes them (a message may span lines when
+// the unit's data lines carry their own line ends; those are kept whole here).
+QStringList logMessages(const QString& folder) {
+    QStringList messages;
+    const QString text = QString::fromLatin1(readFile(folder + "/log.txt"));
+    static const QRegularExpression line(QStringLiteral("\"(.*?)\",#[0-9: -]+#\r\n"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = line.globalMatch(text); it.hasNext();) messages << it.next().captured(1);
+    return messages;
+}
+
+int runWizard(const QString& folder, QString* output) {
+    QProcess wizard;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    wizard.setProcessEnvironment(env);
+    wizard.setProcessChannelMode(QProcess::MergedChannels);
+    wizard.start(QStringLiteral(KT_WIZARD_PROGRAM),
+                 {"--simulate", "--autopilot", "--speed", "10", "--simulation-folder", folder});
+    if (!wizard.waitForFinished(600000)) {
+        wizard.kill();
+        wizard.waitForFinished();
+    }
+    *output = QString::fromLocal8Bit(wizard.readAll());
+    return wizard.exitStatus() == QProcess::NormalExit ? wizard.exitCode() : -1;
+}
+
+// Index of the first message at or after `from` that starts with `start`, or -1.
+int find(const QStringList& messages, const QString& start, int from) {
+    for (int i = from; i < messages.size(); ++i) {
+        if (messages[i].startsWith(start)) return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+TEST(WholeInstallation, NewUnitThenConfiguredUnit) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/practice";
+    QString output;
+    ASSERT_EQ(runWizard(folder, &output), 0) << output.toStdString();
+
+    const QStringList first = logMessages(folder);
+    const QStringList expectedOrder = {
+        "Serial No of KT is KT080421",
+        "system selftest started",
+        "Loading Jam values started.... E1IC= ",
+        "[Input Current ,V1,V2 values]",
+        "[Temparature value]",
+        "[Vcc value]",
+        "system selftest Finished",
+        "***Customer Settings Selected***  Frequency by combo= 200 Other(if) =  Parameter= Metres MinDepth= 3 ",
+        " E1 Integration constant= ",
+        "Filter1 Tuning starts",
+        "RFVolt=",
+        "Filter1 Tuning Finished",
+        "Filter1 Bodeplot starts",
+        "LSB= ",
+        "Filter2 Tuning starts",
+        "Filter2 Tuning Finished",
+        "Filter2 Bodeplot starts",
+        "LSB= ",
+        " E1 Integration constant= ",
+        "Final RF Pot Values are Tune1= ",
+        "Calibration starts..",
+        " DealyTimeout(1.2 times of actual time and multiple of 10ms)=",
+        " Set TxIC value as ",
+        "Calibration Finished and final gain value set to ..",
+    };
+    int at = 0;
+    for (const QString& start : expectedOrder) {
+        const int found = find(first, start, at);
+        ASSERT_GE(found, 0) << "missing after line " << at << ": " << start.toStdString();
+        at = found + 1;
+    }
+    EXPECT_GE(find(first, "[Harbour Test Starts at Frequency, Channel]", 0), 0);
+
+    // The settings files, byte for byte: GPS on COM1, unit on COM3, a 4-channel unit.
+    EXPECT_EQ(readFile(folder + "/comms.ini"), " 1   3 \r\n");
+    EXPECT_EQ(readFile(folder + "/Plotvane/comms.ini"), " 1   3 \r\n");
+    EXPECT_EQ(readFile(folder + "/banks.ini"), " 4 \r\n");
+
+    // What the unit stored: channel 1 at 200 kHz, calibrated, with the calibrated gain.
+    const QJsonObject unit = QJsonDocument::fromJson(readFile(folder + "/simulated-unit.json")).object();
+    const QJsonObject channel1 = unit["channels"].toArray()[0].toObject();
+    EXPECT_EQ(channel1["frequency"].toInt(), 200);
+    EXPECT_EQ(channel1["calibrated"].toInt(), 1);
+    const QString finalLine = first[find(first, "Calibration Finished and final gain value set to ..", 0)];
+    const QString gain = finalLine.section("..", 1).section(' ', 0, 0);
+    EXPECT_EQ(QString::number(unit["registers"].toObject()["97"].toInt()), QString::number(qRound(gain.toDouble())))
+        << finalLine.toStdString();
+
+    // A second installation on the now configured unit goes to the settings without a self test.
+    ASSERT_EQ(runWizard(folder, &output), 0) << output.toStdString();
+    const QStringList second = logMessages(folder).mid(first.size());
+    EXPECT_EQ(find(second, "system selftest started", 0), -1);
+    EXPECT_GE(find(second, "***Customer Settings Selected***", 0), 0);
+    EXPECT_GE(find(second, "Calibration Finished and final gain value set to ..", 0), 0);
+}
