@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test through CTest.
-#   ./test.sh              the Release build and its tests
-#   ./test.sh --sanitize   also the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer,
-#                          and the worker-thread tests under ThreadSanitizer
+#   ./test.sh              the Release build and its tests, then the whole suite again under
+#                          AddressSanitizer and UndefinedBehaviorSanitizer (what CI runs)
+#   ./test.sh --quick      the Release build and its tests only
+#   ./test.sh --sanitize   also the worker-thread tests under ThreadSanitizer
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
 
-sanitize=0
-[ "${1:-}" = "--sanitize" ] && sanitize=1
+address=1 thread=0
+case "${1:-}" in
+    --quick) address=0 ;;
+    --sanitize) thread=1 ;;
+    "") ;;
+    *) echo "usage: ./test.sh [--quick | --sanitize]" >&2; exit 2 ;;
+esac
 
 ensure_packages
 if ! has_display; then
@@ -20,12 +26,14 @@ build "$KT_BUILD_DIR" Release
 say "Running the tests"
 ctest --test-dir "$KT_BUILD_DIR" --output-on-failure -j "$(nproc)"
 
-if [ $sanitize -eq 1 ]; then
+if [ $address -eq 1 ]; then
     build build-asan RelWithDebInfo -DKT_SANITIZE=address,undefined
     say "Running the tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+fi
 
+if [ $thread -eq 1 ]; then
     KT_TARGETS="app_tests tools_tests connection_tests commissioning_tests practice_tests tuning_tests" build build-tsan RelWithDebInfo -DKT_SANITIZE=thread
     say "Running the worker-thread tests under ThreadSanitizer"
     TSAN_OPTIONS="suppressions=$PWD/tests/tsan.supp" \

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTimer>
 
 #include "app/page.h"
@@ -39,6 +40,7 @@ bool Autopilot::visible(const QString& name) const {
 
 void Autopilot::step() {
     Page* page = wizard_.currentPage();
+    if (page && wizard_.currentId() == PageId::Form7) photographTuning(*page);
     if (!page || page->working()) return;  // the page is talking to the unit
     if (page != actedOn_) {
         actedOn_ = page;
@@ -108,6 +110,18 @@ void Autopilot::commission() {
         default:
             break;
     }
+}
+
+void Autopilot::photographTuning(Page& page) {
+    if (screenshotFile.isEmpty() || photographed_) return;
+    // Near the end the plots show filter 2's sweep and most of its response.
+    auto* progress = page.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
+    if (!progress || progress->value() < 97) return;
+    photographed_ = true;
+    const bool saved = page.window()->grab().save(screenshotFile, "PNG");
+    if (say)
+        say(saved ? QStringLiteral("picture of the tuning page saved to %1").arg(screenshotFile)
+                  : QStringLiteral("the picture could not be saved to %1").arg(screenshotFile));
 }
 
 }  // namespace kt

@@ -28,6 +28,8 @@ class Autopilot : public QObject {
     bool completed() const { return completed_; }
     // What the autopilot did, one line a step (printed as it goes).
     std::function<void(const QString&)> say;
+    // When set: a picture of the window, saved near the end of the tuning (for the README).
+    QString screenshotFile;
 
   private:
     void step();
@@ -35,6 +37,7 @@ class Autopilot : public QObject {
     bool visible(const QString& name) const;
     void fillCustomerSettings();
     void commission();
+    void photographTuning(Page& page);
 
     Wizard& wizard_;
     AutopilotChoices choices_;
@@ -42,6 +45,7 @@ class Autopilot : public QObject {
     QObject* actedOn_ = nullptr;  // the page instance the current stage belongs to
     int stage_ = 0;
     bool completed_ = false;
+    bool photographed_ = false;
 };
 
 }  // namespace kt

@@ -41,6 +41,9 @@ int main(int argc, char* argv[]) {
     parser.addOption({QStringLiteral("autopilot-depth"),
                       QStringLiteral("Minimum depth for the autopilot (m)."), QStringLiteral("m"),
                       QStringLiteral("3")});
+    parser.addOption({QStringLiteral("autopilot-screenshot"),
+                      QStringLiteral("With --autopilot: save a picture of the tuning page."),
+                      QStringLiteral("file.png")});
     parser.process(app);
     const bool autopilot = parser.isSet(QStringLiteral("autopilot"));
     // The autopilot answers every message itself and prints it; a person sees message boxes.
@@ -91,6 +94,7 @@ int main(int argc, char* argv[]) {
             std::printf("autopilot: %s\n", qPrintable(line));
             std::fflush(stdout);
         };
+        pilot.screenshotFile = parser.value(QStringLiteral("autopilot-screenshot"));
         pilot.start();
     }
     wizard.start();
