@@ -54,6 +54,20 @@ std::optional<ToolOptions> readOptions(const QCommandLineParser& parser, const T
     return options;
 }
 
+// The simulated unit (a tool needs no GPS) with the port map pointing at it; says where
+// practice runs.
+std::optional<sim::PracticeRun> startToolPractice(const QString& programFolder,
+                                                  const sim::PracticeOptions& options,
+                                                  AppSettings& settings, QString* error) {
+    auto practice = sim::startPractice(programFolder, settings.mappingFolder, options,
+                                       /*withGps=*/false, error);
+    if (!practice) return std::nullopt;
+    settings.portDevices = practice->portDevices;
+    std::fputs(qPrintable(practice->summary), stdout);
+    std::fflush(stdout);
+    return practice;
+}
+
 void sayOnTerminal(const QString& line) {
     std::printf("autopilot: %s\n", qPrintable(line));
     std::fflush(stdout);
@@ -85,17 +99,13 @@ int runTool(int argc, char* argv[], const ToolProgram& tool) {
     QString filesFolder = programFolder;
     std::optional<sim::PracticeRun> practice;  // outlives the device worker below
     if (options->practice.simulate) {
-        practice = sim::startPractice(programFolder, settings.mappingFolder, options->practice,
-                                      /*withGps=*/false, &error);
+        practice = startToolPractice(programFolder, options->practice, settings, &error);
         if (!practice) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             messages.show(kTitle, error);
             return 1;
         }
-        settings.portDevices = practice->portDevices;
         filesFolder = practice->folder;
-        std::fputs(qPrintable(practice->summary), stdout);
-        std::fflush(stdout);
     }
 
     RealClock clock(options->practice.speed);
