@@ -13,7 +13,11 @@ QString openFailureText(const QString& portDescription, const QString& device,
                         const QString& systemError) {
     const QString lower = systemError.toLower();
     QString cause;
-    if (!device.startsWith(QStringLiteral("COM")) && !QFileInfo::exists(device)) {
+    if (device.isEmpty()) {
+        // An empty entry in the port map (practice mode leaves every COM number but the
+        // simulated devices' empty).
+        cause = QStringLiteral("no device is assigned to it.");
+    } else if (!device.startsWith(QStringLiteral("COM")) && !QFileInfo::exists(device)) {
         cause = QStringLiteral("the device %1 is not present. Check the cable or USB adapter, "
                                "or the port map in tavrinkt.ini.").arg(device);
     } else if (lower.contains(QStringLiteral("busy")) || lower.contains(QStringLiteral("lock")) ||

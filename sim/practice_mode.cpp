@@ -164,6 +164,13 @@ std::optional<PracticeRun> startPractice(const QString& programFolder, const QSt
     return run;
 }
 
+QString endPractice(PracticeRun& run) {
+    if (!run.simulation) return {};
+    const QString error = run.simulation->stop();
+    run.simulation.reset();
+    return error;
+}
+
 void markAsPractice(QWidget& window, const QString& note) {
     if (window.findChild<QLabel*>(QStringLiteral("PracticeBanner"))) return;
     auto* banner = new QLabel(note, &window);

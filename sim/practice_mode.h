@@ -51,6 +51,10 @@ std::optional<PracticeRun> startPractice(const QString& programFolder, const QSt
                                          const PracticeOptions& options, bool withGps,
                                          QString* error);
 
+// Ends the simulation when the program ends: what it sent last still reaches the unit and
+// its stored settings are saved. Gives the failure to save them, empty when they were saved.
+QString endPractice(PracticeRun& run);
+
 // The file in the practice folder that keeps the simulated unit's stored settings.
 QString unitStateFile(const QString& folder);
 

@@ -57,6 +57,12 @@ void Simulation::save(const UnitSettings& stored) {
     if (!saved) std::fprintf(stderr, "%s\n", qPrintable(error));
 }
 
+QString Simulation::stop() {
+    gpsServer_.reset();
+    unitServer_.reset();  // its last read hands the unit what is still on the line
+    return saveError();
+}
+
 QString Simulation::saveError() const {
     std::lock_guard lock(saveMutex_);
     return saveError_;

@@ -48,6 +48,9 @@ class Simulation {
     }
     // The last failure to save the unit's state, empty when every save worked.
     QString saveError() const;
+    // Stops serving, after taking in what the program sent last (a final SAVE_SETTINGS), and
+    // gives saveError(). Nothing else may be asked of the simulation afterwards.
+    QString stop();
 
   private:
     explicit Simulation(const SimulationRequest& request, const UnitSettings& stored);

@@ -100,7 +100,10 @@ bool saveUnitState(const QString& path, const UnitSettings& settings, QString* e
     const QJsonObject root{{QStringLiteral("activeChannel"), settings.activeChannel},
                            {QStringLiteral("channels"), channels},
                            {QStringLiteral("registers"), registers}};
-    return writeFileAtomically(path, QJsonDocument(root).toJson(), error);
+    QString why;
+    if (writeFileAtomically(path, QJsonDocument(root).toJson(), &why)) return true;
+    *error = QStringLiteral("The simulated unit's state %1 cannot be saved (%2).").arg(path, why);
+    return false;
 }
 
 }  // namespace kt::sim

@@ -15,6 +15,7 @@
 #include "link/commands.h"
 #include "link/serial_link.h"
 #include "pages/page_registry.h"
+#include "sim/unit_state.h"
 #include "tests/support/wizard_rig.h"
 
 using namespace kt;
@@ -176,6 +177,41 @@ TEST(Practice, DevicesOnTheirComNumbersFilesInThePracticeFolderAndTheUnitRemembe
     link.Delay(100);
     EXPECT_EQ(replyByte(link.ReadReply()), 200);
     EXPECT_TRUE(QDir(installation.program).isEmpty());
+}
+
+TEST(Practice, AStoreSentJustBeforeTheProgramEndsIsSavedOrItsFailureNamed) {
+    for (const bool folderRemoved : {false, true}) {
+        SCOPED_TRACE(folderRemoved ? "folder removed meanwhile" : "folder in place");
+        const Installation installation;
+        const PracticeOptions options = installation.practice(10);
+        RealClock clock(options.speed);
+        AppSettings settings = installation.settings();
+        QString error;
+        auto run = startPractice(installation.program, options, settings, &error);
+        ASSERT_TRUE(run) << error.toStdString();
+        const QString stateFile = unitStateFile(run->folder);
+
+        SerialLink link(clock, PortMap(settings.portDevices));
+        link.OpenPort(kSimulatedUnitCom, PortProfile::Tool);
+        link.SendText(' ');
+        for (int byte :
+             {int(SET_GIMBAL_GAIN), 150, int(LOAD_SPI), int(ATTENTION), int(SAVE_SETTINGS)}) {
+            link.SendByte(byte);
+        }
+        link.ReleaseAndClose();  // and the program ends at once, as a tool after "Accept"
+        if (folderRemoved) QDir(run->folder).removeRecursively();
+
+        const QString saveError = endPractice(*run);
+        EXPECT_FALSE(run->simulation);
+        if (folderRemoved) {
+            EXPECT_TRUE(saveError.contains(stateFile)) << saveError.toStdString();
+        } else {
+            EXPECT_TRUE(saveError.isEmpty()) << saveError.toStdString();
+            const auto saved = loadUnitState(stateFile, &error);
+            ASSERT_TRUE(saved) << error.toStdString();
+            EXPECT_EQ(saved->registers.at(SET_GIMBAL_GAIN), 150);
+        }
+    }
 }
 
 TEST(PracticeBanner, NamesThePracticeAndCoversNoControl) {

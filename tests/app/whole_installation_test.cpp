@@ -1,7 +1,11 @@
 // The real wizard program, headless, on the simulated unit: the autopilot plays a whole
-// installation and the outcome is checked in the files a technician would look at.
+// installation and the outcome is checked in the files a technician would look at. Then the
+// two tools run headless on the unit the wizard left.
 
+#include <QDateTime>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,6 +13,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "link/numbers.h"
 
 namespace {
 
@@ -28,20 +36,49 @@ QStringList logMessages(const QString& folder) {
     return messages;
 }
 
-int runWizard(const QString& folder, QString* output) {
-    QProcess wizard;
+// Runs one of the programs headless with the autopilot in practice mode on `folder`.
+int runPractice(const QString& program, const QString& speed, const QString& folder,
+                QString* output) {
+    QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    wizard.setProcessEnvironment(env);
-    wizard.setProcessChannelMode(QProcess::MergedChannels);
-    wizard.start(QStringLiteral(KT_WIZARD_PROGRAM),
-                 {"--simulate", "--autopilot", "--speed", "10", "--simulation-folder", folder});
-    if (!wizard.waitForFinished(600000)) {
-        wizard.kill();
-        wizard.waitForFinished();
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program,
+                  {"--simulate", "--autopilot", "--speed", speed, "--simulation-folder", folder});
+    if (!process.waitForFinished(600000)) {
+        process.kill();
+        process.waitForFinished();
     }
-    *output = QString::fromLocal8Bit(wizard.readAll());
-    return wizard.exitStatus() == QProcess::NormalExit ? wizard.exitCode() : -1;
+    *output = QString::fromLocal8Bit(process.readAll());
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+int runWizard(const QString& folder, QString* output) {
+    return runPractice(QStringLiteral(KT_WIZARD_PROGRAM), "10", folder, output);
+}
+
+QJsonObject unitState(const QString& folder) {
+    return QJsonDocument::fromJson(readFile(folder + "/simulated-unit.json")).object();
+}
+
+int storedGain(const QString& folder) {
+    return unitState(folder)["registers"].toObject()["97"].toInt(-1);
+}
+
+// Every file under the program folder with its size and time of change.
+QStringList filesIn(const QString& folder) {
+    QStringList files;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QFileInfo file(it.next());
+        files << QStringLiteral("%1 %2 %3")
+                     .arg(file.filePath())
+                     .arg(file.size())
+                     .arg(file.lastModified().toMSecsSinceEpoch());
+    }
+    files.sort();
+    return files;
 }
 
 // Index of the first message at or after `from` that starts with `start`, or -1.
@@ -54,9 +91,11 @@ int find(const QStringList& messages, const QString& start, int from) {
 
 }  // namespace
 
-TEST(WholeInstallation, NewUnitThenConfiguredUnit) {
+TEST(WholeInstallation, NewUnitThenConfiguredUnitThenTheTools) {
     QTemporaryDir dir;
     const QString folder = dir.path() + "/practice";
+    const QString programFolder = QFileInfo(QStringLiteral(KT_WIZARD_PROGRAM)).absolutePath();
+    const QStringList programFiles = filesIn(programFolder);
     QString output;
     ASSERT_EQ(runWizard(folder, &output), 0) << output.toStdString();
 
@@ -101,7 +140,7 @@ TEST(WholeInstallation, NewUnitThenConfiguredUnit) {
     EXPECT_EQ(readFile(folder + "/banks.ini"), " 4 \r\n");
 
     // What the unit stored: channel 1 at 200 kHz, calibrated, with the calibrated gain.
-    const QJsonObject unit = QJsonDocument::fromJson(readFile(folder + "/simulated-unit.json")).object();
+    const QJsonObject unit = unitState(folder);
     const QJsonObject channel1 = unit["channels"].toArray()[0].toObject();
     EXPECT_EQ(channel1["frequency"].toInt(), 200);
     EXPECT_EQ(channel1["calibrated"].toInt(), 1);
@@ -116,4 +155,25 @@ TEST(WholeInstallation, NewUnitThenConfiguredUnit) {
     EXPECT_EQ(find(second, "system selftest started", 0), -1);
     EXPECT_GE(find(second, "***Customer Settings Selected***", 0), 0);
     EXPECT_GE(find(second, "Calibration Finished and final gain value set to ..", 0), 0);
+
+    // The tools on the unit the wizard left, with the files it wrote: ktchannel keeps
+    // channel 1, ktgain raises the gain by 10 % once and stores it.
+    const int calibratedGain = storedGain(folder);
+    const int before = logMessages(folder).size();
+    ASSERT_EQ(runPractice(QStringLiteral(KT_CHANNEL_PROGRAM), "20", folder, &output), 0)
+        << output.toStdString();
+    ASSERT_EQ(runPractice(QStringLiteral(KT_GAIN_PROGRAM), "20", folder, &output), 0)
+        << output.toStdString();
+    const QStringList tools = logMessages(folder).mid(before);
+    ASSERT_EQ(tools.size(), 2) << tools.join('|').toStdString();
+    EXPECT_EQ(tools[0], "New Channel selected is0");
+    const QString prefix = "Final Gimble Gain set ";
+    ASSERT_TRUE(tools[1].startsWith(prefix)) << tools[1].toStdString();
+    const double working = tools[1].mid(prefix.size()).toDouble();
+    EXPECT_NEAR(working, 1.1 * std::clamp(calibratedGain, 5, 230), 1e-9) << calibratedGain;
+    EXPECT_EQ(storedGain(folder), static_cast<int>(kt::roundHalfEven(working)))
+        << tools[1].toStdString();
+    EXPECT_EQ(unitState(folder)["channels"].toArray()[0].toObject()["frequency"].toInt(), 200);
+
+    EXPECT_EQ(filesIn(programFolder), programFiles) << "the programs' own folder was written";
 }

@@ -43,4 +43,6 @@ TEST(OpenFailure, TellsTheTechnicianWhatToDo) {
     EXPECT_TRUE(denied.contains("dialout"));
     EXPECT_TRUE(openFailureText("COM1 (/dev/null)", "/dev/null", "Device or resource busy")
                     .contains("in use by another program"));
+    EXPECT_EQ(openFailureText("COM1", "", "No such file"),
+              "COM1 cannot be opened: no device is assigned to it.");
 }

@@ -50,7 +50,7 @@ void ChannelWindow::finishClicked() {
     const int index = chosenChannel();
     Log& log = env().log;
     runDevice([&log, index](Link& link) { channel::applyChannel(link, log, index); },
-              [this] { endTool(); });
+              [this] { endCompleted(); });
 }
 
 DeviceWork ChannelWindow::unloadWork() {

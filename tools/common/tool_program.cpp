@@ -1,38 +1,146 @@
 #include "tools/common/tool_program.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <cstdio>
 
 #include "app/message_box.h"
 #include "link/app_settings.h"
 #include "link/serial_link.h"
+#include "sim/practice_mode.h"
+#include "tools/common/tool_autopilot.h"
 
 namespace kt {
 
-int runTool(int argc, char* argv[], const QString& name, const ToolFactory& makeWindow) {
+namespace {
+
+const QString kTitle = QStringLiteral("Tavrin KT");
+
+struct ToolOptions {
+    sim::PracticeOptions practice;
+    std::optional<QStringList> autopilotClicks;  // set with --autopilot
+};
+
+void addOptions(QCommandLineParser& parser, const ToolProgram& tool) {
+    parser.addHelpOption();
+    sim::addPracticeOptions(parser);
+    parser.addOption({QStringLiteral("autopilot"),
+                      QStringLiteral("With --simulate: click through the tool as a technician "
+                                     "would, print every message, and exit 0 when it completed.")});
+    parser.addOptions(tool.autopilotOptions);
+}
+
+std::optional<ToolOptions> readOptions(const QCommandLineParser& parser, const ToolProgram& tool,
+                                       QString* error) {
+    const auto practice = sim::readPracticeOptions(parser, error);
+    if (!practice) return std::nullopt;
+    const bool autopilot = parser.isSet(QStringLiteral("autopilot"));
+    if (autopilot && !practice->simulate) {
+        *error = QStringLiteral("--autopilot works only together with --simulate.");
+        return std::nullopt;
+    }
+    for (const QCommandLineOption& option : tool.autopilotOptions) {
+        if (!autopilot && parser.isSet(option)) {
+            *error = QStringLiteral("--%1 works only together with --autopilot.")
+                         .arg(option.names().constFirst());
+            return std::nullopt;
+        }
+    }
+    ToolOptions options{*practice, std::nullopt};
+    if (autopilot) {
+        options.autopilotClicks = tool.autopilotClicks(parser, error);
+        if (!options.autopilotClicks) return std::nullopt;
+    }
+    return options;
+}
+
+// The simulated unit (a tool needs no GPS) with the port map pointing at it; says where
+// practice runs.
+std::optional<sim::PracticeRun> startToolPractice(const QString& programFolder,
+                                                  const sim::PracticeOptions& options,
+                                                  AppSettings& settings, QString* error) {
+    auto practice = sim::startPractice(programFolder, settings.mappingFolder, options,
+                                       /*withGps=*/false, error);
+    if (!practice) return std::nullopt;
+    settings.portDevices = practice->portDevices;
+    std::fputs(qPrintable(practice->summary), stdout);
+    std::fflush(stdout);
+    return practice;
+}
+
+void sayOnTerminal(const QString& line) {
+    std::printf("autopilot: %s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int runTool(int argc, char* argv[], const ToolProgram& tool) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(name);
+    QApplication::setApplicationName(tool.name);
     const QString programFolder = QCoreApplication::applicationDirPath();
 
-    RealClock clock;
-    MessageBoxSink messages;
-    const PortMap ports(AppSettings::load(programFolder).portDevices);
+    QCommandLineParser parser;
+    addOptions(parser, tool);
+    parser.process(app);
+    QString error;
+    const std::optional<ToolOptions> options = readOptions(parser, tool, &error);
+    if (!options) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 2;
+    }
+    const bool autopilot = options->autopilotClicks.has_value();
+    // The autopilot answers every message itself and prints it; a person sees message boxes.
+    MessageBoxSink boxes;
+    PrintedMessages printed;
+    MessageSink& messages = autopilot ? static_cast<MessageSink&>(printed) : boxes;
+
+    AppSettings settings = AppSettings::load(programFolder);
+    QString filesFolder = programFolder;
+    std::optional<sim::PracticeRun> practice;  // outlives the device worker below
+    if (options->practice.simulate) {
+        practice = startToolPractice(programFolder, options->practice, settings, &error);
+        if (!practice) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            messages.show(kTitle, error);
+            return 1;
+        }
+        filesFolder = practice->folder;
+    }
+
+    RealClock clock(options->practice.speed);
+    const PortMap ports(settings.portDevices);
     ThreadedRunner device([&] { return std::make_unique<SerialLink>(clock, ports); }, messages);
-    Log log(programFolder + QStringLiteral("/log.txt"), clock);
+    Log log(filesFolder + QStringLiteral("/log.txt"), clock);
     log.onFailure = [&](const QString& reason) {
-        device.message(QStringLiteral("Tavrin KT"),
+        device.message(kTitle,
                        QStringLiteral("The log file %1 cannot be written (%2). The tool goes on, "
                                       "but its steps are not being recorded.")
                            .arg(log.path(), reason));
     };
 
-    std::unique_ptr<ToolWindow> window = makeWindow(ToolEnvironment{device, log, programFolder});
+    std::unique_ptr<ToolWindow> window = tool.makeWindow(ToolEnvironment{device, log, filesFolder});
+    if (practice) sim::markAsPractice(*window, practice->note);
     QObject::connect(window.get(), &ToolWindow::finished, &app, &QApplication::quit);
     QApplication::setQuitOnLastWindowClosed(false);  // the tool ends itself after unload
+    ToolAutopilot pilot(*window, options->autopilotClicks.value_or(QStringList()));
+    if (autopilot) {
+        pilot.say = sayOnTerminal;
+        pilot.start();
+    }
     window->showCentred();
     window->load();
-    const int status = QApplication::exec();
+    int status = QApplication::exec();
     log.onFailure = nullptr;
     device.shutdown();
+
+    const QString saveError = practice ? sim::endPractice(*practice) : QString();
+    if (autopilot) {
+        const bool completed = window->completed() && saveError.isEmpty();
+        std::printf("autopilot: %s %s. Log: %s/log.txt\n", qPrintable(tool.name),
+                    completed ? "completed" : "NOT completed", qPrintable(filesFolder));
+        status = completed ? 0 : 1;
+    }
     return status;
 }
 

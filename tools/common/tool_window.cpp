@@ -14,14 +14,14 @@ const QString kTitle = QStringLiteral("Tavrin KT");
 
 int readDevicePort(const ToolEnvironment& env) {
     QString error;
-    if (const auto port = ReadCommsFile(env.programFolder, &error)) return *port;
+    if (const auto port = ReadCommsFile(env.settingsFolder, &error)) return *port;
     env.device.message(kTitle, QStringLiteral("%1\n\nThe unit is looked for on COM1.").arg(error));
     return 1;
 }
 
 int readSystemType(const ToolEnvironment& env) {
     QString error;
-    if (const auto systemType = ReadBanksFile(env.programFolder, &error)) return *systemType;
+    if (const auto systemType = ReadBanksFile(env.settingsFolder, &error)) return *systemType;
     env.device.message(kTitle, QStringLiteral("%1\n\nOnly channel 1 can be chosen.").arg(error));
     return 1;
 }
@@ -85,6 +85,16 @@ void ToolWindow::deviceFailed(const QString& error) {
     endTool();
 }
 
+bool ToolWindow::ready() const {
+    return working_ == 0 && !reading_ && !ending_;
+}
+
+void ToolWindow::endCompleted() {
+    if (ending_) return;  // closed while the last exchange ran: not the finish path
+    finishPathDone_ = true;
+    endTool();
+}
+
 void ToolWindow::endTool() {
     if (ending_) return;
     ending_ = true;
@@ -94,10 +104,11 @@ void ToolWindow::endTool() {
         if (*opened) work(link);
     };
     env_.device.run(
-        this, unload, [this] { finish(); }, [this](const QString&) { finish(); });
+        this, unload, [this] { finish(true); }, [this](const QString&) { finish(false); });
 }
 
-void ToolWindow::finish() {
+void ToolWindow::finish(bool unloaded) {
+    completed_ = finishPathDone_ && unloaded;
     ended_ = true;
     hide();
     emit finished();
@@ -119,8 +130,7 @@ void ToolWindow::setWorking(bool on) {
 }
 
 void ToolWindow::updateControls() {
-    const bool idle = working_ == 0 && !reading_ && !ending_;
-    for (QWidget* button : buttons_) button->setEnabled(idle);
+    for (QWidget* button : buttons_) button->setEnabled(ready());
     const bool showReading = reading_ && !ending_;
     if (status_) {
         status_->setText(showReading ? QStringLiteral("Reading the unit...") : QString());

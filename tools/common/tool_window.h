@@ -20,7 +20,9 @@ namespace kt {
 struct ToolEnvironment {
     DeviceRunner& device;
     Log& log;
-    QString programFolder;  // the folder that holds the tool: comms.ini, banks.ini
+    // The folder of comms.ini and banks.ini: the tool's own folder, or in practice mode the
+    // practice folder.
+    QString settingsFolder;
 };
 
 // The unit's port from comms.ini. A missing or malformed file is named in a message and
@@ -39,6 +41,11 @@ class ToolWindow : public QWidget {
     virtual void load() = 0;
     void showCentred();
 
+    // The unit has been read and nothing is running or ending: the tool waits for a click.
+    bool ready() const;
+    // The tool ended through its own finish path ("FINISH", "Accept"), every exchange made.
+    bool completed() const { return completed_; }
+
   signals:
     // The unload work has run: the program may end.
     void finished();
@@ -55,6 +62,9 @@ class ToolWindow : public QWidget {
     void message(const QString& text);
     // Form_Unload, then the end of the program (after "FINISH", "Accept" or closing).
     void endTool();
+    // The end of the finish path once its exchange has worked: unload, and count the tool as
+    // completed when the unload works too.
+    void endCompleted();
     // The unload exchange, made on the window thread at the moment the tool ends. It runs
     // only if the port was opened: with no port there is nothing to release or report.
     virtual DeviceWork unloadWork() = 0;
@@ -67,7 +77,7 @@ class ToolWindow : public QWidget {
     void setWorking(bool on);
     void updateControls();
     void deviceFailed(const QString& error);
-    void finish();
+    void finish(bool unloaded);
 
     ToolEnvironment env_;
     QLabel* status_ = nullptr;
@@ -79,6 +89,8 @@ class ToolWindow : public QWidget {
     std::shared_ptr<std::atomic<bool>> portOpened_ = std::make_shared<std::atomic<bool>>(false);
     bool ending_ = false;
     bool ended_ = false;
+    bool finishPathDone_ = false;
+    bool completed_ = false;
 };
 
 }  // namespace kt

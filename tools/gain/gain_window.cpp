@@ -48,7 +48,7 @@ void GainWindow::write(double newGain) {
 }
 
 void GainWindow::acceptClicked() {
-    runDevice([](Link& link) { gain::storeGain(link); }, [this] { endTool(); });
+    runDevice([](Link& link) { gain::storeGain(link); }, [this] { endCompleted(); });
 }
 
 DeviceWork GainWindow::unloadWork() {
