@@ -177,3 +177,19 @@ TEST(WholeInstallation, NewUnitThenConfiguredUnitThenTheTools) {
 
     EXPECT_EQ(filesIn(programFolder), programFiles) << "the programs' own folder was written";
 }
+
+TEST(WholeInstallation, ReportIsWrittenBesideTheLogAndNamedAtTheEnd) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/practice";
+    QString output;
+    ASSERT_EQ(runWizard(folder, &output), 0) << output.toStdString();
+
+    static const QRegularExpression reportLine(QStringLiteral("(?m)^Report: (.+)$"));
+    const QRegularExpressionMatch match = reportLine.match(output);
+    ASSERT_TRUE(match.hasMatch()) << output.toStdString();
+    const QString path = match.captured(1).trimmed();
+    EXPECT_TRUE(path.startsWith(folder + "/report-KT0421-")) << path.toStdString();
+    const QByteArray html = readFile(path);
+    EXPECT_TRUE(html.contains("Calibration at sea")) << path.toStdString();
+    EXPECT_TRUE(html.contains("data:image/png;base64,"));
+}
