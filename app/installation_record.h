@@ -86,7 +86,6 @@ struct ResponseTrace {
 struct TuningRecord {
     bool stored = false;  // the settings were stored in the unit
     QString stopped;      // why the tuning stopped, when it did
-    double databaseQ = 0;
     std::optional<int> BestPot1, BestPot2, FinalQ1, FinalQ2;
     std::vector<RegisterLoad> loads;                  // the starting load, then the final load
     std::array<std::optional<SweepTrace>, 2> sweeps;  // filter 1, filter 2

@@ -109,7 +109,6 @@ class PageReport : public TuningReport {
 TuningRecord reportedRun(TuningRecord kept, const TuningRun& run) {
     kept.stored = run.outcome == TuningRun::Outcome::Stored;
     kept.stopped = run.why;
-    kept.databaseQ = run.values.Qval;
     kept.BestPot1 = run.values.BestPot1;
     kept.BestPot2 = run.values.BestPot2;
     kept.FinalQ1 = run.values.FinalQ1;

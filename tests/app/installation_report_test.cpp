@@ -70,7 +70,7 @@ InstallationRecord filledRecord() {
     InstallationRecord r;
     r.written = QDateTime(QDate(2024, 5, 1), QTime(14, 3, 22));
     r.unit = UnitRecord{QStringLiteral("KT0804<&>"), QStringLiteral("4 Channel Survey System"),
-                        QStringLiteral("V2.1&<b>")};
+                        QStringLiteral("V2.1&<b>\x01")};
     r.ports = PortsRecord{3, 1, true};
     r.channel = ChannelRecord{2, 0, false};
     r.selfTest = SelfTestRecord{true, QStringLiteral("the unit answered the measurements")};
@@ -83,7 +83,6 @@ InstallationRecord filledRecord() {
                                 111};
     TuningRecord t;
     t.stored = true;
-    t.databaseQ = 8;
     t.BestPot1 = 97;
     t.BestPot2 = 103;
     t.FinalQ1 = 41;
@@ -143,9 +142,11 @@ TEST(InstallationReport, FilledRecordShowsEveryResult) {
                 << e.section << ": " << text << "\n"
                 << section.left(3000).toStdString();
     }
-    // Text from the unit never reaches the page as markup.
+    // Text from the unit never reaches the page as markup, nor as control characters.
     EXPECT_FALSE(html.contains("KT0804<&>"));
     EXPECT_FALSE(html.contains("<b>"));
+    EXPECT_FALSE(html.contains(QChar(0x01)));
+    EXPECT_TRUE(sectionOf(html, "Unit").contains(QStringLiteral("V2.1&amp;&lt;b&gt;\uFFFD")));
 }
 
 TEST(InstallationReport, PlotsAreEmbeddedImagesAndNothingIsFetched) {
