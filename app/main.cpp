@@ -105,5 +105,9 @@ int main(int argc, char* argv[]) {
                     pilot.completed() ? "completed" : "NOT completed", qPrintable(dataFolder));
         status = pilot.completed() ? 0 : 1;
     }
+    if (!wizard.reportPath().isEmpty()) {
+        std::printf("Report: %s\n", qPrintable(wizard.reportPath()));
+        std::fflush(stdout);
+    }
     return status;
 }

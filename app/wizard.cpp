@@ -1,5 +1,6 @@
 #include "app/wizard.h"
 
+#include "app/installation_report.h"
 #include "app/page.h"
 #include "link/help_window.h"
 
@@ -36,6 +37,7 @@ Wizard::~Wizard() {
 
 void Wizard::start() {
     state_ = ProgramState{};  // DevicePort 1, GpsPort 2, SystemType 1, PowerCode 2, ChannelCount 4
+    installation_ = InstallationRecord{};
     GoToPage(PageId::Splash);
 }
 
@@ -85,5 +87,19 @@ Page* Wizard::currentPage() const { return current_.data(); }
 void Wizard::message(const QString& text, const QString& title) { env_.device.message(title, text); }
 
 void Wizard::ShowHelpFile() { kt::ShowHelpFile(env_.programFolder); }
+
+bool Wizard::saveReport() {
+    installation_.practiceNote = env_.simulationNote;
+    installation_.written = env_.clock.localNow();
+    const WrittenReport written = writeReport(installation_, env_.dataFolder);
+    if (!written.error.isEmpty()) {
+        message(QStringLiteral("The installation report %1 cannot be written (%2). The "
+                               "installation itself is not affected and the log keeps every step.")
+                    .arg(written.path, written.error));
+        return false;
+    }
+    reportPath_ = written.path;
+    return true;
+}
 
 }  // namespace kt

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "app/device_runner.h"
+#include "app/installation_record.h"
 #include "app/program_state.h"
 #include "database/tuning_data.h"
 #include "link/app_settings.h"
@@ -53,6 +54,8 @@ public:
     void endProgram();
 
     ProgramState& state() { return state_; }
+    // What this installation did so far, for its report.
+    InstallationRecord& installation() { return installation_; }
     Environment& env() { return env_; }
     Log& log() { return env_.log; }
     TuningData& tuning() { return env_.tuning; }
@@ -68,6 +71,11 @@ public:
     // A message box titled "Tavrin KT" unless told otherwise.
     void message(const QString& text, const QString& title = QStringLiteral("Tavrin KT"));
     void ShowHelpFile();
+    // Writes the installation report beside the log. A failure is told to the technician;
+    // returns whether it was written.
+    bool saveReport();
+    // The last report written, empty before.
+    const QString& reportPath() const { return reportPath_; }
 
 signals:
     void pageShown(kt::PageId id);
@@ -77,6 +85,8 @@ private:
     void leaveCurrent();
     Environment env_;
     ProgramState state_;
+    InstallationRecord installation_;
+    QString reportPath_;
     std::map<PageId, PageFactory> factories_;
     QPointer<Page> current_;
     PageId currentId_ = PageId::Splash;

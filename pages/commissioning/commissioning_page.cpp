@@ -83,6 +83,7 @@ Form8::Form8(Wizard& wizard) : Page(wizard), ui_(std::make_unique<Ui::Form8>()) 
     connect(ui_->Command4, &QPushButton::clicked, this,
             [this] { this->wizard().GoToPage(PageId::Form6); });
     connect(ui_->Command5, &QPushButton::clicked, this, [this] { finish(); });
+    connect(ui_->Command6, &QPushButton::clicked, this, [this] { saveReport(); });
 }
 
 Form8::~Form8() = default;
@@ -105,6 +106,9 @@ void Form8::load() {
     ui_->ProgressBar1->setValue(0);
     ui_->ProgressBar2->setValue(0);
     CalibrationDone = false;
+    // The runs of an earlier visit are forgotten, as the calibration is.
+    wizard().installation().harbour.reset();
+    wizard().installation().calibration.reset();
 
     auto record = std::make_shared<RfcontRecord>(s.RfcontRecord);
     auto view = makeView(Run::Calibration);
@@ -133,6 +137,8 @@ void Form8::harbourTest() {
     runDevice([inputs, view, result](Link& link) { *result = runHarbourTest(link, *view, inputs); },
               [this, result] {
                   if (result->SavedGimbalGain) SavedGimbalGain = *result->SavedGimbalGain;
+                  wizard().installation().harbour =
+                      HarbourRecord{result->passed, result->dataLines, result->SavedGimbalGain};
               },
               failedRun(Run::HarbourTest));
 }
@@ -150,6 +156,8 @@ void Form8::calibrate() {
               [this, result] {
                   FinalGimbalGain = result->FinalGimbalGain;
                   CalibrationDone = true;
+                  wizard().installation().calibration = CalibrationRecord{
+                      result->FinalGimbalGain, result->TxIC, result->TXP, result->tries, false};
               },
               failedRun(Run::Calibration));
 }
@@ -157,11 +165,24 @@ void Form8::calibrate() {
 void Form8::finish() {
     ui_->Command5->setText(QStringLiteral("Wait"));
     if (!CalibrationDone) {
+        wizard().saveReport();
         wizard().endProgram();
         return;
     }
-    runDevice([gain = FinalGimbalGain](Link& link) { storeCalibration(link, gain); },
-              [this] { wizard().endProgram(); });
+    runDevice(
+        [gain = FinalGimbalGain](Link& link) { storeCalibration(link, gain); },
+        [this] {
+            if (auto& calibration = wizard().installation().calibration) calibration->stored = true;
+            wizard().saveReport();  // a report that cannot be written does not hold up the end
+            wizard().endProgram();
+        });
+}
+
+void Form8::saveReport() {
+    if (wizard().saveReport()) {
+        message(QStringLiteral("The installation report so far is saved as %1")
+                    .arg(wizard().reportPath()));
+    }
 }
 
 }  // namespace kt

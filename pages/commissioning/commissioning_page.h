@@ -30,6 +30,7 @@ class Form8 : public Page {
     void harbourTest();
     void calibrate();
     void finish();
+    void saveReport();
     // A run stopped by a failed exchange: the page is made usable again, then told.
     std::function<void(const QString&)> failedRun(Run run);
 

@@ -100,6 +100,10 @@ void Form3::showUnit(const UnitAnswer& answer) {
         state().SystemType = 1;
     }
     ui_->Label22->setText(QString::fromLatin1(answer.version));
+    const auto kind = systemKindOf(answer.identity);
+    wizard().installation().unit =
+        UnitRecord{serialNumberOf(answer.identity), kind ? kind->text : QString(),
+                   QString::fromLatin1(answer.version)};
 }
 
 void Form3::showGps(int port) {
@@ -128,6 +132,7 @@ void Form3::writeSettingsAndGoOn() {
                                "writable, then press -------> again."));
         return;
     }
+    wizard().installation().ports = PortsRecord{s.DevicePort, s.GpsPort, gpsFound_};
     wizard().GoToPage(PageId::Form4);
 }
 

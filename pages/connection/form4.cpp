@@ -82,6 +82,7 @@ void Form4::settingsFor(int channel) {
     runDevice([channel](Link& link) { makeChannelActive(link, channel); },
               [this, channel] {
                   state().SelectedChannel = channel;
+                  wizard().installation().startChannel({channel + 1, frequency_[channel], false});
                   // A unit with no channel set up yet is new: it is self-tested first.
                   wizard().GoToPage(allChannelsEmpty_ ? PageId::Form5 : PageId::Form6);
               });
@@ -99,6 +100,7 @@ void Form4::calibrationFor(int channel) {
         [this, channel] {
             state().SelectedChannel = channel;
             state().EchoFrequency = frequency_[channel];
+            wizard().installation().startChannel({channel + 1, frequency_[channel], true});
             wizard().GoToPage(PageId::Form8);
         });
 }

@@ -128,6 +128,11 @@ void Form6::next() {
     state().EchoFrequency = selection.echoFrequency;
     state().ProcedureNo = selection.procedureNo;
     state().PowerCode = selection.powerCode;
+    const CustomerSettings typed = entered();
+    wizard().installation().startSettings(
+        {selection.echoFrequency, typed.minDepthText, typed.maxDepthText, unitText(typed.unit),
+         QStringLiteral("up to ") + powerText(typed.power), transducerText(typed.transducer),
+         selection.procedureNo});
     wizard().WriteLog(selection.logLine);
     wizard().GoToPage(PageId::Form7);
 }

@@ -171,4 +171,15 @@ QString loadJamValues2Flash(Link& link, LoadForm form, const JamRecord& jam,
     return line;
 }
 
+RegisterLoad registerValues(LoadForm form, const JamRecord& jam, const TuningRegisters& tuning) {
+    RegisterLoad load;
+    for (const Row& row : kRows) {
+        if (isGroupLoad(row)) continue;
+        Field written = valueOf(row, form, jam, tuning).value;
+        if (written) written = double(toWhole(*written));  // the unit takes whole numbers
+        load.push_back({QString::fromLatin1(row.name), written});
+    }
+    return load;
+}
+
 }  // namespace kt

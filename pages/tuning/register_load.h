@@ -6,6 +6,7 @@
 #include <QString>
 #include <stdexcept>
 
+#include "app/installation_record.h"
 #include "database/records.h"
 #include "link/link.h"
 
@@ -24,5 +25,8 @@ class RegisterLoadRefused : public std::runtime_error {
 // is sent when one value cannot be written.
 QString loadJamValues2Flash(Link& link, LoadForm form, const JamRecord& jam,
                             const TuningRegisters& tuning);
+
+// The registers such a load writes, by name, with the values it writes.
+RegisterLoad registerValues(LoadForm form, const JamRecord& jam, const TuningRegisters& tuning);
 
 }  // namespace kt

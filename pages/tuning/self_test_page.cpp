@@ -85,13 +85,16 @@ void Form5::tuneandselftest() {
 }
 
 void Form5::finished(const Outcome& outcome) {
+    std::optional<SelfTestRecord>& record = wizard().installation().selfTest;
     if (!outcome.refused.isEmpty()) {
+        record = SelfTestRecord{false, QStringLiteral("not started: ") + outcome.refused};
         wizard().WriteLog(QStringLiteral("Self test not started: ") + outcome.refused);
         message(outcome.refused);
         wizard().GoToPage(PageId::Form4);
         return;
     }
     if (outcome.result == SelfTestResult::NoAnswer) {
+        record = SelfTestRecord{false, QStringLiteral("the unit answered no measurement command")};
         wizard().WriteLog(
             QStringLiteral("Self test not passed: the unit answered no measurement command"));
         message(QStringLiteral(
@@ -101,12 +104,15 @@ void Form5::finished(const Outcome& outcome) {
         wizard().GoToPage(PageId::Form4);
         return;
     }
+    record = SelfTestRecord{true, QStringLiteral("the unit answered the measurements")};
     wizard().GoToPage(PageId::Form6);
 }
 
 void Form5::watchdogExpired() {
     if (!isCurrent()) return;
     timer2_->stop();  // one message, even while it waits for OK
+    wizard().installation().selfTest =
+        SelfTestRecord{false, QStringLiteral("timed out: the unit did not finish the self test")};
     message(QStringLiteral("TimeOut,Please restart KT and click OK "));
     wizard().GoToPage(PageId::Form4);
 }

@@ -14,11 +14,18 @@ namespace {
 
 // The sequence's reports, carried to the widgets and plots on the window thread. The updates
 // hold the widgets, not this report: they may run after the work (and the report) has ended.
+// The plotted points are also kept, on the worker, for the installation report.
 class PageReport : public TuningReport {
   public:
     using Post = std::function<void(std::function<void()>)>;
-    PageReport(Wizard& wizard, Post onWindow, Ui::Form7& ui, TuningPlots& plots)
-        : wizard_(wizard), onWindow_(std::move(onWindow)), ui_(ui), plots_(plots) {}
+    PageReport(Wizard& wizard, Post onWindow, Ui::Form7& ui, TuningPlots& plots,
+               std::shared_ptr<TuningRecord> kept)
+        : wizard_(wizard),
+          onWindow_(std::move(onWindow)),
+          ui_(ui),
+          plots_(plots),
+          keptRecord_(std::move(kept)),
+          kept_(*keptRecord_) {}
 
     void WriteLog(const QString& line) override { wizard_.WriteLog(line); }
     void message(const QString& text) override { wizard_.message(text); }
@@ -39,34 +46,76 @@ class PageReport : public TuningReport {
         });
     }
     void sweepStarted(int filter, int potHigh, int potLow) override {
+        sweepOf(filter) = SweepTrace{potHigh, potLow, {}, {}};
         onWindow_(
             [p = &plots_, filter, potHigh, potLow] { p->sweepStarted(filter, potHigh, potLow); });
     }
     void sweepReading(int filter, int pot, int reading) override {
+        if (auto& sweep = sweepOf(filter))
+            sweep->readings.push_back({double(pot), double(reading)});
         onWindow_([p = &plots_, filter, pot, reading] { p->sweepReading(filter, pot, reading); });
     }
     void bestPot(int filter, int pot, int reading) override {
+        if (auto& sweep = sweepOf(filter)) sweep->best = PlotPoint{double(pot), double(reading)};
         onWindow_([p = &plots_, filter, pot, reading] { p->bestPot(filter, pot, reading); });
     }
     void responseStarted(int filter, int sweep, double fromKHz, double toKHz) override {
+        ResponseTrace trace;
+        trace.filter = filter;
+        trace.sweep = sweep;
+        trace.fromKHz = fromKHz;
+        trace.toKHz = toKHz;
+        kept_.responses.push_back(trace);
         onWindow_([p = &plots_, filter, sweep, fromKHz, toKHz] {
             p->responseStarted(filter, sweep, fromKHz, toKHz);
         });
     }
     void responsePoint(int, const ResponsePoint& point) override {
+        if (!kept_.responses.empty())
+            kept_.responses.back().points.push_back({point.kHz, point.volts});
         onWindow_([p = &plots_, point] { p->responsePoint(point); });
     }
     void responseChecked(int, const ResponseCheck& check, double qval, bool matched) override {
+        if (!kept_.responses.empty()) keepCheck(kept_.responses.back(), check, qval, matched);
         onWindow_(
             [p = &plots_, check, qval, matched] { p->responseChecked(check, qval, matched); });
     }
 
   private:
+    std::optional<SweepTrace>& sweepOf(int filter) { return kept_.sweeps[filter == 1 ? 0 : 1]; }
+    static void keepCheck(ResponseTrace& trace, const ResponseCheck& check, double qval,
+                          bool matched) {
+        trace.checked = true;
+        trace.usable = check.usable;
+        trace.peak = check.peak;
+        trace.centre = check.centre;
+        trace.threshold = check.threshold;
+        trace.lowerEdge = check.lowerEdge;
+        trace.upperEdge = check.upperEdge;
+        trace.calQ = check.calQ;
+        trace.databaseQ = qval;
+        trace.matched = matched;
+    }
+
     Wizard& wizard_;
     Post onWindow_;
     Ui::Form7& ui_;
     TuningPlots& plots_;
+    std::shared_ptr<TuningRecord> keptRecord_;
+    TuningRecord& kept_;
 };
+
+// What the installation report keeps of a finished (or stopped) run.
+TuningRecord reportedRun(TuningRecord kept, const TuningRun& run) {
+    kept.stored = run.outcome == TuningRun::Outcome::Stored;
+    kept.stopped = run.why;
+    kept.BestPot1 = run.values.BestPot1;
+    kept.BestPot2 = run.values.BestPot2;
+    kept.FinalQ1 = run.values.FinalQ1;
+    kept.FinalQ2 = run.values.FinalQ2;
+    kept.loads = run.loads;
+    return kept;
+}
 
 QString cannotStart(const DatabaseError& error) {
     return QStringLiteral("Tuning cannot start: the tuning database cannot be read (%1).")
@@ -121,15 +170,19 @@ void Form7::tuneAll() {
     }
     auto run = std::make_shared<TuningRun>();
     run->values = values_;
+    auto kept = std::make_shared<TuningRecord>();
     auto report = std::make_shared<PageReport>(
         wizard(), [this](std::function<void()> update) { onWindow(std::move(update)); }, *ui_,
-        *plots_);
+        *plots_, kept);
     const RfcontRecord band = s.RfcontRecord;
     const JamRecord jam = s.JamRecord;
     const int powerCode = s.PowerCode;
     runDevice([run, report, band, jam, powerCode](
                   Link& link) { runTuningSequence(link, *run, band, jam, powerCode, *report); },
-              [this, run] { finished(*run); });
+              [this, run, kept] {
+                  wizard().installation().tuning = reportedRun(*kept, *run);
+                  finished(*run);
+              });
 }
 
 void Form7::finished(const TuningRun& run) {

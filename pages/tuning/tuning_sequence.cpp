@@ -88,6 +88,7 @@ void finalRegisters(TuningRegisters& r, const TuningValues& v, const RfcontRecor
 
 void loadRegisters(Link& link, TuningRun& run, const JamRecord& jam, TuningReport& report) {
     report.WriteLog(loadJamValues2Flash(link, LoadForm::Tuning, jam, run.registers));
+    run.loads.push_back(registerValues(LoadForm::Tuning, jam, run.registers));
 }
 
 void setProgress(TuningValues& v, TuningReport& report, double value) {

@@ -3,7 +3,9 @@
 // and check filter 2, load the final registers and store everything in the unit.
 
 #include <QString>
+#include <vector>
 
+#include "app/installation_record.h"
 #include "database/records.h"
 #include "link/link.h"
 #include "pages/tuning/tuning_report.h"
@@ -20,6 +22,7 @@ struct TuningRun {
     QString why;                // for NoResponse and Refused
     TuningValues values;        // the page values, with the sweep and check results
     TuningRegisters registers;  // what the register loads wrote
+    std::vector<RegisterLoad> loads;  // each register load, by register name
 };
 
 // Runs the whole sequence on an open port after ATTENTION; `run.values` holds the page's

@@ -156,6 +156,13 @@ TEST(WholeInstallation, NewUnitThenConfiguredUnitThenTheTools) {
     EXPECT_GE(find(second, "***Customer Settings Selected***", 0), 0);
     EXPECT_GE(find(second, "Calibration Finished and final gain value set to ..", 0), 0);
 
+    // The installation report of the run, beside the log, named on the terminal at the end.
+    static const QRegularExpression reportLine(QStringLiteral("(?m)^Report: (.+)$"));
+    const QString report = reportLine.match(output).captured(1).trimmed();
+    EXPECT_TRUE(report.startsWith(folder + "/report-KT0421-")) << output.toStdString();
+    const QByteArray html = readFile(report);
+    EXPECT_TRUE(html.contains("yes (Finish)") && html.contains("data:image/png;base64,"));
+
     // The tools on the unit the wizard left, with the files it wrote: ktchannel keeps
     // channel 1, ktgain raises the gain by 10 % once and stores it.
     const int calibratedGain = storedGain(folder);

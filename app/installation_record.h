@@ -1,0 +1,139 @@
+#pragma once
+// What one installation did, for the installation report: filled by the pages as they go,
+// kept by the wizard beside the program state. A section that is empty was not reached.
+
+#include <QDateTime>
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "database/records.h"
+
+namespace kt {
+
+struct UnitRecord {
+    QString serialNumber;  // as the unit gave it
+    QString systemType;    // the shown system type; empty for a code not known
+    QString version;       // as the unit gave it
+};
+
+struct PortsRecord {
+    int devicePort = 0;
+    int gpsPort = 0;  // the GPS port written to comms.ini
+    bool gpsFound = false;
+};
+
+struct ChannelRecord {
+    int channel = 0;          // 1..4 as shown
+    int storedFrequency = 0;  // kHz the channel held when chosen; 0 for none
+    bool straightToCalibration = false;
+};
+
+struct SelfTestRecord {
+    bool passed = false;
+    QString outcome;  // in plain words
+};
+
+struct SettingsRecord {
+    int frequency = 0;  // kHz
+    QString minDepth;   // as entered
+    QString maxDepth;   // as entered
+    QString depthUnit;
+    QString power;
+    QString transducer;
+    int procedureNo = 0;
+};
+
+struct RegisterValue {
+    QString name;
+    Field value;  // the value written
+};
+using RegisterLoad = std::vector<RegisterValue>;
+
+struct PlotPoint {
+    double x = 0;
+    double y = 0;
+};
+
+// One tune-pot sweep: reading over pot position, the best pot marked.
+struct SweepTrace {
+    int potHigh = 0;
+    int potLow = 0;
+    std::vector<PlotPoint> readings;
+    std::optional<PlotPoint> best;
+};
+
+// One response sweep of a filter check: averaged volts over kHz and what it gave.
+struct ResponseTrace {
+    int filter = 1;
+    int sweep = 1;
+    double fromKHz = 0;
+    double toKHz = 0;
+    std::vector<PlotPoint> points;
+    bool checked = false;  // the sweep was analysed
+    bool usable = false;   // it gave a Q
+    double peak = 0;
+    double centre = 0;
+    double threshold = 0;
+    double lowerEdge = 0;
+    double upperEdge = 0;
+    double calQ = 0;
+    double databaseQ = 0;
+    bool matched = false;
+};
+
+struct TuningRecord {
+    bool stored = false;  // the settings were stored in the unit
+    QString stopped;      // why the tuning stopped, when it did
+    std::optional<int> BestPot1, BestPot2, FinalQ1, FinalQ2;
+    std::vector<RegisterLoad> loads;                  // the starting load, then the final load
+    std::array<std::optional<SweepTrace>, 2> sweeps;  // filter 1, filter 2
+    std::vector<ResponseTrace> responses;
+};
+
+struct HarbourRecord {
+    bool passed = false;
+    int dataLines = 0;
+    std::optional<int> savedGimbalGain;  // empty when the unit did not give its gain
+};
+
+struct CalibrationRecord {
+    double finalGimbalGain = 0;
+    int TxIC = 0;
+    std::optional<int> TXP;
+    int tries = 0;
+    bool stored = false;  // "Finish" wrote it to the unit
+};
+
+struct InstallationRecord {
+    QString practiceNote;  // non-empty on the simulated unit
+    QDateTime written;     // when the report was made
+    std::optional<UnitRecord> unit;
+    std::optional<PortsRecord> ports;
+    std::optional<ChannelRecord> channel;
+    std::optional<SelfTestRecord> selfTest;
+    std::optional<SettingsRecord> settings;
+    std::optional<TuningRecord> tuning;
+    std::optional<HarbourRecord> harbour;
+    std::optional<CalibrationRecord> calibration;
+
+    // A channel chosen (again) starts its own installation: what followed an earlier choice
+    // no longer applies.
+    void startChannel(const ChannelRecord& chosen) {
+        InstallationRecord fresh;
+        fresh.unit = unit;
+        fresh.ports = ports;
+        fresh.channel = chosen;
+        *this = fresh;
+    }
+    // New customer settings are tuned and commissioned afresh.
+    void startSettings(const SettingsRecord& entered) {
+        settings = entered;
+        tuning.reset();
+        harbour.reset();
+        calibration.reset();
+    }
+};
+
+}  // namespace kt

@@ -1,0 +1,394 @@
+// The installation report: the page it renders from a record, its file name, its writing,
+// and the wizard keeping and writing it through a whole installation on the simulated unit.
+
+#include "app/installation_report.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "app/report_charts.h"
+#include "tests/support/wizard_rig.h"
+#include "tests/tuning/tuning_test_support.h"
+
+using namespace kt;
+using namespace kt::test;
+
+namespace {
+
+QString read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The text of the section under the heading `title`.
+QString sectionOf(const QString& html, const QString& title) {
+    const int start = html.indexOf(QStringLiteral("<h2>%1</h2>").arg(title));
+    if (start < 0) return QStringLiteral("<no section %1>").arg(title);
+    return html.mid(start, html.indexOf(QStringLiteral("</section>"), start) - start);
+}
+
+// The PNG images embedded in the page.
+std::vector<QImage> embeddedImages(const QString& html) {
+    static const QRegularExpression image(
+        QStringLiteral("<img [^>]*src=\"data:image/png;base64,([A-Za-z0-9+/=]+)\""));
+    std::vector<QImage> images;
+    for (auto it = image.globalMatch(html); it.hasNext();) {
+        images.push_back(
+            QImage::fromData(QByteArray::fromBase64(it.next().captured(1).toLatin1()), "PNG"));
+    }
+    return images;
+}
+
+ResponseTrace response(int filter, int sweep, double calQ, bool matched) {
+    ResponseTrace r;
+    r.filter = filter;
+    r.sweep = sweep;
+    r.fromKHz = 100;
+    r.toKHz = 400;
+    for (double f = 100; f < 400; f *= 1.05)
+        r.points.push_back({f, 1.5 / (1 + std::abs(f - 200) / 20)});
+    r.checked = r.usable = true;
+    r.peak = 1.5;
+    r.centre = 200;
+    r.threshold = 1.06;
+    r.lowerEdge = 188.5;
+    r.upperEdge = 212.25;
+    r.calQ = calQ;
+    r.databaseQ = 8;
+    r.matched = matched;
+    return r;
+}
+
+InstallationRecord filledRecord() {
+    InstallationRecord r;
+    r.written = QDateTime(QDate(2024, 5, 1), QTime(14, 3, 22));
+    r.unit = UnitRecord{QStringLiteral("KT0804<&>"), QStringLiteral("4 Channel Survey System"),
+                        QStringLiteral("V2.1&<b>\x01")};
+    r.ports = PortsRecord{3, 1, true};
+    r.channel = ChannelRecord{2, 0, false};
+    r.selfTest = SelfTestRecord{true, QStringLiteral("the unit answered the measurements")};
+    r.settings = SettingsRecord{200,
+                                QStringLiteral("3"),
+                                QStringLiteral("60"),
+                                QStringLiteral("Metres"),
+                                QStringLiteral("up to 3 KW"),
+                                QStringLiteral("Narrow"),
+                                111};
+    TuningRecord t;
+    t.stored = true;
+    t.BestPot1 = 97;
+    t.BestPot2 = 103;
+    t.FinalQ1 = 41;
+    t.FinalQ2 = 44;
+    t.loads = {
+        {{QStringLiteral("E1 Integration constant"), 1200}, {QStringLiteral("RF1 Tune1"), 100}},
+        {{QStringLiteral("E1 Integration constant"), 1200}, {QStringLiteral("RF1 Tune1"), 97}}};
+    for (int filter : {1, 2}) {
+        SweepTrace sweep{140, 60, {}, PlotPoint{filter == 1 ? 97.0 : 103.0, 3000}};
+        for (int pot = 140; pot >= 60; --pot)
+            sweep.readings.push_back({double(pot), 3000.0 - std::abs(pot - 100) * 20});
+        t.sweeps[filter - 1] = sweep;
+    }
+    t.responses = {response(1, 1, 8.42, true), response(2, 1, 6.5, false),
+                   response(2, 2, 7.9, true)};
+    r.tuning = t;
+    r.harbour = HarbourRecord{true, 9, 120};
+    r.calibration = CalibrationRecord{37.5, 612, 2050, 4, true};
+    return r;
+}
+
+}  // namespace
+
+TEST(InstallationReport, FilledRecordShowsEveryResult) {
+    const QString html = renderReport(filledRecord());
+    EXPECT_TRUE(html.startsWith("<!DOCTYPE html>"));
+    EXPECT_TRUE(html.contains("Made 2024-05-01 14:03:22"));
+    struct Expect {
+        const char* section;
+        std::vector<const char*> contains;
+    };
+    const Expect expected[] = {
+        {"Unit", {"KT0804&lt;&amp;&gt;", "4 Channel Survey System", "V2.1&amp;&lt;b&gt;"}},
+        {"Ports", {"<td>COM3</td>", "<td>COM1</td>"}},
+        {"Channel", {"<td>2</td>", "settings and tuning"}},
+        {"Self test", {"passed"}},
+        {"Customer settings",
+         {"200 kHz", "3 Metres", "60 Metres", "up to 3 KW", "Narrow", "<td>111</td>"}},
+        {"Registers loaded",
+         {"Starting load", "Final load",
+          "<td>E1 Integration constant</td><td class=\"number\">1200</td>"
+          "<td class=\"number\">1200</td>",
+          "<td>RF1 Tune1</td><td class=\"number\">100</td><td class=\"number\">97</td>"}},
+        {"Filter tuning",
+         {"stored in the unit",
+          "<td>1</td><td class=\"number\">97</td><td class=\"number\">41</td>",
+          "<td>2</td><td class=\"number\">103</td><td class=\"number\">44</td>", "8.42", "188.5",
+          "212.25", "8 (7.2 to 8.8)", "<td>no</td>", "<td>yes</td>"}},
+        {"Harbour test", {"passed", "<td>9</td>", "<td>120</td>"}},
+        {"Calibration at sea", {"37.5", "<td>612</td>", "<td>2050</td>", "yes (Finish)"}},
+    };
+    for (const Expect& e : expected) {
+        const QString section = sectionOf(html, e.section);
+        EXPECT_FALSE(section.contains("Not run")) << e.section;
+        for (const char* text : e.contains)
+            EXPECT_TRUE(section.contains(QString::fromUtf8(text)))
+                << e.section << ": " << text << "\n"
+                << section.left(3000).toStdString();
+    }
+    // Text from the unit never reaches the page as markup, nor as control characters.
+    EXPECT_FALSE(html.contains("KT0804<&>"));
+    EXPECT_FALSE(html.contains("<b>"));
+    EXPECT_FALSE(html.contains(QChar(0x01)));
+    EXPECT_TRUE(sectionOf(html, "Unit").contains(QStringLiteral("V2.1&amp;&lt;b&gt;\uFFFD")));
+}
+
+TEST(InstallationReport, PlotsAreEmbeddedImagesAndNothingIsFetched) {
+    const QString html = renderReport(filledRecord());
+    // The sweeps of both filters, then one response plot per filter.
+    const std::vector<QImage> images = embeddedImages(html);
+    ASSERT_EQ(images.size(), 3u);
+    for (const QImage& image : images) {
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), kReportChartSize);
+        // Drawn, not blank: a chart leaves many colours.
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 7)
+            for (int x = 0; x < image.width(); x += 7) colours.insert(image.pixel(x, y));
+        EXPECT_GT(colours.size(), 10);
+    }
+    static const QRegularExpression external(
+        QStringLiteral("(src|href)=\"(?!data:)|<script|<link|@import|url\\("));
+    EXPECT_FALSE(external.match(html).hasMatch()) << external.match(html).captured(0).toStdString();
+    // Printing: A4 pages, sections and plots kept whole.
+    EXPECT_TRUE(html.contains("@page { size: A4"));
+    EXPECT_TRUE(html.contains("page-break-inside: avoid"));
+}
+
+TEST(InstallationReport, SectionsNotReachedSayNotRun) {
+    // The configured-unit path straight to calibration, report saved before calibrating.
+    InstallationRecord r = filledRecord();
+    r.channel = ChannelRecord{1, 200, true};
+    r.selfTest.reset();
+    r.settings.reset();
+    r.tuning.reset();
+    r.calibration.reset();
+    const QString html = renderReport(r);
+    for (const char* title : {"Self test", "Customer settings", "Registers loaded", "Filter tuning",
+                              "Calibration at sea"})
+        EXPECT_TRUE(sectionOf(html, title).contains("Not run")) << title;
+    for (const char* title : {"Unit", "Ports", "Channel", "Harbour test"})
+        EXPECT_FALSE(sectionOf(html, title).contains("Not run")) << title;
+    EXPECT_TRUE(sectionOf(html, "Channel").contains("calibration only"));
+    EXPECT_TRUE(embeddedImages(html).empty());
+
+    // Nothing at all: every section is there and says so.
+    const QString empty = renderReport(InstallationRecord{});
+    for (const char* title :
+         {"Unit", "Ports", "Channel", "Self test", "Customer settings", "Registers loaded",
+          "Filter tuning", "Harbour test", "Calibration at sea"})
+        EXPECT_TRUE(sectionOf(empty, title).contains("Not run")) << title;
+}
+
+TEST(InstallationReport, StoppedTuningAndFailedRunsAreToldAsSuch) {
+    InstallationRecord r = filledRecord();
+    r.tuning->stored = false;
+    r.tuning->stopped = QStringLiteral("no reply <from> unit");
+    r.tuning->responses.back().usable = false;
+    r.tuning->BestPot2.reset();
+    r.harbour = HarbourRecord{false, 0, std::nullopt};
+    r.calibration->stored = false;
+    r.ports->gpsFound = false;
+    r.ports->gpsPort = 2;
+    const QString html = renderReport(r);
+    const QString tuning = sectionOf(html, "Filter tuning");
+    EXPECT_TRUE(tuning.contains("stopped, nothing stored: no reply &lt;from&gt; unit"));
+    EXPECT_TRUE(tuning.contains("no usable Q from this sweep"));
+    EXPECT_TRUE(tuning.contains("<td>2</td><td class=\"number\">none</td>"));
+    EXPECT_TRUE(sectionOf(html, "Harbour test").contains("the unit did not give its gain"));
+    EXPECT_TRUE(sectionOf(html, "Calibration at sea").contains("not yet"));
+    EXPECT_TRUE(sectionOf(html, "Ports").contains("COM2 (no GPS found"));
+}
+
+TEST(InstallationReport, FileNameKeepsOnlyLettersDigitsAndDashes) {
+    const QDate date(2024, 5, 1);
+    const std::pair<QString, QString> cases[] = {
+        {"KT080421", "report-KT080421-2024-05-01.html"},
+        {"KT08-04", "report-KT08-04-2024-05-01.html"},
+        {"../KT 08/04\\:*?", "report-KT0804-2024-05-01.html"},
+        {QString::fromLatin1("KT\xe9\x01\x7f"
+                             "1"),
+         "report-KT1-2024-05-01.html"},
+        {"", "report-unknown-2024-05-01.html"},
+        {"<>", "report-unknown-2024-05-01.html"},
+    };
+    for (const auto& [serial, name] : cases)
+        EXPECT_EQ(reportFileName(serial, date), name) << serial.toStdString();
+}
+
+TEST(InstallationReport, WritesTheWholePageOrNothing) {
+    QTemporaryDir dir;
+    const InstallationRecord record = filledRecord();
+    const WrittenReport written = writeReport(record, dir.path());
+    EXPECT_EQ(written.error, "");
+    EXPECT_EQ(QDir::fromNativeSeparators(written.path),
+              dir.path() + "/report-KT0804-2024-05-01.html");
+    EXPECT_EQ(read(written.path), renderReport(record));
+
+    // A folder that is not there: the error names why, and no file appears.
+    const WrittenReport failed = writeReport(record, dir.path() + "/missing");
+    EXPECT_NE(failed.error, "");
+    EXPECT_TRUE(failed.path.endsWith("report-KT0804-2024-05-01.html"));
+    EXPECT_FALSE(QFile::exists(failed.path));
+}
+
+// --- The wizard keeping the record and writing the report ---
+
+namespace {
+
+struct ReportRun : ::testing::Test {
+    ReportRun() {
+        rig.ports.attach(3, rig.unit);
+        matchSimulatedFilters(rig.tuning);
+    }
+    QString reportPath() const {
+        return rig.folder() + "/" +
+               reportFileName(QStringLiteral("KT0421"), rig.clock.localNow().date());
+    }
+    QStringList reportsInFolder() const {
+        return QDir(rig.folder()).entryList({"report-*"}, QDir::AllEntries | QDir::Hidden);
+    }
+
+    // Detection, channel 1 of a new unit, self test, 200 kHz / 3 m / narrow / 3 kW, tuning.
+    void runUpToCommissioning() {
+        rig.show(PageId::Form3);
+        rig.advance(Ms(2000));
+        rig.click("Command3");
+        ASSERT_EQ(rig.wizard->currentId(), PageId::Form4);
+        rig.advance(Ms(100));
+        rig.click("Command1");
+        ASSERT_EQ(rig.wizard->currentId(), PageId::Form5);
+        rig.advance(Ms(100));
+        ASSERT_EQ(rig.wizard->currentId(), PageId::Form6);
+        rig.control<QComboBox>("Combo1")->setEditText("200");
+        rig.control<QLineEdit>("Text2")->setText("3");
+        rig.click("Option8");
+        rig.click("Option6");
+        rig.click("Command3");
+        ASSERT_EQ(rig.wizard->currentId(), PageId::Form7);
+        rig.advance(Ms(2000));
+        ASSERT_EQ(rig.wizard->currentId(), PageId::Form8);
+    }
+
+    WizardRig rig;
+};
+
+}  // namespace
+
+TEST_F(ReportRun, FinishWritesTheReportBesideTheLog) {
+    ASSERT_NO_FATAL_FAILURE(runUpToCommissioning());
+    rig.click("Command1");  // harbour test
+    rig.click("Command2");  // calibration at sea
+    const std::vector<QString> logBefore = rig.logMessages();
+    rig.click("Command5");
+    EXPECT_TRUE(rig.wizard->ended());
+
+    EXPECT_EQ(QDir::fromNativeSeparators(rig.wizard->reportPath()), reportPath());
+    const QString html = read(reportPath());
+    ASSERT_FALSE(html.isEmpty());
+    for (const char* title :
+         {"Unit", "Ports", "Channel", "Self test", "Customer settings", "Registers loaded",
+          "Filter tuning", "Harbour test", "Calibration at sea"})
+        EXPECT_FALSE(sectionOf(html, title).contains("Not run")) << title;
+    EXPECT_TRUE(sectionOf(html, "Unit").contains("<td>KT0421</td>"));
+    EXPECT_TRUE(sectionOf(html, "Ports").contains("COM3"));
+    EXPECT_TRUE(sectionOf(html, "Customer settings")
+                    .contains(QStringLiteral("<td>%1</td>").arg(rig.wizard->state().ProcedureNo)));
+    EXPECT_TRUE(sectionOf(html, "Filter tuning").contains("stored in the unit"));
+    EXPECT_TRUE(sectionOf(html, "Calibration at sea").contains("yes (Finish)"));
+    EXPECT_EQ(embeddedImages(html).size(), 3u);
+    // Both register loads, the final one with the tuned pots.
+    const QString registers = sectionOf(html, "Registers loaded");
+    EXPECT_TRUE(registers.contains("Final load"));
+    EXPECT_TRUE(registers.contains("<td>RF1 Tune1</td>"));
+    // Values as the unit took them: whole numbers (170 / 1.5 for the 3 kW class).
+    EXPECT_TRUE(registers.contains(
+        "<td>RF gain</td><td class=\"number\">255</td><td class=\"number\">113</td>"));
+
+    // The log is the log: the report adds nothing to it.
+    const std::vector<QString> logAfter = rig.logMessages();
+    for (std::size_t i = logBefore.size(); i < logAfter.size(); ++i)
+        EXPECT_FALSE(logAfter[i].contains("report", Qt::CaseInsensitive))
+            << logAfter[i].toStdString();
+    EXPECT_EQ(reportsInFolder(), QStringList{QFileInfo(reportPath()).fileName()});
+}
+
+TEST_F(ReportRun, SaveReportButtonWritesWhatHasBeenDoneSoFar) {
+    ASSERT_NO_FATAL_FAILURE(runUpToCommissioning());
+    rig.click("Command1");  // harbour test, no calibration yet
+    rig.messages.shown.clear();
+    rig.click("Command6");
+    EXPECT_EQ(rig.wizard->currentId(), PageId::Form8);
+    EXPECT_FALSE(rig.wizard->ended());
+    ASSERT_EQ(rig.messages.shown.size(), 1u);
+    EXPECT_TRUE(rig.messages.shown[0].text.contains(QDir::toNativeSeparators(reportPath())));
+
+    const QString html = read(reportPath());
+    EXPECT_TRUE(sectionOf(html, "Harbour test").contains("passed"));
+    EXPECT_TRUE(sectionOf(html, "Calibration at sea").contains("Not run"));
+    EXPECT_FALSE(sectionOf(html, "Filter tuning").contains("Not run"));
+
+    // Calibrating and finishing brings the same file up to date.
+    rig.click("Command2");
+    rig.click("Command5");
+    EXPECT_FALSE(sectionOf(read(reportPath()), "Calibration at sea").contains("Not run"));
+}
+
+TEST_F(ReportRun, ConfiguredUnitStraightToCalibrationSaysWhatWasNotRun) {
+    rig.unit.storedForSetup().frequency[0] = 200;
+    rig.unit.powerCycle();
+    rig.show(PageId::Form3);
+    rig.advance(Ms(2000));
+    rig.click("Command3");
+    rig.advance(Ms(100));
+    rig.click("Command5");  // channel 1's calibration button
+    ASSERT_EQ(rig.wizard->currentId(), PageId::Form8);
+    rig.click("Command5");  // Finish without calibrating
+    EXPECT_TRUE(rig.wizard->ended());
+
+    const QString html = read(reportPath());
+    EXPECT_TRUE(sectionOf(html, "Channel").contains("calibration only"));
+    for (const char* title :
+         {"Self test", "Customer settings", "Filter tuning", "Harbour test", "Calibration at sea"})
+        EXPECT_TRUE(sectionOf(html, title).contains("Not run")) << title;
+}
+
+TEST_F(ReportRun, ReadOnlyDataFolderIsToldAndFinishStillEnds) {
+    ASSERT_NO_FATAL_FAILURE(runUpToCommissioning());
+    rig.click("Command2");
+    // Read-only for a technician's account; the directory in the file's place also stops an
+    // administrator's account, which ignores folder permissions.
+    ASSERT_TRUE(QDir(rig.folder()).mkdir(QFileInfo(reportPath()).fileName()));
+    QFile::setPermissions(rig.folder(), QFile::ReadOwner | QFile::ExeOwner);
+    rig.messages.shown.clear();
+    rig.click("Command5");
+    QFile::setPermissions(rig.folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    EXPECT_TRUE(rig.wizard->ended());
+    const auto told = std::find_if(
+        rig.messages.shown.begin(), rig.messages.shown.end(),
+        [&](const auto& m) { return m.text.contains(QDir::toNativeSeparators(reportPath())); });
+    ASSERT_NE(told, rig.messages.shown.end());
+    EXPECT_TRUE(told->text.contains("cannot be written")) << told->text.toStdString();
+    EXPECT_EQ(rig.wizard->reportPath(), "");
+    // No half-written report and no temporary file left behind.
+    EXPECT_TRUE(QFileInfo(reportPath()).isDir());
+    EXPECT_EQ(reportsInFolder(), QStringList{QFileInfo(reportPath()).fileName()});
+    EXPECT_EQ(QDir(rig.folder()).entryList(QDir::Files | QDir::Hidden).filter(".html").size(), 0);
+}
