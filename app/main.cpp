@@ -100,10 +100,14 @@ int main(int argc, char* argv[]) {
     wizard.start();
     int status = QApplication::exec();
     device.shutdown();
+    // The simulated unit keeps what the wizard stored for the next program.
+    const QString saveError = practice ? kt::sim::endPractice(*practice) : QString();
+    if (!saveError.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(saveError));
     if (autopilot) {
+        const bool completed = pilot.completed() && saveError.isEmpty();
         std::printf("autopilot: installation %s. Log: %s/log.txt\n",
-                    pilot.completed() ? "completed" : "NOT completed", qPrintable(dataFolder));
-        status = pilot.completed() ? 0 : 1;
+                    completed ? "completed" : "NOT completed", qPrintable(dataFolder));
+        status = completed ? 0 : 1;
     }
     if (!wizard.reportPath().isEmpty()) {
         std::printf("Report: %s\n", qPrintable(wizard.reportPath()));

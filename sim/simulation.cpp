@@ -26,7 +26,10 @@ Simulation::Simulation(const SimulationRequest& request, const UnitSettings& sto
     if (!stateFile_.isEmpty()) unit_.onSave = [this](const UnitSettings& s) { save(s); };
     unitServer_ = std::make_unique<PtyServer>(unit_, request.speed);
     if (request.withGps) {
-        gps_ = std::make_unique<SimGps>();
+        // A receiver on 4800 baud sends several sentences a second (GGA, RMC, GSA, VTG), so a
+        // sentence starts soon after the port opens, well inside the wizard's one-second listen
+        // even when the machine is busy and the clock runs faster.
+        gps_ = std::make_unique<SimGps>(GpsConfig{.intervalMs = 250});
         gpsServer_ = std::make_unique<PtyServer>(*gps_, request.speed);
     }
 }

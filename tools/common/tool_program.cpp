@@ -135,6 +135,7 @@ int runTool(int argc, char* argv[], const ToolProgram& tool) {
     device.shutdown();
 
     const QString saveError = practice ? sim::endPractice(*practice) : QString();
+    if (!saveError.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(saveError));
     if (autopilot) {
         const bool completed = window->completed() && saveError.isEmpty();
         std::printf("autopilot: %s %s. Log: %s/log.txt\n", qPrintable(tool.name),
