@@ -48,6 +48,7 @@ TEST_P(SelfTestFaults, EndsCleanly) {
 }
 
 const QString kNoMeasurement = QStringLiteral("did not answer the self test measurements");
+const QString kNoReading = QStringLiteral("but not one answer was a reading");
 
 INSTANTIATE_TEST_SUITE_P(
     Form5, SelfTestFaults,
@@ -59,13 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
         // No reading is judged: whatever the unit answers is logged as measured.
         FaultCase{"Garbage", Fault::Garbage, PageId::Form6,
                   inLog(Release::Released, QStringLiteral("[Vcc value]"))},
+        // Replies that are no readings are told apart from no replies at all.
         FaultCase{"ShortReplies", Fault::ShortReplies, PageId::Form4,
-                  inMessage(Release::Released, kNoMeasurement)},
+                  inMessage(Release::Released, kNoReading)},
         FaultCase{"Unplugged", Fault::Unplugged, PageId::Form3,
                   inMessage(Release::LineLost, kLineLost)},
-        FaultCase{
-            "UnitOutOfRange", Fault::UnitOutOfRange, PageId::Form4,
-            inLog(Release::Released, QStringLiteral("Measurement skipped, no readable reply"))},
+        FaultCase{"UnitOutOfRange", Fault::UnitOutOfRange, PageId::Form4,
+                  inMessage(Release::Released, kNoReading)},
         FaultCase{"DatabaseOutOfRange", Fault::DatabaseOutOfRange, PageId::Form4,
                   inMessage(Release::Released,
                             QStringLiteral("(Gimble Gain) cannot be loaded with the value 300"))},
