@@ -217,6 +217,9 @@ void expectNoPartialFiles(const QString& folder, const std::string& where) {
             EXPECT_TRUE(banksIni.match(content).hasMatch()) << shown;
         } else if (name == QStringLiteral("log.txt")) {
             EXPECT_TRUE(content.isEmpty() || content.endsWith(QStringLiteral("#\r\n"))) << shown;
+        } else if (name.startsWith(QStringLiteral("report-")) &&
+                   name.endsWith(QStringLiteral(".html"))) {
+            EXPECT_TRUE(content.endsWith(QStringLiteral("</html>\n"))) << shown;
         } else {
             ADD_FAILURE() << where << ": a file nobody should have left: " << path.toStdString();
         }

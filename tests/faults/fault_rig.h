@@ -152,7 +152,7 @@ void expectPortClosed(sim::MemoryLink& link, const std::string& where);
 void expectRelease(const sim::WireTrace& trace, Release release, const std::string& where);
 void expectTold(const QStringList& told, const QString& cause, const std::string& where);
 // Only whole files in `folder` (and below): no temporary files of an atomic replace, and
-// each settings file and the log's last line complete.
+// each settings file, the installation report and the log's last line complete.
 void expectNoPartialFiles(const QString& folder, const std::string& where);
 
 // Where to pull the line: after every byte of a short exchange, or at points spread evenly

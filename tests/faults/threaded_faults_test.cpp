@@ -64,7 +64,8 @@ TEST_P(LineLostOnTheWorker, EndsCleanly) {
 
     wizard.GoToPage(c.page);
     if (*c.startButton) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !runner.busy(); }, 20000));
+        // The page takes clicks once its load work has come back to the window thread.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard.currentPage()->working(); }, 20000));
         auto* button = wizard.currentPage()->findChild<QPushButton*>(c.startButton);
         ASSERT_NE(button, nullptr);
         button->click();
