@@ -59,6 +59,7 @@ class Measurer {
         const Reply reply = link_.ReadReply();
         const std::optional<int> reading = replyWord(reply);
         if (reading) answered_ = true;
+        if (!reply.empty()) replied_ = true;
         return {reading, QString::fromStdString(describeReply(reply))};
     }
 
@@ -69,11 +70,13 @@ class Measurer {
     }
 
     bool answered() const { return answered_; }
+    bool replied() const { return replied_; }
 
   private:
     Link& link_;
     SelfTestReport& report_;
     bool answered_ = false;
+    bool replied_ = false;
 };
 
 void captureRunningOutput(Link& link, SelfTestReport& report, int& progress) {
@@ -150,8 +153,10 @@ SelfTestResult tuneandselftest(Link& link, const JamRecord& jam, const TuningReg
     report.progress(80);
     measureRepeatedly(measurer, report, QStringLiteral("[Vcc value]"), cmd::GET_VCC, 11, vccLine);
 
-    // A unit that answered nothing has not passed anything.
-    if (!measurer.answered()) return SelfTestResult::NoAnswer;
+    // A unit that gave no reading has not passed anything.
+    if (!measurer.answered()) {
+        return measurer.replied() ? SelfTestResult::NoReading : SelfTestResult::NoAnswer;
+    }
 
     report.progress(100);
     report.passed();

@@ -30,8 +30,9 @@ QString temperatureLine(int reading);       // "31.6 C"
 QString vccLine(int reading);               // "5 V"
 
 enum class SelfTestResult {
-    Passed,    // the unit answered at least one measurement command
-    NoAnswer,  // not one measurement command was answered
+    Passed,     // the unit answered at least one measurement command
+    NoAnswer,   // not one measurement command was answered
+    NoReading,  // measurement commands were answered, but not one reply was a reading
 };
 
 // The whole self test from the register load to the final pause; the port is open and

@@ -94,18 +94,29 @@ void Form5::finished(const Outcome& outcome) {
         return;
     }
     if (outcome.result == SelfTestResult::NoAnswer) {
-        record = SelfTestRecord{false, QStringLiteral("the unit answered no measurement command")};
-        wizard().WriteLog(
-            QStringLiteral("Self test not passed: the unit answered no measurement command"));
-        message(QStringLiteral(
-            "The Tavrin KT did not answer the self test measurements, so the self test has not "
-            "passed. Check that the unit is powered and its cable is plugged in, then choose the "
-            "channel again."));
-        wizard().GoToPage(PageId::Form4);
+        notPassed(QStringLiteral("the unit answered no measurement command"),
+                  QStringLiteral("The Tavrin KT did not answer the self test measurements, so the "
+                                 "self test has not passed. Check that the unit is powered and its "
+                                 "cable is plugged in, then choose the channel again."));
+        return;
+    }
+    if (outcome.result == SelfTestResult::NoReading) {
+        notPassed(QStringLiteral("no measurement reply of the unit was a reading"),
+                  QStringLiteral("The Tavrin KT answered the self test measurements, but not one "
+                                 "answer was a reading (the log shows what it sent), so the self "
+                                 "test has not passed. Check the cable and that the port is the "
+                                 "unit's, then choose the channel again."));
         return;
     }
     record = SelfTestRecord{true, QStringLiteral("the unit answered the measurements")};
     wizard().GoToPage(PageId::Form6);
+}
+
+void Form5::notPassed(const QString& why, const QString& text) {
+    wizard().installation().selfTest = SelfTestRecord{false, why};
+    wizard().WriteLog(QStringLiteral("Self test not passed: ") + why);
+    message(text);
+    wizard().GoToPage(PageId::Form4);
 }
 
 void Form5::watchdogExpired() {

@@ -31,6 +31,8 @@ class Form5 : public Page {
     void loadDefaultSet();
     void tuneandselftest();
     void finished(const Outcome& outcome);
+    // The self test ran but gave no reading: logged, told, and back to the channel page.
+    void notPassed(const QString& why, const QString& text);
     void watchdogExpired();
     // A tick that waited for device work may arrive after the page was left.
     bool isCurrent() { return wizard().currentPage() == this; }

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and runs each for the given number of seconds (default 60).
+# Builds the fuzz targets with clang and runs each for the given number of seconds (default 60),
+# or only the targets named after the seconds (e.g. 20 fuzz_customer_settings).
 # Prints, per target, the executions run and whether a crash was found.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-60}
+shift || true
+only=("$@")
 build=build-fuzz
 cmake -S . -B "$build" -G Ninja -DKT_FUZZ=ON -DKT_WERROR=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_COMPILER=clang++ >/dev/null
@@ -11,6 +14,7 @@ cmake --build "$build" >/dev/null
 printf '%-22s %12s %8s\n' target executions crashes
 for target in "$build"/fuzz/fuzz_*; do
     name=$(basename "$target")
+    if [ ${#only[@]} -gt 0 ] && [[ ! " ${only[*]} " =~ " $name " ]]; then continue; fi
     corpus="$build/corpus/$name"
     mkdir -p "$corpus"
     log="$build/$name.log"
