@@ -13,14 +13,18 @@ QByteArray logLine(const QString& message, const QDateTime& when) {
 
 void Log::WriteLog(const QString& message) {
     const QByteArray line = logLine(message, clock_.localNow()) + "\r\n";
-    std::lock_guard lock(mutex_);
-    QFile file(path_);
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Append) &&
-                         file.write(line) == line.size() && file.flush();
-    if (!written && !warned_) {
+    QString failure;
+    {
+        std::lock_guard lock(mutex_);
+        QFile file(path_);
+        const bool written = file.open(QIODevice::WriteOnly | QIODevice::Append) &&
+                             file.write(line) == line.size() && file.flush();
+        if (written || warned_) return;
         warned_ = true;
-        if (onFailure) onFailure(file.errorString());
+        failure = file.errorString();
     }
+    // Told outside the lock: the warning may wait for a person while other threads log.
+    if (onFailure) onFailure(failure);
 }
 
 }  // namespace kt
