@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Start-up time and peak memory of TavrinKT against a minimal Qt Widgets program.
 
-Each program is started RUNS times, alternately, on Qt's offscreen platform. The start-up
+Each program is started RUNS times, in turn, on Qt's offscreen platform. The start-up
 time runs from the moment the process is spawned to the moment it prints
 "first window shown"; the peak memory is the finished child's ru_maxrss. Prints the
-medians and their ratios as benchmark table rows (ROW|measure|figure|target|result).
+medians and their ratios as benchmark table rows (ROW|measure|figure|target|result), and
+for context the same against the minimal program showing a one-line label: an empty window
+draws no text, so it never starts the font system that every window with text needs.
 
 usage: startup.py TAVRINKT MINIMAL_WINDOW [RUNS]
 """
@@ -42,7 +44,11 @@ def main():
     wizard, minimal = sys.argv[1], sys.argv[2]
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 10
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    programs = {"TavrinKT": [wizard, "--exit-after-first-window"], "minimal": [minimal]}
+    programs = {
+        "TavrinKT": [wizard, "--exit-after-first-window"],
+        "minimal": [minimal],
+        "label": [minimal, "--label"],
+    }
     times = {name: [] for name in programs}
     peaks = {name: [] for name in programs}
     for _ in range(runs):
@@ -61,6 +67,10 @@ def main():
     row("memory: peak RSS, TavrinKT vs minimal Qt Widgets program",
         f"{m['TavrinKT']:.1f} MB vs {m['minimal']:.1f} MB (median of {runs})",
         "<= 1.3x", f"{memory_ratio:.2f}x {'pass' if memory_ratio <= 1.3 else 'FAIL'}")
+    row("context: TavrinKT vs the minimal program showing a one-line label",
+        f"start-up {t['TavrinKT']:.0f} ms vs {t['label']:.0f} ms, "
+        f"peak RSS {m['TavrinKT']:.1f} MB vs {m['label']:.1f} MB",
+        "-", f"{t['TavrinKT'] / t['label']:.2f}x, {m['TavrinKT'] / m['label']:.2f}x")
 
 
 if __name__ == "__main__":
