@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "app/device_runner.h"
@@ -45,18 +46,23 @@ class Heartbeat {
     struct Gap {
         double ms;
         double endSeconds;  // since start()
+        double busyMs;      // of it, processor time the window thread used (the rest it was
+                            // waiting: descheduled on a busy machine, or blocked)
     };
     Heartbeat() {
         timer_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             const auto now = SteadyClock::now();
+            const double busy = threadBusyMs();
             gaps_.push_back({std::chrono::duration<double, std::milli>(now - last_).count(),
-                             secondsSince(start_, now)});
+                             secondsSince(start_, now), busy - lastBusy_});
             last_ = now;
+            lastBusy_ = busy;
         });
     }
     void start() {
         start_ = last_ = SteadyClock::now();
+        lastBusy_ = threadBusyMs();
         timer_.start(kHeartbeatMs);
     }
     void stop() { timer_.stop(); }
@@ -75,8 +81,14 @@ class Heartbeat {
     std::size_t ticks() const { return gaps_.size(); }
 
   private:
+    static double threadBusyMs() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    }
     QTimer timer_;
     SteadyClock::time_point start_, last_;
+    double lastBusy_ = 0;
     std::vector<Gap> gaps_;
 };
 
@@ -87,8 +99,9 @@ double stallMs(const std::vector<Heartbeat::Gap>& gaps) {
 std::string whereStalls(const std::vector<Heartbeat::Gap>& gaps) {
     std::string out;
     for (std::size_t i = 0; i < gaps.size() && i < 3; ++i) {
-        out += bench::format("%s%.0f ms at %.2f s", i ? ", " : "", gaps[i].ms - kHeartbeatMs,
-                             std::max(0.0, gaps[i].endSeconds - gaps[i].ms / 1000));
+        out += bench::format("%s%.0f ms at %.2f s (%.0f ms busy)", i ? ", " : "",
+                             gaps[i].ms - kHeartbeatMs,
+                             std::max(0.0, gaps[i].endSeconds - gaps[i].ms / 1000), gaps[i].busyMs);
     }
     return out;
 }
@@ -170,8 +183,10 @@ int main(int argc, char* argv[]) {
     const bool swept = sweepStart >= 0 && sweepEnd > sweepStart;
     bench::printRow(
         "window: longest stall during filter 1's sweep (Form7, worker thread, real time, pty)",
-        bench::format("%.1f ms (heartbeat 5 ms, %.0f s sweep)", stallMs(sweep),
-                      sweepEnd - sweepStart),
+        bench::format(
+            "%.1f ms%s (heartbeat 5 ms, %.0f s sweep)", stallMs(sweep),
+            sweep.empty() ? "" : bench::format(", %.0f ms busy", sweep.front().busyMs).c_str(),
+            sweepEnd - sweepStart),
         "<= 20 ms", swept ? bench::verdict(stallMs(sweep) <= kTargetMs) : "FAIL (no sweep seen)");
     const bool finished = !wholePage || wizard.currentId() == PageId::Form8;
     bench::printRow(
