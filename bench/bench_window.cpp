@@ -4,6 +4,8 @@
 // page's load to the end of filter 1's sweep (or with --whole-page until the page has moved
 // on) and reports the longest stall during the sweep and over the whole run.
 
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QProgressBar>
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 #include <vector>
 
 #include "app/device_runner.h"
@@ -48,21 +51,26 @@ class Heartbeat {
         double endSeconds;  // since start()
         double busyMs;      // of it, processor time the window thread used (the rest it was
                             // waiting: descheduled on a busy machine, or blocked)
+        long preempted;     // times the system took the processor from it meanwhile
     };
     Heartbeat() {
         timer_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             const auto now = SteadyClock::now();
             const double busy = threadBusyMs();
+            const long preempted = threadPreemptions();
             gaps_.push_back({std::chrono::duration<double, std::milli>(now - last_).count(),
-                             secondsSince(start_, now), busy - lastBusy_});
+                             secondsSince(start_, now), busy - lastBusy_,
+                             preempted - lastPreempted_});
             last_ = now;
             lastBusy_ = busy;
+            lastPreempted_ = preempted;
         });
     }
     void start() {
         start_ = last_ = SteadyClock::now();
         lastBusy_ = threadBusyMs();
+        lastPreempted_ = threadPreemptions();
         timer_.start(kHeartbeatMs);
     }
     void stop() { timer_.stop(); }
@@ -86,9 +94,15 @@ class Heartbeat {
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
         return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
     }
+    static long threadPreemptions() {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return usage.ru_nivcsw;
+    }
     QTimer timer_;
     SteadyClock::time_point start_, last_;
     double lastBusy_ = 0;
+    long lastPreempted_ = 0;
     std::vector<Gap> gaps_;
 };
 
@@ -96,12 +110,16 @@ double stallMs(const std::vector<Heartbeat::Gap>& gaps) {
     return gaps.empty() ? 0 : gaps.front().ms - kHeartbeatMs;
 }
 
+std::string describe(const Heartbeat::Gap& gap) {
+    return bench::format("%.0f ms busy%s", gap.busyMs, gap.preempted > 0 ? ", preempted" : "");
+}
+
 std::string whereStalls(const std::vector<Heartbeat::Gap>& gaps) {
     std::string out;
     for (std::size_t i = 0; i < gaps.size() && i < 3; ++i) {
-        out += bench::format("%s%.0f ms at %.2f s (%.0f ms busy)", i ? ", " : "",
-                             gaps[i].ms - kHeartbeatMs,
-                             std::max(0.0, gaps[i].endSeconds - gaps[i].ms / 1000), gaps[i].busyMs);
+        out += bench::format("%s%.0f ms at %.2f s (%s)", i ? ", " : "", gaps[i].ms - kHeartbeatMs,
+                             std::max(0.0, gaps[i].endSeconds - gaps[i].ms / 1000),
+                             describe(gaps[i]).c_str());
     }
     return out;
 }
