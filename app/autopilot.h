@@ -24,7 +24,11 @@ class Autopilot : public QObject {
   public:
     Autopilot(Wizard& wizard, AutopilotChoices choices);
     ~Autopilot() override;
+    // Steps every 50 ms on the window's timer.
     void start();
+    // One look at the current page and at most one click; a run in virtual time calls it
+    // from its own timer instead of start().
+    void step();
     bool completed() const { return completed_; }
     // What the autopilot did, one line a step (printed as it goes).
     std::function<void(const QString&)> say;
@@ -32,7 +36,6 @@ class Autopilot : public QObject {
     QString screenshotFile;
 
   private:
-    void step();
     bool click(const QString& name);
     bool visible(const QString& name) const;
     void fillCustomerSettings();

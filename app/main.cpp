@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QTimer>
 #include <cstdio>
 
 #include "app/autopilot.h"
@@ -44,6 +45,12 @@ int main(int argc, char* argv[]) {
     parser.addOption({QStringLiteral("autopilot-screenshot"),
                       QStringLiteral("With --autopilot: save a picture of the tuning page."),
                       QStringLiteral("file.png")});
+    // For the start-up benchmark: print a line once the first window is up, then end.
+    QCommandLineOption exitAfterFirstWindow(
+        QStringLiteral("exit-after-first-window"),
+        QStringLiteral("Print when the first window is shown, then exit."));
+    exitAfterFirstWindow.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(exitAfterFirstWindow);
     parser.process(app);
     const bool autopilot = parser.isSet(QStringLiteral("autopilot"));
     // The autopilot answers every message itself and prints it; a person sees message boxes.
@@ -96,6 +103,18 @@ int main(int argc, char* argv[]) {
         };
         pilot.screenshotFile = parser.value(QStringLiteral("autopilot-screenshot"));
         pilot.start();
+    }
+    if (parser.isSet(exitAfterFirstWindow)) {
+        QObject::connect(
+            &wizard, &kt::Wizard::pageShown, &app,
+            [] {
+                QTimer::singleShot(0, [] {
+                    std::puts("first window shown");
+                    std::fflush(stdout);
+                    QApplication::quit();
+                });
+            },
+            Qt::SingleShotConnection);
     }
     wizard.start();
     int status = QApplication::exec();

@@ -1,6 +1,7 @@
 // Pause exactness: Delay(n) on the real clock against the n x 10 ms asked for.
 // Prints, per n, the median and worst (largest) ratio of measured to requested time,
-// and the smallest ratio, which must never fall below 1.
+// and the smallest ratio, which must never fall below 1. Targets: median below 1.01 for
+// n >= 2 (one 10 ms pause is at the mercy of the scheduler's wake-up), never below 1.0.
 
 #include <algorithm>
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/bench_row.h"
 #include "link/link.h"
 
 namespace {
@@ -25,7 +27,7 @@ protected:
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const int runs = argc > 1 ? std::atoi(argv[1]) : 20;
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     kt::RealClock clock;
     NullLink link(clock);
     std::printf("%-8s %6s %10s %10s %10s\n", "Delay(n)", "runs", "min", "median", "worst");
@@ -38,8 +40,15 @@ int main(int argc, char* argv[]) {
             ratios.push_back(took.count() / (n * 10.0));
         }
         std::sort(ratios.begin(), ratios.end());
-        std::printf("%-8d %6d %10.4f %10.4f %10.4f\n", n, runs, ratios.front(), ratios[ratios.size() / 2],
+        const double median = ratios[ratios.size() / 2];
+        std::printf("%-8d %6d %10.4f %10.4f %10.4f\n", n, runs, ratios.front(), median,
                     ratios.back());
+        const bool exactEnough = n < 2 || median < 1.01;
+        kt::bench::printRow(kt::bench::format("pause exactness: Delay(%d) measured / requested", n),
+                            kt::bench::format("median %.4f, worst %.4f, least %.4f (%d runs)",
+                                              median, ratios.back(), ratios.front(), runs),
+                            n < 2 ? "never < 1.0" : "median < 1.01, never < 1.0",
+                            kt::bench::verdict(exactEnough && ratios.front() >= 1.0));
     }
     return 0;
 }

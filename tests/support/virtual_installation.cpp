@@ -1,0 +1,100 @@
+#include "tests/support/virtual_installation.h"
+
+#include <QCoreApplication>
+
+#include "app/autopilot.h"
+#include "app/device_runner.h"
+#include "app/wizard.h"
+#include "database/sqlcipher_tuning_data.h"
+#include "link/app_settings.h"
+#include "link/log.h"
+#include "pages/page_registry.h"
+#include "sim/memory_link.h"
+#include "sim/sim_gps.h"
+#include "sim/virtual_clock.h"
+
+namespace kt::test {
+
+namespace {
+
+class KeptMessages : public MessageSink {
+  public:
+    void show(const QString& title, const QString& text) override {
+        shown.push_back(title + QStringLiteral(": ") + text);
+    }
+    std::vector<QString> shown;
+};
+
+AppSettings settingsFor(const QString& programFolder, const QString& dataFolder) {
+    AppSettings settings = AppSettings::load(programFolder);
+    settings.mappingFolder = dataFolder + QStringLiteral("/Plotvane");
+    return settings;
+}
+
+}  // namespace
+
+struct VirtualInstallation::Parts {
+    Parts(const QString& programFolder, const QString& dataFolder)
+        : settings(settingsFor(programFolder, dataFolder)),
+          tuning(programFolder + QStringLiteral("/tavrinkt.db"), settings.databasePassword),
+          log(dataFolder + QStringLiteral("/log.txt"), clock),
+          wizard(Environment{
+              clock, runner, messages, log, tuning, programFolder, dataFolder, settings, 2, {}}),
+          pilot(wizard, {}) {
+        ports.attach(1, gps);
+        ports.attach(3, unit);
+        registerPages(wizard);
+    }
+
+    sim::VirtualClock clock;
+    sim::SimPorts ports;
+    sim::SimUnit unit;
+    sim::SimGps gps;
+    sim::MemoryLink link{clock, ports};
+    KeptMessages messages;
+    InlineRunner runner{link, messages};
+    AppSettings settings;
+    SqlCipherTuningData tuning;
+    Log log;
+    Wizard wizard;
+    Autopilot pilot;
+};
+
+VirtualInstallation::VirtualInstallation(const QString& programFolder, const QString& dataFolder)
+    : parts_(std::make_unique<Parts>(programFolder, dataFolder)) {}
+
+VirtualInstallation::~VirtualInstallation() {
+    parts_->wizard.endProgram();
+    // Pages left on the way wait for the event loop to delete them; their timers belong to
+    // this clock, so they go now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    parts_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool VirtualInstallation::run(Ms limit) {
+    Parts& p = *parts_;
+    // The autopilot looks at the page every 50 ms of unit time, as it does on the window's
+    // timer in the program.
+    std::unique_ptr<Timer> pilotTimer = p.clock.makeTimer();
+    pilotTimer->onTick = [&p] { p.pilot.step(); };
+    pilotTimer->start(50);
+    p.wizard.start();
+    p.clock.runUntil([&p] { return p.wizard.ended(); }, limit);
+    pilotTimer->stop();
+    return p.wizard.ended() && p.pilot.completed();
+}
+
+const std::vector<QString>& VirtualInstallation::messages() const {
+    return parts_->messages.shown;
+}
+
+Ms VirtualInstallation::unitTime() const {
+    return parts_->clock.elapsed();
+}
+
+const sim::SimUnit& VirtualInstallation::unit() const {
+    return parts_->unit;
+}
+
+}  // namespace kt::test

@@ -1,0 +1,41 @@
+#pragma once
+// A whole installation in virtual time: the wizard with its real pages and the tuning
+// database beside the programs, a new simulated unit on COM3 and a GPS on COM1 reached
+// through the in-memory link, every message answered with OK, and the autopilot clicking
+// through from detection to Finish. For the soak test and the test-speed benchmark; it
+// needs a QApplication.
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "link/clock.h"
+#include "sim/sim_unit.h"
+
+namespace kt::test {
+
+class VirtualInstallation {
+  public:
+    // programFolder holds tavrinkt.ini and tavrinkt.db; the log and the settings files go to
+    // dataFolder, which must exist.
+    VirtualInstallation(const QString& programFolder, const QString& dataFolder);
+    ~VirtualInstallation();
+    VirtualInstallation(const VirtualInstallation&) = delete;
+    VirtualInstallation& operator=(const VirtualInstallation&) = delete;
+
+    // Starts the wizard and lets virtual time run until the program has ended or `limit` of
+    // unit time has passed. True when the autopilot reached Finish and the program ended.
+    bool run(Ms limit);
+
+    // Every message the program showed, "title: text", in order.
+    const std::vector<QString>& messages() const;
+    // Unit time the installation took.
+    Ms unitTime() const;
+    const sim::SimUnit& unit() const;
+
+  private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace kt::test
