@@ -144,27 +144,47 @@ QString textOf(const Statement& row, int column) {
 
 }  // namespace
 
+SqlCipherTuningData::SqlCipherTuningData(QString path, QString password)
+    : path_(std::move(path)), password_(std::move(password)) {}
+
+SqlCipherTuningData::~SqlCipherTuningData() = default;
+
+void SqlCipherTuningData::read(const std::function<void(Database&)>& query) {
+    std::lock_guard lock(mutex_);
+    try {
+        if (!database_)
+            database_ = std::make_unique<Database>(path_, password_, Database::Mode::ReadOnly);
+        query(*database_);
+    } catch (const DatabaseError&) {
+        database_.reset();
+        throw;
+    }
+}
+
 QStringList SqlCipherTuningData::frequencyList() {
-    Database db(path_, password_, Database::Mode::ReadOnly);
-    Statement query = db.prepare("SELECT frequency FROM freq ORDER BY frequency ASC", "freq");
     QStringList list;
-    while (query.step()) list.append(textOf(query, 0));
+    read([&](Database& db) {
+        Statement query = db.prepare("SELECT frequency FROM freq ORDER BY frequency ASC", "freq");
+        while (query.step()) list.append(textOf(query, 0));
+    });
     return list;
 }
 
 void SqlCipherTuningData::getRFCONTvalues(int frequency, RfcontRecord& record) {
     record.FreqBand = bandName(frequency);
-    Database db(path_, password_, Database::Mode::ReadOnly);
-    Statement query = db.prepare("SELECT * FROM RFCONT WHERE FreqBand = ?1", "RFCONT");
-    query.bind(1, record.FreqBand);
-    copyRows<RfcontRecord>(query, rfcontColumns, record);
+    read([&](Database& db) {
+        Statement query = db.prepare("SELECT * FROM RFCONT WHERE FreqBand = ?1", "RFCONT");
+        query.bind(1, record.FreqBand);
+        copyRows<RfcontRecord>(query, rfcontColumns, record);
+    });
 }
 
 void SqlCipherTuningData::getJamValues(int procedure, JamRecord& record) {
-    Database db(path_, password_, Database::Mode::ReadOnly);
-    Statement query = db.prepare("SELECT * FROM jam WHERE procedure = ?1", "jam");
-    query.bind(1, procedure);
-    copyRows<JamRecord>(query, jamColumns, record);
+    read([&](Database& db) {
+        Statement query = db.prepare("SELECT * FROM jam WHERE procedure = ?1", "jam");
+        query.bind(1, procedure);
+        copyRows<JamRecord>(query, jamColumns, record);
+    });
 }
 
 }  // namespace kt

@@ -85,6 +85,16 @@ TEST_F(TuningDatabase, MissingFileIsNamedWithItsPathAndTheBandIsStillSet) {
     EXPECT_FALSE(rfcont.Rdenom);
 }
 
+TEST_F(TuningDatabase, AFailedOpenIsTriedAgainAtTheNextRead) {
+    SqlCipherTuningData data(path(), password);
+    EXPECT_THAT(errorOf([&] { data.frequencyList(); }),
+                HasSubstr("The tuning database was not found"));
+    buildTuningDatabase(path(), password,
+                        "CREATE TABLE freq (frequency NUMERIC); INSERT INTO freq VALUES (200);");
+    EXPECT_EQ(data.frequencyList(), QStringList{"200"});
+    EXPECT_EQ(data.frequencyList(), QStringList{"200"});  // and again on the open file
+}
+
 TEST_F(TuningDatabase, WrongPasswordOrForeignFileSaysSo) {
     buildTuningDatabase(path(), QStringLiteral("RIGHT"), "CREATE TABLE freq (frequency NUMERIC);");
     EXPECT_THAT(
