@@ -68,7 +68,8 @@ int main(int argc, char* argv[]) {
     QString dataFolder = programFolder;
     std::optional<kt::sim::PracticeRun> practice;  // outlives the device worker below
     if (options->simulate) {
-        practice = kt::startPractice(programFolder, *options, settings, &error);
+        practice =
+            kt::sim::startPractice(programFolder, *options, /*withGps=*/true, settings, &error);
         if (!practice) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             messages.show(QStringLiteral("Tavrin KT"), error);

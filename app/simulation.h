@@ -12,12 +12,6 @@ namespace kt {
 
 class Wizard;
 
-// Starts the simulated devices and points the settings at them: the port map at the two
-// pseudo-terminals, the mapping folder into the practice folder.
-std::optional<sim::PracticeRun> startPractice(const QString& programFolder,
-                                              const sim::PracticeOptions& options,
-                                              AppSettings& settings, QString* error);
-
 // Marks every page the wizard shows as running on the simulated unit.
 void markPracticePages(Wizard& wizard, const QString& note);
 

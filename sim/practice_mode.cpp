@@ -164,6 +164,16 @@ std::optional<PracticeRun> startPractice(const QString& programFolder, const QSt
     return run;
 }
 
+std::optional<PracticeRun> startPractice(const QString& programFolder,
+                                         const PracticeOptions& options, bool withGps,
+                                         AppSettings& settings, QString* error) {
+    auto run = startPractice(programFolder, settings.mappingFolder, options, withGps, error);
+    if (!run) return std::nullopt;
+    settings.portDevices = run->portDevices;
+    settings.mappingFolder = run->mappingFolder;
+    return run;
+}
+
 QString endPractice(PracticeRun& run) {
     if (!run.simulation) return {};
     const QString error = run.simulation->stop();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "link/app_settings.h"
 #include "sim/simulation.h"
 
 class QCommandLineParser;
@@ -54,6 +55,12 @@ std::optional<PracticeRun> startPractice(const QString& programFolder, const QSt
 // Ends the simulation when the program ends: what it sent last still reaches the unit and
 // its stored settings are saved. Gives the failure to save them, empty when they were saved.
 QString endPractice(PracticeRun& run);
+
+// The same for a program with its settings: the port map and the mapping folder become
+// practice's, so nothing the program does can reach a real port or the real mapping folder.
+std::optional<PracticeRun> startPractice(const QString& programFolder,
+                                         const PracticeOptions& options, bool withGps,
+                                         AppSettings& settings, QString* error);
 
 // The file in the practice folder that keeps the simulated unit's stored settings.
 QString unitStateFile(const QString& folder);

@@ -132,7 +132,7 @@ TEST(Practice, DevicesOnTheirComNumbersFilesInThePracticeFolderAndTheUnitRemembe
     {
         AppSettings settings = installation.settings();
         QString error;
-        const auto run = startPractice(installation.program, options, settings, &error);
+        const auto run = startPractice(installation.program, options, true, settings, &error);
         ASSERT_TRUE(run) << error.toStdString();
         EXPECT_EQ(run->folder, QDir(options.folder).canonicalPath());
         EXPECT_EQ(settings.mappingFolder, run->folder + "/Plotvane");
@@ -168,7 +168,7 @@ TEST(Practice, DevicesOnTheirComNumbersFilesInThePracticeFolderAndTheUnitRemembe
     // unit as it was stored.
     AppSettings settings;
     QString error;
-    const auto again = startPractice(installation.program, options, settings, &error);
+    const auto again = startPractice(installation.program, options, true, settings, &error);
     ASSERT_TRUE(again) << error.toStdString();
     SerialLink link(clock, PortMap(settings.portDevices));
     link.OpenPort(kSimulatedUnitCom, PortProfile::Tool);
@@ -187,7 +187,7 @@ TEST(Practice, AStoreSentJustBeforeTheProgramEndsIsSavedOrItsFailureNamed) {
         RealClock clock(options.speed);
         AppSettings settings = installation.settings();
         QString error;
-        auto run = startPractice(installation.program, options, settings, &error);
+        auto run = startPractice(installation.program, options, true, settings, &error);
         ASSERT_TRUE(run) << error.toStdString();
         const QString stateFile = unitStateFile(run->folder);
 
@@ -239,7 +239,7 @@ TEST(Practice, TheWizardFindsTheSimulatedDevicesAndWritesOnlyIntoThePracticeFold
     const PracticeOptions options = installation.practice(5);  // fast, with room for a busy machine
     AppSettings settings = installation.settings();
     QString error;
-    const auto run = startPractice(installation.program, options, settings, &error);
+    const auto run = startPractice(installation.program, options, true, settings, &error);
     ASSERT_TRUE(run) << error.toStdString();
     run->simulation->withUnit([](SimUnit& unit) {
         unit.storedForSetup().frequency = {0, 50, 0, 0};

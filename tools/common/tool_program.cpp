@@ -59,10 +59,8 @@ std::optional<ToolOptions> readOptions(const QCommandLineParser& parser, const T
 std::optional<sim::PracticeRun> startToolPractice(const QString& programFolder,
                                                   const sim::PracticeOptions& options,
                                                   AppSettings& settings, QString* error) {
-    auto practice = sim::startPractice(programFolder, settings.mappingFolder, options,
-                                       /*withGps=*/false, error);
+    auto practice = sim::startPractice(programFolder, options, /*withGps=*/false, settings, error);
     if (!practice) return std::nullopt;
-    settings.portDevices = practice->portDevices;
     std::fputs(qPrintable(practice->summary), stdout);
     std::fflush(stdout);
     return practice;
