@@ -11,6 +11,7 @@
 
 #include "link/commands.h"
 #include "pages/page_registry.h"
+#include "tests/support/threaded_wizard.h"
 #include "tests/support/wizard_rig.h"
 
 using namespace kt;
@@ -351,25 +352,16 @@ class CloseOnFirstMessage : public MessageSink {
 }  // namespace
 
 TEST(CommissioningPageOnTheWorker, ClosingTheWindowDuringTheCalibrationLetsGoOfTheUnit) {
-    QTemporaryDir dir;
     sim::VirtualClock clock;  // only the worker sleeps on it
     sim::SimPorts ports;
     sim::SimUnit unit;
     unit.faults().noDataLines = true;  // the gain search climbs to "Calibration set to max gain"
     ports.attach(3, unit);
-    sim::MemoryLink* link = nullptr;
     CloseOnFirstMessage messages;
-    ThreadedRunner runner(
-        [&] {
-            auto made = std::make_unique<sim::MemoryLink>(clock, ports);
-            link = made.get();
-            return made;
-        },
-        messages);
-    Log log(dir.path() + "/log.txt", clock);
     FakeTuningData tuning = typicalTuningData();
-    Wizard wizard(Environment{
-        clock, runner, messages, log, tuning, dir.path(), dir.path(), AppSettings{}, 2, {}});
+    ThreadedWizard program(clock, ports, messages, tuning);
+    Wizard& wizard = program.wizard;
+    sim::MemoryLink* const& link = program.link;  // set once the worker made it
     registerPages(wizard);
     messages.wizard = &wizard;
     wizard.state().DevicePort = 3;

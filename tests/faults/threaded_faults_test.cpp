@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "pages/page_registry.h"
+#include "tests/support/threaded_wizard.h"
 #include "tests/faults/fault_rig.h"
 #include "tests/tuning/tuning_test_support.h"
 
@@ -29,7 +30,6 @@ class LineLostOnTheWorker : public ::testing::TestWithParam<WorkerCase> {};
 
 TEST_P(LineLostOnTheWorker, EndsCleanly) {
     const WorkerCase& c = GetParam();
-    QTemporaryDir dir;
     RealClock clock(200);  // pauses and timers two hundred times faster
     sim::SimPorts ports;
     sim::SimUnit unit;
@@ -37,21 +37,11 @@ TEST_P(LineLostOnTheWorker, EndsCleanly) {
     unit.faults().unplugAfterBytes = c.unplugAfter;
     ports.attach(kUnitPort, unit);
     RecordedMessages messages;
-    sim::MemoryLink* link = nullptr;
-    ThreadedRunner runner(
-        [&] {
-            auto made = std::make_unique<sim::MemoryLink>(clock, ports);
-            link = made.get();
-            return made;
-        },
-        messages);
     FakeTuningData tuning = typicalTuningData();
     matchSimulatedFilters(tuning, midBandFilters());
-    Log log(dir.path() + "/log.txt", clock);
-    AppSettings settings;
-    settings.mappingFolder = dir.path() + "/Plotvane";
-    Wizard wizard(
-        Environment{clock, runner, messages, log, tuning, dir.path(), dir.path(), settings, 2, {}});
+    ThreadedWizard program(clock, ports, messages, tuning);
+    Wizard& wizard = program.wizard;
+    sim::MemoryLink* const& link = program.link;  // set once the worker made it
     registerPages(wizard);
     for (PageId id : {PageId::Form3, PageId::Form4, PageId::Form6}) {
         wizard.registerPage(id, [](Wizard& w) { return new Page(w); });
@@ -82,7 +72,7 @@ TEST_P(LineLostOnTheWorker, EndsCleanly) {
     QStringList told;
     for (const QString& text : messages.texts()) told << text;
     expectTold(told, QStringLiteral("The line to COM3 was lost"), c.name);
-    expectNoPartialFiles(dir.path(), c.name);
+    expectNoPartialFiles(program.dir.path(), c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, LineLostOnTheWorker,

@@ -7,27 +7,22 @@
 
 #include "link/commands.h"
 #include "pages/page_registry.h"
+#include "tests/support/threaded_wizard.h"
 #include "tests/tuning/tuning_test_support.h"
 
 using namespace kt;
 using namespace kt::test;
 
 TEST(TuningOnTheWorkerThread, SelfTestThenTuningReachTheirNextPages) {
-    QTemporaryDir dir;
     RealClock clock(200);  // pauses and timers two hundred times faster
     sim::SimPorts ports;
     sim::SimUnit unit;
     ports.attach(3, unit);
     RecordedMessages messages;
-    ThreadedRunner runner([&] { return std::make_unique<sim::MemoryLink>(clock, ports); },
-                          messages);
     FakeTuningData tuning = typicalTuningData();
     matchSimulatedFilters(tuning);
-    Log log(dir.path() + "/log.txt", clock);
-    AppSettings settings;
-    settings.mappingFolder = dir.path() + "/Plotvane";
-    Wizard wizard(
-        Environment{clock, runner, messages, log, tuning, dir.path(), dir.path(), settings, 2, {}});
+    ThreadedWizard program(clock, ports, messages, tuning);
+    Wizard& wizard = program.wizard;
     registerPages(wizard);
     ProgramState& s = wizard.state();
     s.DevicePort = 3;

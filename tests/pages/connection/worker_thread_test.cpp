@@ -10,13 +10,13 @@
 
 #include "pages/page_registry.h"
 #include "sim/sim_gps.h"
+#include "tests/support/threaded_wizard.h"
 #include "tests/support/wizard_rig.h"
 
 using namespace kt;
 using namespace kt::test;
 
 TEST(PagesOnTheWorkerThread, DetectionThenChannelPageThenCalibration) {
-    QTemporaryDir dir;
     RealClock clock(100);  // pauses and timers a hundred times faster
     sim::SimPorts ports;
     sim::SimUnit unit;
@@ -26,14 +26,9 @@ TEST(PagesOnTheWorkerThread, DetectionThenChannelPageThenCalibration) {
     ports.attach(1, gps);
     ports.attach(3, unit);
     RecordedMessages messages;
-    ThreadedRunner runner([&] { return std::make_unique<sim::MemoryLink>(clock, ports); },
-                          messages);
     FakeTuningData tuning = typicalTuningData();
-    Log log(dir.path() + "/log.txt", clock);
-    AppSettings settings;
-    settings.mappingFolder = dir.path() + "/Plotvane";
-    Wizard wizard(
-        Environment{clock, runner, messages, log, tuning, dir.path(), dir.path(), settings, 2, {}});
+    ThreadedWizard program(clock, ports, messages, tuning);
+    Wizard& wizard = program.wizard;
     registerPages(wizard);
 
     auto label = [&](const char* name) {
