@@ -8,25 +8,46 @@ namespace kt {
 
 QString describeFailure(const std::exception& error) { return QString::fromStdString(error.what()); }
 
-// ---- inline ----
-
-void InlineRunner::run(QObject* owner, DeviceWork work, std::function<void()> done,
-                       std::function<void(const QString&)> failed) {
-    QPointer<QObject> guard(owner);
-    ++running_;
-    QString error;
+QString QueuedWork::perform(Link& link) {
     try {
-        work(link_);
+        work(link);
     } catch (const std::exception& e) {
-        error = describeFailure(e);
+        return describeFailure(e);
     }
-    --running_;
-    link_.clearCancel();
-    if (owner && !guard) return;
+    return {};
+}
+
+void QueuedWork::deliver(const QString& error) {
+    if (hasOwner && !owner) return;
     if (error.isEmpty()) {
         if (done) done();
     } else if (failed) {
         failed(error);
+    }
+}
+
+// ---- inline ----
+
+void InlineRunner::run(QObject* owner, DeviceWork work, std::function<void()> done,
+                       std::function<void(const QString&)> failed) {
+    queue_.push_back({owner, owner != nullptr, std::move(work), std::move(done), std::move(failed)});
+    if (!draining_) drain();
+}
+
+void InlineRunner::drain() {
+    draining_ = true;
+    while (!queue_.empty()) {
+        QueuedWork item = std::move(queue_.front());
+        queue_.pop_front();
+        working_ = true;
+        const QString error = item.perform(link_);
+        working_ = false;
+        link_.clearStop();
+        item.deliver(error);
+    }
+    draining_ = false;
+    for (IdleCall& call : std::exchange(whenIdle_, {})) {
+        if (!call.hasOwner || call.owner) call.fn();
     }
 }
 
@@ -37,7 +58,16 @@ void InlineRunner::post(QObject* owner, std::function<void()> update) {
 
 void InlineRunner::whenIdle(QObject* owner, std::function<void()> fn) {
     QPointer<QObject> guard(owner);
-    if (!owner || guard) fn();
+    if (owner && !guard) return;
+    if (busy()) {
+        whenIdle_.push_back({guard, owner != nullptr, std::move(fn)});
+        return;
+    }
+    fn();
+}
+
+void InlineRunner::stopRunning() {
+    if (working_) link_.requestStop();
 }
 
 // ---- threaded ----
@@ -82,8 +112,7 @@ void ThreadedRunner::run(QObject* owner, DeviceWork work, std::function<void()> 
                          std::function<void(const QString&)> failed) {
     ++pending_;
     std::lock_guard lock(mutex_);
-    queue_.push_back(
-        {owner, owner != nullptr, std::move(work), std::move(done), std::move(failed)});
+    queue_.push_back({owner, owner != nullptr, std::move(work), std::move(done), std::move(failed)});
     wake_.notify_one();
 }
 
@@ -115,43 +144,46 @@ void ThreadedRunner::whenIdle(QObject* owner, std::function<void()> fn) {
     });
 }
 
-void ThreadedRunner::cancelRunning() {
-    if (Link* link = link_.load()) link->requestCancel();
+void ThreadedRunner::stopRunning() {
+    // Only the work running now is asked: the flag is cleared under the same lock when it ends.
+    std::lock_guard lock(mutex_);
+    if (working_ && link_) link_->requestStop();
+}
+
+void ThreadedRunner::finished(QueuedWork& item, const QString& error) {
+    item.deliver(error);
+    // Idle only now: a page timer waiting for idle never runs before this result is handled.
+    if (--pending_ == 0) emit idle();
 }
 
 void ThreadedRunner::loop() {
     std::unique_ptr<Link> link = makeLink_();
-    link_ = link.get();
+    {
+        std::lock_guard lock(mutex_);
+        link_ = link.get();
+    }
     for (;;) {
-        Item item;
+        QueuedWork item;
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
             if (queue_.empty()) break;
             item = std::move(queue_.front());
             queue_.pop_front();
+            working_ = true;
         }
-        QString error;
-        try {
-            item.work(*link);
-        } catch (const std::exception& e) {
-            error = describeFailure(e);
+        const QString error = item.perform(*link);
+        {
+            std::lock_guard lock(mutex_);
+            working_ = false;
+            link->clearStop();
         }
-        link->clearCancel();
-        auto finish = [owner = std::move(item.owner), hasOwner = item.hasOwner, error,
-                       done = std::move(item.done),
-                       failed = std::move(item.failed)] {
-            if (hasOwner && !owner) return;
-            if (error.isEmpty()) {
-                if (done) done();
-            } else if (failed) {
-                failed(error);
-            }
-        };
-        onWindowThread(nullptr, std::move(finish));
-        if (--pending_ == 0) QMetaObject::invokeMethod(this, [this] { emit idle(); }, Qt::QueuedConnection);
+        auto handOver = std::make_shared<QueuedWork>(std::move(item));
+        QMetaObject::invokeMethod(
+            this, [this, handOver, error] { finished(*handOver, error); }, Qt::QueuedConnection);
     }
     link->ClosePort();
+    std::lock_guard lock(mutex_);
     link_ = nullptr;
 }
 

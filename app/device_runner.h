@@ -13,6 +13,8 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "link/link.h"
 
@@ -27,6 +29,8 @@ class MessageSink {
 public:
     virtual ~MessageSink() = default;
     virtual void show(const QString& title, const QString& text) = 0;
+    // A question with Yes and No, asked on the window thread; true for Yes.
+    virtual bool ask(const QString& title, const QString& question) = 0;
 };
 
 class DeviceRunner {
@@ -40,15 +44,36 @@ public:
     virtual void post(QObject* owner, std::function<void()> update) = 0;
     // From anywhere: a modal message; from device work it waits until OK.
     virtual void message(const QString& title, const QString& text) = 0;
-    // True while work is queued or running.
+    // From the window thread: a question with Yes and No; true for Yes. Work goes on
+    // meanwhile.
+    virtual bool ask(const QString& title, const QString& question) = 0;
+    // True while work is queued or running, or its result is not yet handled.
     virtual bool busy() const = 0;
     // Runs `fn` on the window thread as soon as no work is queued or running.
     virtual void whenIdle(QObject* owner, std::function<void()> fn) = 0;
-    // Asks the running work to stop at its next pause; queued work still runs.
-    virtual void cancelRunning() = 0;
+    // Asks the running work to end at its next stop point (Link::stopIfAsked); queued work
+    // still runs.
+    virtual void stopRunning() = 0;
 };
 
-// Runs work immediately on the calling thread (tests, virtual time).
+// One piece of work with what runs on the window thread after it.
+struct QueuedWork {
+    // Taken on the window thread when queued: the owner may be deleted there while the
+    // work runs, and a guard cannot safely be made from the worker then.
+    QPointer<QObject> owner;
+    bool hasOwner = false;
+    DeviceWork work;
+    std::function<void()> done;
+    std::function<void(const QString&)> failed;
+
+    // Runs the work; returns the failure text, empty when it went through.
+    QString perform(Link& link);
+    // Hands the outcome to `done` or `failed`, unless the owner has gone meanwhile.
+    void deliver(const QString& error);
+};
+
+// Runs work on the calling thread (tests, virtual time). Work asked for while work runs
+// (an unload during a close) waits its turn, as on the worker thread.
 class InlineRunner : public DeviceRunner {
 public:
     InlineRunner(Link& link, MessageSink& messages) : link_(link), messages_(messages) {}
@@ -56,14 +81,26 @@ public:
              std::function<void(const QString&)> failed) override;
     void post(QObject* owner, std::function<void()> update) override;
     void message(const QString& title, const QString& text) override { messages_.show(title, text); }
-    bool busy() const override { return running_ > 0; }
+    bool ask(const QString& title, const QString& question) override {
+        return messages_.ask(title, question);
+    }
+    bool busy() const override { return draining_ || !queue_.empty(); }
     void whenIdle(QObject* owner, std::function<void()> fn) override;
-    void cancelRunning() override { link_.requestCancel(); }
+    void stopRunning() override;
 
 private:
+    void drain();
     Link& link_;
     MessageSink& messages_;
-    int running_ = 0;
+    std::deque<QueuedWork> queue_;
+    bool draining_ = false;
+    bool working_ = false;
+    struct IdleCall {
+        QPointer<QObject> owner;
+        bool hasOwner;
+        std::function<void()> fn;
+    };
+    std::vector<IdleCall> whenIdle_;
 };
 
 // One worker thread owns the link (and so the serial port object) and runs work in order.
@@ -78,9 +115,12 @@ public:
              std::function<void(const QString&)> failed) override;
     void post(QObject* owner, std::function<void()> update) override;
     void message(const QString& title, const QString& text) override;
+    bool ask(const QString& title, const QString& question) override {
+        return messages_.ask(title, question);
+    }
     bool busy() const override { return pending_ > 0; }
     void whenIdle(QObject* owner, std::function<void()> fn) override;
-    void cancelRunning() override;
+    void stopRunning() override;
     // Stops the worker after the queued work (used at program end).
     void shutdown();
 
@@ -88,26 +128,20 @@ signals:
     void idle();
 
 private:
-    struct Item {
-        // Taken on the window thread when queued: the owner may be deleted there while the
-        // work runs, and a guard cannot safely be made from the worker then.
-        QPointer<QObject> owner;
-        bool hasOwner = false;
-        DeviceWork work;
-        std::function<void()> done;
-        std::function<void(const QString&)> failed;
-    };
     void loop();
+    // On the window thread: the outcome handled, then the work counts as finished.
+    void finished(QueuedWork& item, const QString& error);
 
     std::function<std::unique_ptr<Link>()> makeLink_;
     MessageSink& messages_;
     QThread* thread_ = nullptr;
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<Item> queue_;
+    std::deque<QueuedWork> queue_;
     bool stopping_ = false;
-    std::atomic<int> pending_{0};
-    std::atomic<Link*> link_{nullptr};
+    bool working_ = false;       // a piece of work is running (under mutex_)
+    Link* link_ = nullptr;       // made by the worker (under mutex_)
+    std::atomic<int> pending_{0};  // queued, running or not yet delivered (changed on the window thread)
 };
 
 // Runs `fn` inside work and turns what it throws into the text for the technician.

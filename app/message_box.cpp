@@ -10,9 +10,21 @@ void MessageBoxSink::show(const QString& title, const QString& text) {
     box.exec();
 }
 
+bool MessageBoxSink::ask(const QString& title, const QString& question) {
+    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void PrintedMessages::show(const QString& title, const QString& text) {
     std::printf("message [%s]: %s\n", qPrintable(title), qPrintable(text));
     std::fflush(stdout);
+}
+
+bool PrintedMessages::ask(const QString& title, const QString& question) {
+    std::printf("question [%s]: %s Yes\n", qPrintable(title), qPrintable(question));
+    std::fflush(stdout);
+    return true;
 }
 
 }  // namespace kt

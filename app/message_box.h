@@ -8,12 +8,15 @@ namespace kt {
 class MessageBoxSink : public MessageSink {
 public:
     void show(const QString& title, const QString& text) override;
+    bool ask(const QString& title, const QString& question) override;
 };
 
-// Messages printed on the terminal and answered with OK at once (the autopilot).
+// Messages printed on the terminal and answered with OK (questions with Yes) at once
+// (the autopilot).
 class PrintedMessages : public MessageSink {
 public:
     void show(const QString& title, const QString& text) override;
+    bool ask(const QString& title, const QString& question) override;
 };
 
 }  // namespace kt

@@ -52,9 +52,33 @@ void Page::runDevice(DeviceWork work, std::function<void()> done,
     wizard_.device().run(this, std::move(work), std::move(finished), std::move(onFailure));
 }
 
+void Page::runLongDevice(const QString& what, DeviceWork work, std::function<void()> done,
+                         std::function<void(const QString&)> failed) {
+    longWork_ = what;
+    QPointer<Page> self(this);
+    auto over = [self] {
+        if (self) self->longWork_.clear();
+    };
+    runDevice(
+        std::move(work),
+        [over, done] {
+            over();
+            if (done) done();
+        },
+        [self, over, failed](const QString& error) {
+            over();
+            if (!self) return;
+            if (failed) {
+                failed(error);
+            } else {
+                self->deviceFailed(error);
+            }
+        });
+}
+
 void Page::onWindow(std::function<void()> update) { wizard_.device().post(this, std::move(update)); }
 
-void Page::message(const QString& text, const QString& title) { wizard_.device().message(title, text); }
+void Page::message(const QString& text, const QString& title) { wizard_.message(text, title); }
 
 void Page::deviceFailed(const QString& error) {
     message(error + QStringLiteral("\n\nCheck the connection, then find the unit again."));
@@ -91,12 +115,23 @@ bool Page::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+bool Page::confirmStop() {
+    if (longWork_.isEmpty()) return true;
+    return wizard_.device().ask(
+        QStringLiteral("Tavrin KT"),
+        QStringLiteral("The %1 is still running. Stop it now?\n\nNothing will be stored in the "
+                       "unit, and it is let go as it was before.")
+            .arg(longWork_));
+}
+
 void Page::closeEvent(QCloseEvent* event) {
-    // Closing the window ends the program after the page's unload handler has run.
+    // Closing the window ends the program after the page's unload handler has run. Running
+    // work ends at its next stop point and finishes its own steps first.
     if (!closing_ && wizard_.currentPage() == this) {
-        closing_ = true;
         event->ignore();
-        wizard_.endProgram();
+        if (!confirmStop()) return;  // "No": the work goes on as if nothing happened
+        closing_ = true;
+        wizard_.endProgram();  // also when the work ended while the question was open
         return;
     }
     event->accept();

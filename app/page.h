@@ -35,6 +35,10 @@ protected:
     // goes to deviceFailed unless `failed` is given.
     void runDevice(DeviceWork work, std::function<void()> done = {},
                    std::function<void(const QString&)> failed = {});
+    // Device work that runs for minutes (self test, tuning, harbour test, calibration):
+    // closing the window meanwhile asks before stopping it. `what` names it in the question.
+    void runLongDevice(const QString& what, DeviceWork work, std::function<void()> done = {},
+                       std::function<void(const QString&)> failed = {});
     // From device work: change widgets on the window thread.
     void onWindow(std::function<void()> update);
     // From device work or the window: a modal message that waits for OK.
@@ -48,7 +52,10 @@ protected:
 
 private:
     void setWorking(bool on);
+    // Whether the technician, asked, wants the long work stopped (true when none runs).
+    bool confirmStop();
     Wizard& wizard_;
+    QString longWork_;  // what runs for minutes now, empty when nothing does
     std::vector<std::unique_ptr<Timer>> timers_;
     int working_ = 0;
     bool closing_ = false;

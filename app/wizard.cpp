@@ -74,7 +74,7 @@ void Wizard::GoToPage(PageId next) {
 void Wizard::endProgram() {
     if (ending_) return;
     ending_ = true;
-    env_.device.cancelRunning();  // running work stops at its next pause
+    env_.device.stopRunning();  // running work ends at its next stop point
     leaveCurrent();               // the unload work queues behind it
     env_.device.whenIdle(nullptr, [this] {
         ended_ = true;
@@ -84,7 +84,13 @@ void Wizard::endProgram() {
 
 Page* Wizard::currentPage() const { return current_.data(); }
 
-void Wizard::message(const QString& text, const QString& title) { env_.device.message(title, text); }
+void Wizard::message(const QString& text, const QString& title) {
+    if (ending_) {  // nobody is there to press OK: the log keeps it
+        env_.log.WriteLog(notShownLine(text));
+        return;
+    }
+    env_.device.message(title, text);
+}
 
 void Wizard::ShowHelpFile() { kt::ShowHelpFile(env_.programFolder); }
 

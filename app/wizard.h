@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <atomic>
 #include <map>
 
 #include "app/device_runner.h"
@@ -63,12 +64,14 @@ public:
     Page* currentPage() const;
     PageId currentId() const { return currentId_; }
     bool ended() const { return ended_; }
+    // True from the moment the program is asked to end (read by device work too).
     bool ending() const { return ending_; }
     PortMap portMap() const { return PortMap(env_.settings.portDevices); }
 
     // Plain WriteLog for pages.
     void WriteLog(const QString& message) { env_.log.WriteLog(message); }
-    // A message box titled "Tavrin KT" unless told otherwise.
+    // A message box titled "Tavrin KT" unless told otherwise. Once the program is ending
+    // the message goes to the log instead: nobody is there to press OK.
     void message(const QString& text, const QString& title = QStringLiteral("Tavrin KT"));
     void ShowHelpFile();
     // Writes the installation report beside the log. A failure is told to the technician;
@@ -90,7 +93,7 @@ private:
     std::map<PageId, PageFactory> factories_;
     QPointer<Page> current_;
     PageId currentId_ = PageId::Splash;
-    bool ending_ = false;
+    std::atomic<bool> ending_{false};
     bool ended_ = false;
 };
 

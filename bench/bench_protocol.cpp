@@ -59,7 +59,8 @@ Timing channelPageLoad(Link& link, bench::PauseCountingClock& clock, bool* answe
     ChannelOverview overview;
     const ChannelLoadView view{
         [answered](const QString& active) { *answered = active != "Can't find"; },
-        [](const QString& text) { std::printf("message: %s\n", qPrintable(text)); }};
+        [](const QString& text) { std::printf("message: %s\n", qPrintable(text)); },
+        [](const QString&) {}};
     const Timing t = timed(clock, [&] {
         link.OpenPort(kUnitCom, PortProfile::ChannelPage);
         overview = readChannelOverview(link, kMaxChannels, view);

@@ -91,8 +91,11 @@ void Link::Delay(int n) {
         throw LinkError(LinkError::Kind::BadValue,
                         "A pause of " + std::to_string(n) + " x 10 ms is out of range.");
     }
-    if (cancel_) throw LinkError(LinkError::Kind::Cancelled, "Stopped.");
     clock_.sleep(Ms(n * 10));
+}
+
+void Link::stopIfAsked() {
+    if (stop_) throw WorkStopped();
 }
 
 void Link::ClosePort() {

@@ -38,7 +38,7 @@ const char* profileName(PortProfile profile);
 
 class LinkError : public std::runtime_error {
 public:
-    enum class Kind { OpenFailed, LineLost, WriteStalled, BadValue, Cancelled };
+    enum class Kind { OpenFailed, LineLost, WriteStalled, BadValue, Stopped };
     LinkError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
     Kind kind() const { return kind_; }
 
@@ -65,7 +65,7 @@ public:
     void C2B(double value);
     // Everything received since the last read; empty when nothing came.
     Reply ReadReply();
-    // Blocks for n x 10 ms (0 <= n <= 3276).
+    // Blocks for n x 10 ms (0 <= n <= 3276); never cut short.
     void Delay(int n);
     void ClosePort();
     // RELEASE, then close.
@@ -75,10 +75,14 @@ public:
     int port() const { return port_; }
     Clock& clock() { return clock_; }
 
-    // Asks running work to stop at its next pause (window closed during work).
-    void requestCancel() { cancel_ = true; }
-    void clearCancel() { cancel_ = false; }
-    bool cancelRequested() const { return cancel_; }
+    // The window was closed while work ran: the work ends at its next stop point.
+    void requestStop() { stop_ = true; }
+    void clearStop() { stop_ = false; }
+    bool stopRequested() const { return stop_; }
+    // A boundary between whole exchanges, where work may end: throws WorkStopped when a
+    // stop was asked for. Work calls it only where no command still owes value bytes and no
+    // register group is half written, so the unit is never left mid-command.
+    void stopIfAsked();
 
 protected:
     virtual void openDevice(int port, const PortOptions& options) = 0;
@@ -89,7 +93,13 @@ protected:
 private:
     Clock& clock_;
     int port_ = 0;
-    std::atomic<bool> cancel_{false};
+    std::atomic<bool> stop_{false};
+};
+
+// Work ended at a stop point because the program is closing; never shown to anyone.
+class WorkStopped : public LinkError {
+public:
+    WorkStopped() : LinkError(Kind::Stopped, "Stopped: the window was closed.") {}
 };
 
 // The two bytes C2B sends for a value, or why it cannot be sent.

@@ -11,6 +11,16 @@ QByteArray logLine(const QString& message, const QDateTime& when) {
     return "\"" + message.toLatin1() + "\",#" + stamp.toLatin1() + "#";
 }
 
+QString stoppedLine(const QString& what) {
+    return what + QStringLiteral(" stopped: the window was closed. Nothing was stored in the unit.");
+}
+
+QString notShownLine(const QString& message) {
+    QString text = message;
+    text.replace(u'\n', u' ');
+    return QStringLiteral("Not shown, the window was closed: ") + text.simplified();
+}
+
 void Log::WriteLog(const QString& message) {
     const QByteArray line = logLine(message, clock_.localNow()) + "\r\n";
     QString failure;

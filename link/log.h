@@ -13,6 +13,12 @@ namespace kt {
 // The line WriteLog appends for a message at a moment (without CR LF).
 QByteArray logLine(const QString& message, const QDateTime& when);
 
+// The one line for work that the closing of its window stopped, e.g. "Harbour test
+// stopped: the window was closed. Nothing was stored in the unit."
+QString stoppedLine(const QString& what);
+// The line that stands in for a message box once the window is closed.
+QString notShownLine(const QString& message);
+
 class Log {
 public:
     Log(QString path, const Clock& clock) : path_(std::move(path)), clock_(clock) {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "link/commands.h"
+#include "link/log.h"
 #include "link/numbers.h"
 #include "pages/commissioning/commissioning_steps.h"
 
@@ -39,6 +40,7 @@ int measureGimbalTimeout(Link& link, CommissioningView& view) {
                            .arg(kMeasurements));
         int lines = 0;
         for (int tick = 0; tick <= kMaxIntervalTick; ++tick) {
+            link.stopIfAsked();
             const bool heard = isDataLine(link.ReadReply());
             if (heard) {
                 ++lines;
@@ -82,6 +84,7 @@ double searchGain(Link& link, CommissioningView& view, RunProgress& progress,
         const double stepGain = gain;
         showStep(stepGain);
         for (int tick = 1; tick <= gimbalTimeout; ++tick) {
+            link.stopIfAsked();
             const Reply text = link.ReadReply();
             const bool heard = isDataLine(text);
             if (heard) {
@@ -124,6 +127,7 @@ void matchTxp(Link& link, CommissioningView& view, RunProgress& progress,
     std::optional<int> txp, readTxp, newTxic;
     std::optional<double> correction;
     for (;;) {
+        link.stopIfAsked();
         sentTxic = txic;
         ++result.tries;
         link.SendByte(SET_TXIC);
@@ -182,12 +186,17 @@ CalibrationResult runCalibration(Link& link, CommissioningView& view,
     link.Delay(20);
     view.log(QStringLiteral("Calibration starts.."));
     progress.add(5);
-    attention(link, 100);
-    progress.add(10);
-
-    result.GimbalTimeout = measureGimbalTimeout(link, view);
-    result.FinalGimbalGain = searchGain(link, view, progress, inputs, result.GimbalTimeout);
-    matchTxp(link, view, progress, result);
+    try {
+        attention(link, 100);
+        progress.add(10);
+        link.stopIfAsked();
+        result.GimbalTimeout = measureGimbalTimeout(link, view);
+        result.FinalGimbalGain = searchGain(link, view, progress, inputs, result.GimbalTimeout);
+        matchTxp(link, view, progress, result);
+    } catch (const WorkStopped&) {
+        view.log(stoppedLine(QStringLiteral("Calibration")));
+        throw;  // the page's unload lets go of the unit
+    }
 
     progress.set(100);
     view.setBusyPointer(false);

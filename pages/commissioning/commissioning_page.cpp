@@ -18,7 +18,7 @@ class Form8::RunView : public CommissioningView {
         : page_(&page),
           alive_(&page),
           device_(page.wizard().device()),
-          log_(page.wizard().log()),
+          wizard_(page.wizard()),
           button_(button),
           caption_(std::move(caption)),
           bar_(bar),
@@ -45,9 +45,9 @@ class Form8::RunView : public CommissioningView {
         if (status_) post([label = status_, words] { label->setText(words); });
     }
     void message(const QString& text, const QString& title) override {
-        device_.message(title, text);
+        wizard_.message(text, title);
     }
-    void log(const QString& line) override { log_.WriteLog(line); }
+    void log(const QString& line) override { wizard_.WriteLog(line); }
 
     // The run has stopped without its own ending (a failed exchange).
     void reset() {
@@ -65,7 +65,7 @@ class Form8::RunView : public CommissioningView {
     Form8* page_;
     QPointer<Form8> alive_;
     DeviceRunner& device_;
-    Log& log_;
+    Wizard& wizard_;
     QPushButton* button_;
     QString caption_;
     QProgressBar* bar_;
@@ -134,13 +134,15 @@ void Form8::harbourTest() {
     const HarbourTestInputs inputs{state().EchoFrequency, state().SelectedChannel};
     auto view = makeView(Run::HarbourTest);
     auto result = std::make_shared<HarbourTestResult>();
-    runDevice([inputs, view, result](Link& link) { *result = runHarbourTest(link, *view, inputs); },
-              [this, result] {
-                  if (result->SavedGimbalGain) SavedGimbalGain = *result->SavedGimbalGain;
-                  wizard().installation().harbour =
-                      HarbourRecord{result->passed, result->dataLines, result->SavedGimbalGain};
-              },
-              failedRun(Run::HarbourTest));
+    runLongDevice(
+        QStringLiteral("harbour test"),
+        [inputs, view, result](Link& link) { *result = runHarbourTest(link, *view, inputs); },
+        [this, result] {
+            if (result->SavedGimbalGain) SavedGimbalGain = *result->SavedGimbalGain;
+            wizard().installation().harbour =
+                HarbourRecord{result->passed, result->dataLines, result->SavedGimbalGain};
+        },
+        failedRun(Run::HarbourTest));
 }
 
 void Form8::calibrate() {
@@ -152,14 +154,16 @@ void Form8::calibrate() {
     const CalibrationInputs inputs{value(record.RXPC), value(record.GM)};
     auto view = makeView(Run::Calibration);
     auto result = std::make_shared<CalibrationResult>();
-    runDevice([inputs, view, result](Link& link) { *result = runCalibration(link, *view, inputs); },
-              [this, result] {
-                  FinalGimbalGain = result->FinalGimbalGain;
-                  CalibrationDone = true;
-                  wizard().installation().calibration = CalibrationRecord{
-                      result->FinalGimbalGain, result->TxIC, result->TXP, result->tries, false};
-              },
-              failedRun(Run::Calibration));
+    runLongDevice(
+        QStringLiteral("calibration"),
+        [inputs, view, result](Link& link) { *result = runCalibration(link, *view, inputs); },
+        [this, result] {
+            FinalGimbalGain = result->FinalGimbalGain;
+            CalibrationDone = true;
+            wizard().installation().calibration = CalibrationRecord{
+                result->FinalGimbalGain, result->TxIC, result->TXP, result->tries, false};
+        },
+        failedRun(Run::Calibration));
 }
 
 void Form8::finish() {
@@ -170,7 +174,9 @@ void Form8::finish() {
         return;
     }
     runDevice(
-        [gain = FinalGimbalGain](Link& link) { storeCalibration(link, gain); },
+        [gain = FinalGimbalGain, &log = wizard().log()](Link& link) {
+            storeCalibration(link, gain, log);
+        },
         [this] {
             if (auto& calibration = wizard().installation().calibration) calibration->stored = true;
             wizard().saveReport();  // a report that cannot be written does not hold up the end

@@ -99,9 +99,15 @@ void openCommissioning(Link& link, int devicePort, int frequency, TuningData& tu
     if (!problem.isEmpty()) view.message(problem, kMessageTitle);
 }
 
-void storeCalibration(Link& link, double finalGimbalGain) {
+void storeCalibration(Link& link, double finalGimbalGain, Log& log) {
     link.SendByte(ATTENTION);
     link.Delay(200);
+    try {
+        link.stopIfAsked();  // once the gain goes out, the calibration is stored whole
+    } catch (const WorkStopped&) {
+        log.WriteLog(stoppedLine(QStringLiteral("Storing the calibration")));
+        throw;  // the page's unload lets go of the unit
+    }
     writeGimbalGain(link, finalGimbalGain, 20);
     link.SendByte(SET_CALIBRATION_FLAG);
     link.Delay(10);

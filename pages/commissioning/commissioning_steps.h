@@ -7,6 +7,7 @@
 #include "database/records.h"
 #include "database/tuning_data.h"
 #include "link/link.h"
+#include "link/log.h"
 #include "pages/commissioning/commissioning_view.h"
 
 namespace kt {
@@ -37,6 +38,7 @@ void openCommissioning(Link& link, int devicePort, int frequency, TuningData& tu
                        RfcontRecord& record, CommissioningView& view);
 
 // "Finish" after a completed calibration: the gain, the calibration flag, then SAVE_SETTINGS.
-void storeCalibration(Link& link, double finalGimbalGain);
+// A window closed during the first pause stops it before anything is written (logged).
+void storeCalibration(Link& link, double finalGimbalGain, Log& log);
 
 }  // namespace kt

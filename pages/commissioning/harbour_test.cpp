@@ -1,6 +1,7 @@
 #include "pages/commissioning/harbour_test.h"
 
 #include "link/commands.h"
+#include "link/log.h"
 #include "pages/commissioning/commissioning_steps.h"
 
 namespace kt {
@@ -12,6 +13,8 @@ namespace {
 constexpr int kListeningPeriods = 11;
 constexpr int kMinimumLines = 3;
 constexpr std::size_t kLoggedCharacters = 15;
+const QString kStopped = QStringLiteral("Harbour test");
+
 
 // Without the unit's gain there is nothing to give back after the test, so it must not
 // change the gain at all.
@@ -28,30 +31,9 @@ void stopWithoutGain(Link& link, CommissioningView& view, RunProgress& progress)
     view.setBusyPointer(false);
 }
 
-}  // namespace
-
-HarbourTestResult runHarbourTest(Link& link, CommissioningView& view,
-                                 const HarbourTestInputs& inputs) {
-    HarbourTestResult result;
-    RunProgress progress(view);
-
-    view.setBusyPointer(true);
-    link.Delay(20);
-    view.setFinishedShown(false);
-    link.Delay(20);
-    view.setButtonRunning(true);
-    progress.set(5);
-    attention(link, 100);
-
-    link.SendByte(GET_GIMBAL_GAIN);
-    link.Delay(20);
-    progress.add(5);
-    result.SavedGimbalGain = replyByte(link.ReadReply());
-    if (!result.SavedGimbalGain) {
-        stopWithoutGain(link, view, progress);
-        return result;
-    }
-
+// The test proper: full gain, then eleven listening periods of 2 s, the unit released.
+void listenAtFullGain(Link& link, CommissioningView& view, const HarbourTestInputs& inputs,
+                      RunProgress& progress, HarbourTestResult& result) {
     // Full gain, so that any echo at all makes the unit send data lines.
     writeGimbalGain(link, 255, 100);
     progress.add(5);
@@ -68,6 +50,7 @@ HarbourTestResult runHarbourTest(Link& link, CommissioningView& view,
 
     QString collected;
     for (int period = 0; period < kListeningPeriods; ++period) {
+        link.stopIfAsked();
         link.Delay(200);
         const Reply text = link.ReadReply();
         if (isDataLine(text)) {
@@ -89,12 +72,53 @@ HarbourTestResult runHarbourTest(Link& link, CommissioningView& view,
         progress.set(0);
         view.setBusyPointer(false);
     }
+}
 
-    // The unit goes back to the gain it had before the test.
+// The unit goes back to the gain it had before the test, and to its data lines.
+void giveBackGain(Link& link, int savedGimbalGain) {
     attention(link, 100);
-    writeGimbalGain(link, *result.SavedGimbalGain, 10);
+    writeGimbalGain(link, savedGimbalGain, 10);
     link.SendByte(RELEASE);
     link.Delay(10);
+}
+
+}  // namespace
+
+HarbourTestResult runHarbourTest(Link& link, CommissioningView& view,
+                                 const HarbourTestInputs& inputs) {
+    HarbourTestResult result;
+    RunProgress progress(view);
+
+    view.setBusyPointer(true);
+    link.Delay(20);
+    view.setFinishedShown(false);
+    link.Delay(20);
+    view.setButtonRunning(true);
+    progress.set(5);
+    try {
+        attention(link, 100);
+        link.stopIfAsked();
+        link.SendByte(GET_GIMBAL_GAIN);
+        link.Delay(20);
+        progress.add(5);
+        result.SavedGimbalGain = replyByte(link.ReadReply());
+        link.stopIfAsked();
+    } catch (const WorkStopped&) {
+        view.log(stoppedLine(kStopped));
+        throw;  // nothing changed yet; the page's unload lets go of the unit
+    }
+    if (!result.SavedGimbalGain) {
+        stopWithoutGain(link, view, progress);
+        return result;
+    }
+    try {
+        listenAtFullGain(link, view, inputs, progress, result);
+    } catch (const WorkStopped&) {
+        giveBackGain(link, *result.SavedGimbalGain);
+        view.log(stoppedLine(kStopped));
+        throw;
+    }
+    giveBackGain(link, *result.SavedGimbalGain);
     view.setButtonRunning(false);
     view.setBusyPointer(false);
     return result;

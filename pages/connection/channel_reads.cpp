@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "link/commands.h"
+#include "link/log.h"
 
 namespace kt {
 
@@ -27,6 +28,12 @@ int channelsToRead(int channelCount) {
 int frequencyOf(const Reply& reply) {
     const int code = replyByte(reply).value_or(0);
     return code == 255 ? 0 : code;
+}
+
+// Leave the unit on the channel it had, unless the technician picks another.
+void backToActiveChannel(Link& link, int activeChannel) {
+    attention(link, 60);
+    selectChannel(link, activeChannel);
 }
 
 }  // namespace
@@ -54,24 +61,28 @@ ChannelOverview readChannelOverview(Link& link, int channelCount, const ChannelL
         overview.activeChannel = 0;
     }
 
-    for (int c = 0; c < channelsToRead(channelCount); ++c) {
-        attention(link, 50);
-        selectChannel(link, c);
-        link.SendByte(cmd::GET_CHANNEL_FREQUENCY);
-        link.Delay(40);
-        overview.frequency[c] = frequencyOf(link.ReadReply());
+    try {
+        for (int c = 0; c < channelsToRead(channelCount); ++c) {
+            link.stopIfAsked();
+            attention(link, 50);
+            selectChannel(link, c);
+            link.SendByte(cmd::GET_CHANNEL_FREQUENCY);
+            link.Delay(40);
+            overview.frequency[c] = frequencyOf(link.ReadReply());
+        }
+        ScanCalibration(link, channelCount, overview);
+    } catch (const WorkStopped&) {
+        backToActiveChannel(link, overview.activeChannel);
+        view.log(stoppedLine(QStringLiteral("Reading the channels")));
+        throw;
     }
-
-    ScanCalibration(link, channelCount, overview);
-
-    // Leave the unit on the channel it had, unless the technician picks another.
-    attention(link, 60);
-    selectChannel(link, overview.activeChannel);
+    backToActiveChannel(link, overview.activeChannel);
     return overview;
 }
 
 void ScanCalibration(Link& link, int channelCount, ChannelOverview& overview) {
     for (int c = 0; c < channelsToRead(channelCount); ++c) {
+        link.stopIfAsked();
         attention(link, 60);
         selectChannel(link, c);
         link.SendByte(cmd::GET_CALIBRATION_FLAG);

@@ -22,10 +22,12 @@ struct ChannelOverview {
 struct ChannelLoadView {
     std::function<void(const QString&)> showActiveChannel;  // Label18: "3", or "Can't find"
     std::function<void(const QString&)> tell;               // a message that waits for OK
+    std::function<void(const QString&)> log;
 };
 
 // Form_Load on the open port: active channel, frequencies, calibration flags of the first
-// `channelCount` channels, then the active channel made current again. ~21 s.
+// `channelCount` channels, then the active channel made current again. ~21 s. A closed
+// window ends it after the channel being read, with the active channel made current again.
 ChannelOverview readChannelOverview(Link& link, int channelCount, const ChannelLoadView& view);
 
 // Calibration flags of the first `channelCount` channels, into `overview`.

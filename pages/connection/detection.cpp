@@ -6,17 +6,17 @@ namespace kt {
 
 namespace {
 
-// Runs one port's probe; an error means the port has nothing to say. Only a stop asked
-// for by the program (window closed) goes on up, with the port closed behind it.
+// Runs one port's probe whole, so a unit that answered is released again; an error means
+// the port has nothing to say. A closed window ends the scan between two ports.
 template <typename Probe>
 void probePort(Link& link, int port, Probe probe) {
+    link.stopIfAsked();
     try {
         link.OpenPort(port, PortProfile::Probe);
         probe();
         link.ClosePort();
-    } catch (const LinkError& error) {
+    } catch (const LinkError&) {
         link.ClosePort();
-        if (error.kind() == LinkError::Kind::Cancelled) throw;
     }
 }
 

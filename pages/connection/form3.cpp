@@ -73,14 +73,19 @@ void Form3::detectionTick() {
     Log& log = wizard().log();
     runDevice(
         [this, ports = freePorts_, lookForUnit, lookForGps, &log](Link& link) {
-            if (lookForUnit) {
-                scanForUnit(link, log, ports, [this](const UnitAnswer& answer) {
-                    onWindow([this, answer] { showUnit(answer); });
-                });
-            }
-            if (lookForGps) {
-                scanForGps(link, ports,
-                           [this](int port) { onWindow([this, port] { showGps(port); }); });
+            try {
+                if (lookForUnit) {
+                    scanForUnit(link, log, ports, [this](const UnitAnswer& answer) {
+                        onWindow([this, answer] { showUnit(answer); });
+                    });
+                }
+                if (lookForGps) {
+                    scanForGps(link, ports,
+                               [this](int port) { onWindow([this, port] { showGps(port); }); });
+                }
+            } catch (const WorkStopped&) {
+                log.WriteLog(stoppedLine(QStringLiteral("Port detection")));
+                throw;
             }
         },
         [this] { finishTick(); }, [this](const QString&) { finishTick(); });

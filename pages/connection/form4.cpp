@@ -34,10 +34,11 @@ void Form4::load() {
     setWindowTitle(kLoadingCaption);
     const int port = state().DevicePort;
     const int channelCount = state().ChannelCount;
-    DeviceRunner& device = wizard().device();
+    Wizard& program = wizard();
     const ChannelLoadView view{
         [this](const QString& text) { onWindow([this, text] { ui_->Label18->setText(text); }); },
-        [&device](const QString& text) { device.message(kCaption, text); }};
+        [&program](const QString& text) { program.message(text, kCaption); },
+        [&program](const QString& line) { program.WriteLog(line); }};
     auto overview = std::make_shared<ChannelOverview>();
     runDevice(
         [=](Link& link) {

@@ -88,13 +88,13 @@ void writePot(Link& link, int command, int pot) {
 void tunefilter(Link& link, TuningValues& v, TuningReport& report, const SweepFilter& filter) {
     std::optional<int>& best = v.*filter.best;
     report.sweepStarted(filter.number, v.PotHigh, v.PotLow);
+    SilenceWatch silence("tuning sweep of filter " + std::to_string(filter.number));
     int readings = 0;
     int bestReading = 0;
-    bool swept = false;
     // A window of one position has no span; it moves the bar by the whole step.
     const double step = filter.progressStep / std::max(v.PotSpan, 1);
     for (int pot = v.PotHigh; pot >= v.PotLow; --pot) {
-        swept = true;
+        link.stopIfAsked();
         writePot(link, filter.tune1, pot);
         writePot(link, filter.tune2, pot);
         link.SendByte(cmd::LOAD_SPI);
@@ -117,18 +117,32 @@ void tunefilter(Link& link, TuningValues& v, TuningReport& report, const SweepFi
                                 .arg(pot)
                                 .arg(QString::fromStdString(describeReply(reply))));
         }
+        silence.position(!reply.empty(), replyWord(reply).has_value());
         if (v.progress <= filter.progressLimit) {
             v.progress += step;
             report.progress(v.progress);
         }
     }
-    if (swept && readings == 0) {
-        throw UnitNotAnswering("no readable RF amplitude reply in the whole sweep of filter " +
-                               std::to_string(filter.number));
-    }
+    silence.sweepEnded();
 }
 
 }  // namespace
+
+void SilenceWatch::position(bool replied, bool readable) {
+    ++positions_;
+    readAny_ = readAny_ || readable;
+    silentRun_ = replied ? 0 : silentRun_ + 1;
+    if (silentRun_ < kSilentPositions) return;
+    throw UnitNotAnswering("no reply at " + std::to_string(kSilentPositions) +
+                           " positions in a row of the " + sweep_);
+}
+
+void SilenceWatch::sweepEnded() const {
+    if (silentRun_ > 0) throw UnitNotAnswering("no reply at the end of the " + sweep_);
+    if (positions_ > 0 && !readAny_) {
+        throw UnitNotAnswering("no readable RF amplitude reply in the whole " + sweep_);
+    }
+}
 
 void tunefilter1(Link& link, TuningValues& values, TuningReport& report) {
     tunefilter(link, values, report,
@@ -143,17 +157,20 @@ void tunefilter2(Link& link, TuningValues& values, TuningReport& report) {
 AveragedAmplitude AvgRFamp(Link& link, int amplitudeSettleDelay) {
     long sum = 0;
     int readable = 0;
+    int replied = 0;
     for (int sample = 0; sample < 16; ++sample) {
         link.SendByte(cmd::GET_RF_AMPLITUDE);
         link.Delay(amplitudeSettleDelay);
-        if (const std::optional<int> reading = replyWord(link.ReadReply())) {
+        const Reply reply = link.ReadReply();
+        if (!reply.empty()) ++replied;
+        if (const std::optional<int> reading = replyWord(reply)) {
             sum += *reading;
             ++readable;
         }
     }
-    if (readable == 0) return {std::nullopt, 0};
+    if (readable == 0) return {std::nullopt, 0, replied};
     // Averaged over the replies that were readings (all sixteen from a healthy unit).
-    return {static_cast<double>(sum) / readable / 4095 * 2.5, readable};
+    return {static_cast<double>(sum) / readable / 4095 * 2.5, readable, replied};
 }
 
 }  // namespace kt

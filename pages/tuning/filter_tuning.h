@@ -3,6 +3,7 @@
 // sweep window, the tune-pot sweeps and the averaged amplitude reading.
 
 #include <optional>
+#include <string>
 
 #include "database/records.h"
 #include "link/link.h"
@@ -34,9 +35,29 @@ SweepWindow sweepWindow(double tunePot);
 // The page values of a fresh tuning page: pots, dividers and window for the band.
 TuningValues tuningValues(int echoFrequency, const RfcontRecord& band, int amplitudeSettleDelay);
 
+// A unit that stops answering part-way through a sweep is taken for a silent one, and the
+// tuning ends before anything more is written to the unit or stored in it: five positions
+// in a row without any reply, or a sweep whose last position got none, throw
+// UnitNotAnswering; so does a sweep without one reading. A reply that is no reading shows
+// the unit is still there and does not count as silence.
+class SilenceWatch {
+  public:
+    explicit SilenceWatch(std::string sweep) : sweep_(std::move(sweep)) {}
+    // One position of the sweep: whether anything came back, and whether it was a reading.
+    void position(bool replied, bool readable);
+    void sweepEnded() const;
+
+    static constexpr int kSilentPositions = 5;
+
+  private:
+    std::string sweep_;  // "tuning sweep of filter 1"
+    int positions_ = 0;
+    int silentRun_ = 0;
+    bool readAny_ = false;
+};
+
 // Steps both tune pots of one filter through the window and keeps the position with the
-// largest reading in BestPot1 / BestPot2. Throws UnitNotAnswering when positions were swept
-// but not one reply was a reading.
+// largest reading in BestPot1 / BestPot2. Throws UnitNotAnswering as SilenceWatch says.
 void tunefilter1(Link& link, TuningValues& values, TuningReport& report);
 void tunefilter2(Link& link, TuningValues& values, TuningReport& report);
 
@@ -44,6 +65,7 @@ void tunefilter2(Link& link, TuningValues& values, TuningReport& report);
 struct AveragedAmplitude {
     std::optional<double> volts;
     int readable = 0;  // how many of the sixteen replies were readings
+    int replied = 0;   // how many brought anything at all
 };
 AveragedAmplitude AvgRFamp(Link& link, int amplitudeSettleDelay);
 

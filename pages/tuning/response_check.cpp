@@ -67,17 +67,17 @@ std::vector<ResponsePoint> responseSweep(Link& link, int filter, const TuningVal
                                          TuningReport& report) {
     std::vector<ResponsePoint> points;
     const double fEnd = 2.0 * v.EchoFrequency;
-    int readable = 0;
+    SilenceWatch silence("response sweep of filter " + std::to_string(filter));
     int n = 0;
     double f = 0.5 * v.EchoFrequency;
     do {
+        link.stopIfAsked();
         link.SendByte(cmd::SET_TEST_FREQUENCY);
         link.Delay(2);
         link.C2B(testFrequencyDivider(f));
         link.SendByte(cmd::LOAD_CONTROLS);
         link.Delay(10);
         const AveragedAmplitude amplitude = AvgRFamp(link, v.amplitudeSettleDelay);
-        readable += amplitude.readable;
         if (amplitude.volts) {
             const ResponsePoint point{f, *amplitude.volts};
             points.push_back(point);
@@ -95,14 +95,11 @@ std::vector<ResponsePoint> responseSweep(Link& link, int filter, const TuningVal
                                 .arg(n)
                                 .arg(formatDecimals(f, 3)));
         }
+        silence.position(amplitude.replied > 0, amplitude.readable > 0);
         f *= 1.01;
         ++n;
     } while (f < fEnd);
-    if (readable == 0) {
-        throw UnitNotAnswering(
-            "no readable RF amplitude reply in the whole response sweep of filter " +
-            std::to_string(filter));
-    }
+    silence.sweepEnded();
     return points;
 }
 

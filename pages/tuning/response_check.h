@@ -32,7 +32,7 @@ bool qMatches(double calQ, double qval);
 int correctedQPot(double qval, double calQ, double qPot, TuningReport& report);
 
 // Runs the check of filter 1 or 2 (any other number counts as 2) and sets FinalQ1 or
-// FinalQ2. Throws UnitNotAnswering when a whole sweep gave no readable amplitude.
+// FinalQ2. Throws UnitNotAnswering when a sweep's unit falls silent (SilenceWatch).
 void BodePlot(Link& link, int filter, TuningValues& values, TuningReport& report);
 
 // Writes FinalQ1 (filter 1) or FinalQ2 to the filter's Q pot.

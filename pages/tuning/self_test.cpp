@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "link/commands.h"
+#include "link/log.h"
 #include "link/numbers.h"
 #include "pages/tuning/register_load.h"
 
@@ -54,6 +55,7 @@ class Measurer {
     Measurer(Link& link, SelfTestReport& report) : link_(link), report_(report) {}
 
     Measurement measure(int command) {
+        link_.stopIfAsked();
         link_.SendByte(command);
         link_.Delay(50);
         const Reply reply = link_.ReadReply();
@@ -83,6 +85,7 @@ void captureRunningOutput(Link& link, SelfTestReport& report, int& progress) {
     link.SendByte(cmd::RELEASE);
     link.Delay(100);
     for (int read = 0; read < 10; ++read) {
+        link.stopIfAsked();
         const Reply reply = link.ReadReply();
         link.Delay(50);
         report.WriteLog(latin1(reply));
@@ -94,6 +97,7 @@ void captureRunningOutput(Link& link, SelfTestReport& report, int& progress) {
 void stopAndSetUpForMeasuring(Link& link, SelfTestReport& report) {
     link.SendByte(cmd::ATTENTION);
     link.Delay(100);
+    link.stopIfAsked();
     link.SendByte(cmd::SET_RF_CONTROL);
     link.Delay(2);
     link.SendByte(2);
@@ -134,10 +138,10 @@ void measureRepeatedly(Measurer& measurer, SelfTestReport& report, const QString
     }
 }
 
-}  // namespace
-
-SelfTestResult tuneandselftest(Link& link, const JamRecord& jam, const TuningRegisters& tuning,
-                               SelfTestReport& report) {
+// Stops only between whole steps: after the register load, a read of the running output
+// or a measurement.
+SelfTestResult selfTest(Link& link, const JamRecord& jam, const TuningRegisters& tuning,
+                        SelfTestReport& report) {
     report.WriteLog(loadJamValues2Flash(link, LoadForm::SelfTest, jam, tuning));
     int progress = 10;
     report.progress(progress);
@@ -162,6 +166,18 @@ SelfTestResult tuneandselftest(Link& link, const JamRecord& jam, const TuningReg
     report.passed();
     link.Delay(50);
     return SelfTestResult::Passed;
+}
+
+}  // namespace
+
+SelfTestResult tuneandselftest(Link& link, const JamRecord& jam, const TuningRegisters& tuning,
+                               SelfTestReport& report) {
+    try {
+        return selfTest(link, jam, tuning, report);
+    } catch (const WorkStopped&) {
+        report.WriteLog(stoppedLine(QStringLiteral("Self test")));
+        throw;  // the page's unload lets go of the unit
+    }
 }
 
 }  // namespace kt

@@ -73,7 +73,8 @@ void Form5::tuneandselftest() {
     auto outcome = std::make_shared<Outcome>();
     auto report = std::make_shared<PageReport>(
         wizard(), [this](std::function<void()> update) { onWindow(std::move(update)); }, *ui_);
-    runDevice(
+    runLongDevice(
+        QStringLiteral("self test"),
         [jam, tuning, outcome, report](Link& link) {
             try {
                 outcome->result = kt::tuneandselftest(link, jam, tuning, *report);

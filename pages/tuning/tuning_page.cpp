@@ -177,12 +177,15 @@ void Form7::tuneAll() {
     const RfcontRecord band = s.RfcontRecord;
     const JamRecord jam = s.JamRecord;
     const int powerCode = s.PowerCode;
-    runDevice([run, report, band, jam, powerCode](
-                  Link& link) { runTuningSequence(link, *run, band, jam, powerCode, *report); },
-              [this, run, kept] {
-                  wizard().installation().tuning = reportedRun(*kept, *run);
-                  finished(*run);
-              });
+    runLongDevice(
+        QStringLiteral("tuning"),
+        [run, report, band, jam, powerCode](Link& link) {
+            runTuningSequence(link, *run, band, jam, powerCode, *report);
+        },
+        [this, run, kept] {
+            wizard().installation().tuning = reportedRun(*kept, *run);
+            finished(*run);
+        });
 }
 
 void Form7::finished(const TuningRun& run) {

@@ -1,6 +1,7 @@
 #include "pages/tuning/tuning_sequence.h"
 
 #include "link/commands.h"
+#include "link/log.h"
 #include "link/numbers.h"
 #include "pages/tuning/filter_tuning.h"
 #include "pages/tuning/register_load.h"
@@ -102,6 +103,7 @@ void tuneAndCheck(Link& link, TuningRun& run, const RfcontRecord& band, const Ja
     TuningRegisters& r = run.registers;
     link.Delay(50);
     setProgress(v, report, 5);
+    link.stopIfAsked();
 
     r = startingRegisters(v, band);
     loadRegisters(link, run, jam, report);
@@ -130,6 +132,7 @@ void tuneAndCheck(Link& link, TuningRun& run, const RfcontRecord& band, const Ja
     BodePlot(link, 2, v, report);
     report.checked(4);
 
+    link.stopIfAsked();  // the last point before anything is stored
     finalRegisters(r, v, band, jam, powerCode);
     loadRegisters(link, run, jam, report);
     setProgress(v, report, 90);
@@ -158,6 +161,9 @@ void runTuningSequence(Link& link, TuningRun& run, const RfcontRecord& band, con
     } catch (const RegisterLoadRefused& refused) {
         run.outcome = TuningRun::Outcome::Refused;
         run.why = QString::fromStdString(refused.what());
+    } catch (const WorkStopped&) {
+        report.WriteLog(stoppedLine(QStringLiteral("Tuning")));
+        throw;  // the page's unload lets go of the unit
     }
 }
 

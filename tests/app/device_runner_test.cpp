@@ -9,6 +9,7 @@
 
 #include "app/device_runner.h"
 #include "sim/memory_link.h"
+#include "sim/virtual_clock.h"
 
 using namespace kt;
 
@@ -19,6 +20,7 @@ public:
         onThread = QThread::currentThread();
         texts.push_back(text);
     }
+    bool ask(const QString&, const QString&) override { return true; }
     QThread* onThread = nullptr;
     std::vector<QString> texts;
 };
@@ -71,28 +73,73 @@ TEST(ThreadedRunner, FailureComesBackAsText) {
     EXPECT_TRUE(error.contains("COM9"));
 }
 
-TEST(ThreadedRunner, CancelStopsRunningWorkAtItsNextPause) {
+TEST(ThreadedRunner, AStopEndsRunningWorkAtItsNextStopPoint) {
     RealClock clock;
     sim::SimPorts ports;
     CountingMessages messages;
     ThreadedRunner threaded([&] { return std::make_unique<sim::MemoryLink>(clock, ports); }, messages);
     DeviceRunner& runner = threaded;
-    std::atomic<int> pauses = 0;
-    bool failed = false, unloadRan = false;
+    std::atomic<int> exchanges = 0;
+    std::atomic<bool> stopAsked = false;
+    bool failed = false, unloadRan = false, unloadSawStop = true;
     runner.run(nullptr, [&](Link& link) {
         for (int i = 0; i < 1000; ++i) {
+            link.stopIfAsked();
             link.Delay(1);
-            ++pauses;
+            if (stopAsked) link.Delay(1);  // asked in the middle: the exchange still ends whole
+            ++exchanges;
         }
     }, {}, [&](const QString&) { failed = true; });
     runner.run(nullptr, [&](Link& link) {
-        link.Delay(1);  // the work queued behind (an unload) still runs
+        unloadSawStop = link.stopRequested();  // the stop was for the running work only
+        link.Delay(1);
         unloadRan = true;
     });
-    while (pauses == 0) QThread::msleep(1);  // the work is running
-    runner.cancelRunning();
+    while (exchanges == 0) QThread::msleep(1);  // the work is running
+    runner.stopRunning();
+    stopAsked = true;
     spinUntil([&] { return !runner.busy(); });
     EXPECT_TRUE(failed);
-    EXPECT_LT(pauses, 1000);
+    EXPECT_LT(exchanges, 1000);
     EXPECT_TRUE(unloadRan);
+    EXPECT_FALSE(unloadSawStop);
+}
+
+TEST(ThreadedRunner, IdleComesWithTheLastResultNotBefore) {
+    RealClock clock;
+    sim::SimPorts ports;
+    CountingMessages messages;
+    ThreadedRunner threaded([&] { return std::make_unique<sim::MemoryLink>(clock, ports); }, messages);
+    DeviceRunner& runner = threaded;
+    bool resultHandled = false, idleBeforeResult = false, idleSeen = false;
+    QObject::connect(&threaded, &ThreadedRunner::idle, [&] {
+        idleSeen = true;
+        idleBeforeResult = idleBeforeResult || !resultHandled;
+    });
+    runner.run(nullptr, [](Link& link) { link.Delay(1); }, [&] {
+        EXPECT_TRUE(runner.busy()) << "still counted busy while its result is handled";
+        resultHandled = true;
+    });
+    spinUntil([&] { return idleSeen; });
+    EXPECT_TRUE(resultHandled);
+    EXPECT_FALSE(idleBeforeResult);
+}
+
+TEST(InlineRunner, WorkAskedForWhileWorkRunsWaitsItsTurn) {
+    sim::VirtualClock clock;
+    sim::SimPorts ports;
+    sim::MemoryLink link(clock, ports);
+    CountingMessages messages;
+    InlineRunner inlineRunner(link, messages);
+    DeviceRunner& runner = inlineRunner;
+    std::vector<std::string> order;
+    runner.run(nullptr, [&](Link&) {
+        order.push_back("work starts");
+        runner.run(nullptr, [&](Link&) { order.push_back("unload"); });
+        runner.whenIdle(nullptr, [&] { order.push_back("idle"); });
+        order.push_back("work ends");
+    }, [&] { order.push_back("work's result"); });
+    EXPECT_EQ(order, (std::vector<std::string>{"work starts", "work ends", "work's result",
+                                                "unload", "idle"}));
+    EXPECT_FALSE(runner.busy());
 }

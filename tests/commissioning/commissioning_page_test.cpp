@@ -346,6 +346,7 @@ class CloseOnFirstMessage : public MessageSink {
         texts.push_back(text);
         if (texts.size() == 1 && wizard && wizard->currentPage()) wizard->currentPage()->close();
     }
+    bool ask(const QString&, const QString&) override { return true; }
     Wizard* wizard = nullptr;
     std::vector<QString> texts;
 };
@@ -391,5 +392,8 @@ TEST(CommissioningPageOnTheWorker, ClosingTheWindowDuringTheCalibrationLetsGoOfT
     const std::vector<int> bytes = link->trace().bytes();
     EXPECT_EQ(bytes.back(), cmd::RELEASE);
     EXPECT_EQ(unit.working().registers.count(cmd::SET_TXIC), 0u) << "stopped before matching TXP";
-    EXPECT_EQ(unit.loaded(cmd::SET_GIMBAL_GAIN), 254) << "the maximum was never written";
+    // The gain step the message belongs to goes out whole before the work stops.
+    EXPECT_EQ(unit.loaded(cmd::SET_GIMBAL_GAIN), 255);
+    EXPECT_TRUE(unit.released());
+    EXPECT_EQ(unit.stored(), sim::UnitSettings{}) << "nothing is stored after a close";
 }

@@ -22,6 +22,10 @@ class KeptMessages : public MessageSink {
     void show(const QString& title, const QString& text) override {
         shown.push_back(title + QStringLiteral(": ") + text);
     }
+    bool ask(const QString& title, const QString& question) override {
+        shown.push_back(title + QStringLiteral(": ") + question);
+        return true;
+    }
     std::vector<QString> shown;
 };
 

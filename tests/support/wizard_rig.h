@@ -32,7 +32,13 @@ public:
         shown.push_back({title, text});
         if (whileOpen) whileOpen(Shown{title, text});
     }
+    bool ask(const QString& title, const QString& question) override {
+        questions.push_back({title, question});
+        return answer;
+    }
     std::vector<Shown> shown;
+    std::vector<Shown> questions;  // Yes/No questions, answered with `answer`
+    bool answer = true;
     // Runs while a message waits for OK (a test can let time pass there, as a modal box does).
     std::function<void(const Shown&)> whileOpen;
     std::vector<QString> texts() const;

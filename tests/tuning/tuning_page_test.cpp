@@ -2,6 +2,7 @@
 // corrected and failing response checks, a unit that stops answering, refused loads, and
 // the plots.
 
+#include "pages/tuning/filter_tuning.h"
 #include "pages/tuning/tuning_page.h"
 
 #include <gtest/gtest.h>
@@ -410,11 +411,10 @@ TEST(Form7, AUnitThatStopsAnsweringStopsTheTuningBeforeAnythingIsStored) {
     EXPECT_NE(std::find(f.events.begin(), f.events.end(), "Check2"), f.events.end());
     EXPECT_EQ(std::find(f.events.begin(), f.events.end(), "Check3"), f.events.end());
     const std::vector<QString> steps = f.steps();
-    EXPECT_EQ(
-        steps.back(),
-        "Tuning stopped, nothing stored: no readable RF amplitude reply in the whole sweep of "
-        "filter 2");
-    EXPECT_EQ(f.logged("No readable RF amplitude reply @Pot="), 81);
+    EXPECT_EQ(steps.back(),
+              "Tuning stopped, nothing stored: no reply at 5 positions in a row of the tuning "
+              "sweep of filter 2");
+    EXPECT_EQ(f.logged("No readable RF amplitude reply @Pot="), SilenceWatch::kSilentPositions);
     EXPECT_EQ(f.traceAfterLoad().find("116 200 112"), std::string::npos);
     sim::UnitSettings untouched;
     untouched.activeChannel = 1;

@@ -20,18 +20,28 @@ int readFrequency(Link& link, int channel) {
 
 }  // namespace
 
-ChannelReadings readChannels(Link& link, const std::function<void(const QString&)>& message) {
+ChannelReadings readChannels(Link& link, Log& log,
+                             const std::function<void(const QString&)>& message) {
     ChannelReadings readings;
     readings.activeChannel = tool::readActiveChannel(link);
     if (readings.activeChannel && *readings.activeChannel > 3) {
         message(QStringLiteral("Channel number outof range.Channel set to 1.Please restart KT"));
         readings.activeChannel = 0;
     }
-    for (int channel = 0; channel < kChannelCount; ++channel) {
-        readings.frequency[channel] = readFrequency(link, channel);
+    // Reading the frequencies changes the current channel: the starting one is put back,
+    // also when the window is closed between two channels.
+    const int starting = readings.activeChannel.value_or(0);
+    try {
+        for (int channel = 0; channel < kChannelCount; ++channel) {
+            link.stopIfAsked();
+            readings.frequency[channel] = readFrequency(link, channel);
+        }
+    } catch (const WorkStopped&) {
+        tool::selectChannel(link, starting);
+        log.WriteLog(stoppedLine(QStringLiteral("Reading the channels")));
+        throw;
     }
-    // Reading the frequencies changed the current channel: put the starting one back.
-    tool::selectChannel(link, readings.activeChannel.value_or(0));
+    tool::selectChannel(link, starting);
     return readings;
 }
 

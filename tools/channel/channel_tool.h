@@ -21,7 +21,8 @@ struct ChannelReadings {
 
 // Window load, from ATTENTION to the starting channel made current again. `message` shows
 // a modal box and returns on OK.
-ChannelReadings readChannels(Link& link, const std::function<void(const QString&)>& message);
+ChannelReadings readChannels(Link& link, Log& log,
+                             const std::function<void(const QString&)>& message);
 
 // FINISH: the chosen channel index made current, and the choice logged.
 void applyChannel(Link& link, Log& log, int index);

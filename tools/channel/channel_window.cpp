@@ -24,8 +24,9 @@ void ChannelWindow::load() {
     auto readings = std::make_shared<channel::ChannelReadings>();
     readUnit(
         port,
-        [this, readings](Link& link) {
-            *readings = channel::readChannels(link, [this](const QString& text) { message(text); });
+        [this, readings, &log = env().log](Link& link) {
+            *readings =
+                channel::readChannels(link, log, [this](const QString& text) { message(text); });
         },
         [this, readings] { fill(*readings); });
 }

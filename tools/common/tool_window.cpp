@@ -76,6 +76,10 @@ void ToolWindow::runDevice(DeviceWork work, std::function<void()> done) {
 }
 
 void ToolWindow::message(const QString& text) {
+    if (ending_) {  // nobody is there to press OK: the log keeps it
+        env_.log.WriteLog(notShownLine(text));
+        return;
+    }
     env_.device.message(kTitle, text);
 }
 
@@ -99,7 +103,7 @@ void ToolWindow::endTool() {
     if (ending_) return;
     ending_ = true;
     updateControls();
-    if (env_.device.busy()) env_.device.cancelRunning();  // running work stops at its next pause
+    if (env_.device.busy()) env_.device.stopRunning();  // running work ends at its next stop point
     auto unload = [opened = portOpened_, work = unloadWork()](Link& link) {
         if (*opened) work(link);
     };

@@ -87,7 +87,7 @@ class ToolWindow : public QWidget {
     // Set by the worker itself: the unload, queued behind, sees it however the window
     // thread is lagging.
     std::shared_ptr<std::atomic<bool>> portOpened_ = std::make_shared<std::atomic<bool>>(false);
-    bool ending_ = false;
+    std::atomic<bool> ending_{false};  // read by device work too (message)
     bool ended_ = false;
     bool finishPathDone_ = false;
     bool completed_ = false;

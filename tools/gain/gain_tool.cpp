@@ -6,10 +6,14 @@
 
 namespace kt::gain {
 
-GainReadings readGain(Link& link) {
+namespace {
+
+// Stops only between the three queries.
+GainReadings readEverything(Link& link) {
     GainReadings readings;
     readings.activeChannel = tool::readActiveChannel(link);
 
+    link.stopIfAsked();
     tool::attentionAndDiscard(link, 100);
     link.SendText(' ');
     tool::selectChannel(link, readings.activeChannel.value_or(0));
@@ -18,12 +22,24 @@ GainReadings readGain(Link& link) {
     link.Delay(50);
     readings.frequency = replyByte(link.ReadReply());
 
+    link.stopIfAsked();
     tool::attentionAndDiscard(link, 100);
     link.SendText(' ');
     link.SendByte(cmd::GET_GIMBAL_GAIN);
     link.Delay(100);
     readings.previousGain = replyByte(link.ReadReply());
     return readings;
+}
+
+}  // namespace
+
+GainReadings readGain(Link& link, Log& log) {
+    try {
+        return readEverything(link);
+    } catch (const WorkStopped&) {
+        log.WriteLog(stoppedLine(QStringLiteral("Reading the unit")));
+        throw;  // the unload lets go of the unit
+    }
 }
 
 double raisedGain(std::optional<double> currentGain) {

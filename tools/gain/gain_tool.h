@@ -16,7 +16,7 @@ struct GainReadings {
 };
 
 // Window load, from ATTENTION to the gain in force, on an open link.
-GainReadings readGain(Link& link);
+GainReadings readGain(Link& link, Log& log);
 
 // CurrentGain after "+" and "-": a 10 % step that keeps its fraction, from within limits
 // that keep every written byte in 4..253. An empty gain counts as 0.

@@ -26,7 +26,7 @@ void GainWindow::load() {
     const int port = readDevicePort(env());
     auto readings = std::make_shared<gain::GainReadings>();
     readUnit(
-        port, [readings](Link& link) { *readings = gain::readGain(link); },
+        port, [readings, &log = env().log](Link& link) { *readings = gain::readGain(link, log); },
         [this, readings] { fill(*readings); });
 }
 
