@@ -46,6 +46,7 @@ void SimUnit::powerCycle() {
     released_ = true;
     awaiting_ = 0;
     valueBytesLeft_ = 0;
+    selectPending_ = false;
 }
 
 void SimUnit::opened(Ms now, const PortOptions& options) {
@@ -65,7 +66,15 @@ bool SimUnit::unplugged() const {
     return faults_.unplugAfterBytes >= 0 && bytesReceived_ >= faults_.unplugAfterBytes;
 }
 
+bool SimUnit::midExchange() const {
+    const bool registersWaiting = std::any_of(pending_.begin(), pending_.end(), [](const auto& p) {
+        return p.first != SELECT_CHANNEL;
+    });
+    return valueBytesLeft_ > 0 || selectPending_ || registersWaiting;
+}
+
 void SimUnit::receive(std::uint8_t byte, Ms now) {
+    arrivedMid_.push_back(midExchange());
     ++bytesReceived_;
     emitDataLines(now);
     if (valueBytesLeft_ > 0) {
@@ -119,7 +128,10 @@ void SimUnit::command(std::uint8_t code, Ms now) {
             stored_ = working_;
             if (onSave) onSave(stored_);
             break;
-        case APPLY_CHANNEL: working_.activeChannel = pending_.count(SELECT_CHANNEL) ? pending_[SELECT_CHANNEL] : working_.activeChannel; break;
+        case APPLY_CHANNEL:
+            selectPending_ = false;
+            if (pending_.count(SELECT_CHANNEL)) working_.activeChannel = pending_[SELECT_CHANNEL];
+            break;
         default: break;  // unknown codes are ignored, as the unit does
     }
 }
@@ -127,7 +139,10 @@ void SimUnit::command(std::uint8_t code, Ms now) {
 void SimUnit::value(std::uint8_t code, int v, Ms /*now*/) {
     const int channel = currentChannel();
     switch (code) {
-        case SELECT_CHANNEL: pending_[SELECT_CHANNEL] = v; return;
+        case SELECT_CHANNEL:
+            pending_[SELECT_CHANNEL] = v;
+            selectPending_ = true;
+            return;
         case SET_CHANNEL_FREQUENCY:
             if (channel >= 0) working_.frequency[channel] = v;
             return;
@@ -166,8 +181,13 @@ int SimUnit::currentChannel() const {
     return (c >= 0 && c < 4) ? c : -1;
 }
 
+bool SimUnit::silentNow() const {
+    return faults_.silent ||
+           (faults_.silentAfterBytes >= 0 && bytesReceived_ >= faults_.silentAfterBytes);
+}
+
 void SimUnit::reply(const std::string& text, Ms now) {
-    if (faults_.silent || !open_) return;
+    if (silentNow() || !open_) return;
     std::string answer = text;
     if (faults_.garbage) {
         for (char& c : answer) {
@@ -185,7 +205,7 @@ void SimUnit::replyWord(int word, Ms now) {
 }
 
 void SimUnit::emitDataLines(Ms now) {
-    if (!released_ || !open_ || faults_.silent || faults_.noDataLines) {
+    if (!released_ || !open_ || silentNow() || faults_.noDataLines) {
         nextDataLine_ = std::max(nextDataLine_, now);  // no backlog once lines flow again
         return;
     }

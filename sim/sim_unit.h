@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "sim/rf_model.h"
 #include "sim/sim_device.h"
@@ -30,6 +31,7 @@ struct UnitFaults {
     bool noDataLines = false;        // released, but never sends a data line
     bool txpNeverInWindow = false;   // GET_TXP never reaches 1948..2148
     bool txpZero = false;            // GET_TXP always answers 0
+    long silentAfterBytes = -1;      // falls silent once it has received this many bytes
 };
 
 struct UnitConfig {
@@ -73,6 +75,11 @@ public:
     // A register as the unit runs with it (loaded by its group's load command), or -1.
     int loaded(int code) const;
     bool released() const { return released_; }
+    // True while a byte would land inside an exchange: a command still owes value bytes, or
+    // written registers (or a selected channel) wait for their load command.
+    bool midExchange() const;
+    // For each byte received, whether it arrived mid-exchange (where a cut fell, for tests).
+    const std::vector<bool>& arrivedMidExchange() const { return arrivedMid_; }
     long bytesReceived() const { return bytesReceived_; }
     // Whether the last line open asked for XON/XOFF (tests of the profiles).
     bool lastOpenXonXoff() const { return xonXoff_; }
@@ -85,6 +92,7 @@ private:
     void replyWord(int word, Ms now);
     void emitDataLines(Ms now);
     int currentChannel() const;
+    bool silentNow() const;
     int rfAmplitude() const;
     int txp() const;
     int gimbalGain() const;
@@ -101,6 +109,8 @@ private:
     std::uint8_t awaiting_ = 0;   // command waiting for value bytes
     int valueBytesLeft_ = 0;
     int valueSoFar_ = 0;
+    bool selectPending_ = false;  // SELECT_CHANNEL written, APPLY_CHANNEL not yet
+    std::vector<bool> arrivedMid_;
     long bytesReceived_ = 0;
     Ms nextDataLine_{0};
     long dataLinesSent_ = 0;

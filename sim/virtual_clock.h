@@ -4,6 +4,7 @@
 // waits until the running handler returns).
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "link/clock.h"
@@ -15,7 +16,10 @@ public:
     explicit VirtualClock(QDateTime wallStart = QDateTime(QDate(2026, 3, 2), QTime(9, 30, 0)));
     ~VirtualClock() override;
 
-    void sleep(Ms duration) override { now_ += duration; }
+    void sleep(Ms duration) override {
+        if (duringPause) duringPause(duration);
+        now_ += duration;
+    }
     Ms elapsed() const override { return now_; }
     QDateTime localNow() const override { return wallStart_.addMSecs(now_.count()); }
     std::unique_ptr<Timer> makeTimer() override;
@@ -26,6 +30,9 @@ public:
     template <typename Done>
     bool runUntil(Done done, Ms limit);
     bool anyTimerActive() const;
+    // Runs at the start of every pause: what happens while the work waits (a test closing
+    // the window, say). The pause still runs whole.
+    std::function<void(Ms)> duringPause;
 
 private:
     friend class VirtualTimer;

@@ -132,11 +132,12 @@ void tuneAndCheck(Link& link, TuningRun& run, const RfcontRecord& band, const Ja
     BodePlot(link, 2, v, report);
     report.checked(4);
 
-    link.stopIfAsked();  // the last point before anything is stored
+    link.stopIfAsked();
     finalRegisters(r, v, band, jam, powerCode);
     loadRegisters(link, run, jam, report);
     setProgress(v, report, 90);
 
+    link.stopIfAsked();
     storeInUnit(link, v);
     report.WriteLog(QStringLiteral("Final RF Pot Values are Tune1= ") +
                     formatGeneral(fieldOf(v.BestPot1)) + QStringLiteral(" Tune2= ") +

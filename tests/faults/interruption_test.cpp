@@ -1,0 +1,388 @@
+// The technician closes the window in the middle of a page's (or tool's) work, at every
+// pause of it. The oracle is the unit, not only the program: the wire shows the
+// uninterrupted run up to a whole exchange, no pause cut short, then the page's own
+// finishing steps; the unit ends released where the page releases it, on its starting
+// channel and gimbal gain where the page gives them back, with nothing stored; no message
+// box comes after the close, and the program ends.
+
+#include <QPushButton>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "link/commands.h"
+#include "link/log.h"
+#include "tests/faults/fault_rig.h"
+#include "tests/tools/tool_rig.h"
+#include "tests/tuning/tuning_test_support.h"
+#include "tools/channel/channel_window.h"
+#include "tools/gain/gain_window.h"
+
+using namespace kt;
+using namespace kt::test;
+
+namespace {
+
+// What the unit holds that a technician cannot see.
+struct UnitHolds {
+    int channel;
+    int gimbalGain;
+    sim::UnitSettings stored;
+};
+
+UnitHolds holds(sim::SimUnit& unit) {
+    const int gain = unit.loaded(cmd::SET_GIMBAL_GAIN);
+    return {unit.working().activeChannel, gain >= 0 ? gain : unit.config().defaultGimbalGain,
+            unit.stored()};
+}
+
+// A page or a tool, brought to where its work starts; then the work runs.
+class Subject {
+  public:
+    virtual ~Subject() = default;
+    virtual WizardRig& rig() = 0;
+    virtual void prepare() {}
+    virtual void work() = 0;
+    virtual void close() = 0;
+    virtual bool ended() const = 0;
+};
+
+class PageSubject : public Subject {
+  public:
+    PageSubject(PageId page, std::function<void(FaultRig&)> prepare,
+                std::function<void(FaultRig&)> work)
+        : f_(page), prepare_(std::move(prepare)), work_(std::move(work)) {
+        f_.rig.unit.storedForSetup().activeChannel = 2;
+        f_.rig.unit.storedForSetup().frequency = {0, 0, 200, 0};
+        f_.rig.unit.storedForSetup().registers[cmd::SET_GIMBAL_GAIN] = 120;
+        f_.rig.unit.powerCycle();
+    }
+    WizardRig& rig() override { return f_.rig; }
+    void prepare() override {
+        if (prepare_) prepare_(f_);
+    }
+    void work() override { work_(f_); }
+    void close() override {
+        if (Page* page = f_.rig.page()) page->close();
+    }
+    bool ended() const override { return f_.rig.wizard->ended(); }
+
+  private:
+    FaultRig f_;
+    std::function<void(FaultRig&)> prepare_;
+    std::function<void(FaultRig&)> work_;
+};
+
+template <typename Window>
+class ToolSubject : public Subject {
+  public:
+    ToolSubject() { t_.unitStarts(2, {0, 0, 200, 0}, 120); }
+    WizardRig& rig() override { return t_.base; }
+    void work() override { window_ = t_.start<Window>(); }
+    void close() override {
+        if (window_) window_->close();
+    }
+    bool ended() const override { return t_.finished > 0; }
+
+  private:
+    ToolRig t_;
+    std::unique_ptr<Window> window_;
+};
+
+struct InterruptionCase {
+    const char* name;
+    std::function<std::unique_ptr<Subject>()> make;
+    bool releases;         // the page lets the unit run again
+    bool restoresChannel;  // the starting channel is made current again
+    bool restoresGain;     // the saved gimbal gain is given back
+    bool mayStore;  // stores at its end: closed after its last stop point, it stores whole
+};
+void PrintTo(const InterruptionCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// One run, closed at the k-th pause of the work (never when k is 0).
+struct Interrupted {
+    std::unique_ptr<Subject> subject;
+    UnitHolds before;
+    std::size_t traceStart = 0;
+    int pauses = 0;
+    bool closed = false;
+    std::size_t messagesAtClose = 0;
+    long bytesAtClose = 0;
+    std::vector<std::pair<long, Ms>> pauseLengths;  // bytes received so far, pause
+
+    sim::WireTrace trace() const { return subject->rig().link.trace().since(traceStart); }
+    std::vector<QString> stopLines() const {
+        std::vector<QString> lines;
+        for (const QString& line : subject->rig().logMessages()) {
+            if (line.contains(QStringLiteral("stopped: the window was closed"))) lines.push_back(line);
+        }
+        return lines;
+    }
+};
+
+std::unique_ptr<Interrupted> runClosingAt(const InterruptionCase& c, int k) {
+    auto run = std::make_unique<Interrupted>();
+    run->subject = c.make();
+    Subject& s = *run->subject;
+    WizardRig& rig = s.rig();
+    s.prepare();
+    run->before = holds(rig.unit);
+    run->traceStart = rig.link.trace().size();
+    rig.clock.duringPause = [&s, r = run.get(), k](Ms length) {
+        r->pauseLengths.push_back({s.rig().unit.bytesReceived(), length});
+        if (++r->pauses != k || r->closed) return;
+        r->closed = true;
+        r->messagesAtClose = s.rig().messages.shown.size();
+        r->bytesAtClose = s.rig().unit.bytesReceived();
+        s.close();
+    };
+    s.work();
+    rig.clock.duringPause = nullptr;
+    if (!s.ended()) s.close();  // the end of the uninterrupted run, or of one closed too late
+    return run;
+}
+
+// Every byte the unit received, from the start of the run.
+std::vector<int> toUnit(const Interrupted& run) {
+    std::vector<int> bytes;
+    for (const sim::WireEvent& e : run.subject->rig().link.trace().events()) {
+        if (e.kind == sim::WireEvent::Kind::Byte && e.port == kUnitPort) bytes.push_back(e.value);
+    }
+    return bytes;
+}
+
+// The first pause made once `bytes` bytes had gone to the unit, if any.
+std::optional<Ms> pauseAfter(const Interrupted& run, long bytes) {
+    for (const auto& [sent, length] : run.pauseLengths) {
+        if (sent == bytes) return length;
+        if (sent > bytes) break;
+    }
+    return std::nullopt;
+}
+
+// Every pause of a short piece of work; the first and last 40 of a long one and 60 between.
+std::vector<int> closePoints(int pauses) {
+    std::vector<int> points;
+    for (int k = 1; k <= pauses; ++k) {
+        const bool edge = k <= 40 || k > pauses - 40;
+        const int spread = std::max(1, (pauses - 80) / 60);
+        if (pauses <= 140 || edge || (k - 40) % spread == 0) points.push_back(k);
+    }
+    return points;
+}
+
+void expectStoppedCleanly(const InterruptionCase& c, const Interrupted& clean, const Interrupted& run, int k) {
+    const std::string where = std::string(c.name) + " closed at pause " + std::to_string(k) +
+                              " of " + std::to_string(clean.pauses);
+    WizardRig& rig = run.subject->rig();
+    EXPECT_TRUE(run.subject->ended()) << where << ": the program did not end";
+    expectPortClosed(rig.link, where);
+    EXPECT_EQ(rig.messages.shown.size(), run.messagesAtClose)
+        << where << ": a message box came after the close: "
+        << rig.messages.shown.back().text.toStdString();
+
+    // The wire: the exchange going on at the close ends whole (every value byte it owes, its
+    // register group loaded) with the pause that follows it, as in the uninterrupted run.
+    const std::vector<int> cleanBytes = toUnit(clean);
+    const std::vector<int> bytes = toUnit(run);
+    const std::vector<bool>& cleanMid = clean.subject->rig().unit.arrivedMidExchange();
+    std::size_t boundary = static_cast<std::size_t>(run.bytesAtClose);
+    while (boundary < cleanMid.size() && cleanMid[boundary]) ++boundary;
+    ASSERT_GE(bytes.size(), boundary) << where << ": the exchange was cut: " << run.trace().bytesText();
+    EXPECT_TRUE(std::equal(cleanBytes.begin(), cleanBytes.begin() + static_cast<long>(boundary),
+                           bytes.begin()))
+        << where << ": " << run.trace().bytesText();
+    EXPECT_EQ(pauseAfter(run, static_cast<long>(boundary)),
+              pauseAfter(clean, static_cast<long>(boundary)))
+        << where << ": the pause after the last whole exchange was not made";
+    EXPECT_FALSE(rig.unit.midExchange()) << where << ": the unit was left mid-exchange";
+
+    // The unit.
+    const UnitHolds after = holds(rig.unit);
+    if (c.releases) {
+        EXPECT_TRUE(rig.unit.released()) << where << ": " << run.trace().bytesText();
+    }
+    if (c.restoresChannel) {
+        EXPECT_EQ(after.channel, run.before.channel) << where;
+    }
+    if (c.restoresGain) {
+        EXPECT_EQ(after.gimbalGain, run.before.gimbalGain) << where;
+    }
+    const bool storedWhole = c.mayStore && after.stored == holds(clean.subject->rig().unit).stored;
+    if (storedWhole) {  // closed after the last stop point: the work ended as it would have
+        EXPECT_TRUE(run.stopLines().empty()) << where << ": stored, yet told stopped";
+        EXPECT_EQ(bytes, cleanBytes) << where;
+    } else {
+        EXPECT_EQ(after.stored, run.before.stored) << where << ": something was stored";
+    }
+    EXPECT_LE(run.stopLines().size(), 1u) << where;
+}
+
+class Interruption : public ::testing::TestWithParam<InterruptionCase> {};
+
+TEST_P(Interruption, LeavesTheUnitAsItWasFound) {
+    const InterruptionCase& c = GetParam();
+    const auto clean = runClosingAt(c, 0);
+    ASSERT_GT(clean->pauses, 0);
+    for (int k : closePoints(clean->pauses)) {
+        const auto run = runClosingAt(c, k);
+        ASSERT_TRUE(run->closed) << c.name << ": pause " << k << " never came";
+        expectStoppedCleanly(c, *clean, *run, k);
+        if (HasFailure()) return;  // one broken point tells enough
+    }
+}
+
+// ---- the pages and tools, each brought to where its work starts ----
+
+void at200kHz(FaultRig& f) {
+    ProgramState& s = f.rig.wizard->state();
+    s.EchoFrequency = 200;
+    s.SelectedChannel = 2;
+    s.ProcedureNo = 111;
+    s.PowerCode = 2;
+    f.rig.unit.config().rf = midBandFilters();
+    matchSimulatedFilters(f.rig.tuning, midBandFilters());
+}
+
+void click(FaultRig& f, const char* button) {
+    auto* b = f.rig.control<QPushButton>(QString::fromLatin1(button));
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->isEnabled()) << button;
+    b->click();
+}
+
+std::function<std::unique_ptr<Subject>()> page(PageId id, std::function<void(FaultRig&)> prepare,
+                                               std::function<void(FaultRig&)> work) {
+    return [=] { return std::make_unique<PageSubject>(id, prepare, work); };
+}
+
+const auto kDetection = page(PageId::Form3, nullptr, [](FaultRig& f) {
+    f.show();
+    f.rig.advance(Ms(70000));  // every scan of the detection timer
+});
+const auto kChannels = page(PageId::Form4, nullptr, [](FaultRig& f) { f.show(); });
+const auto kSelfTest = page(PageId::Form5, nullptr, [](FaultRig& f) {
+    f.show();
+    f.rig.advance(Ms(100));
+});
+const auto kTuning = page(PageId::Form7, at200kHz, [](FaultRig& f) {
+    f.show();
+    f.rig.advance(Ms(2000));
+});
+const auto kHarbourTest = page(
+    PageId::Form8,
+    [](FaultRig& f) {
+        at200kHz(f);
+        f.show();
+    },
+    [](FaultRig& f) { click(f, "Command1"); });
+const auto kCalibration = page(
+    PageId::Form8,
+    [](FaultRig& f) {
+        at200kHz(f);
+        f.show();
+    },
+    [](FaultRig& f) { click(f, "Command2"); });
+const auto kFinish = page(
+    PageId::Form8,
+    [](FaultRig& f) {
+        at200kHz(f);
+        f.show();
+        click(f, "Command2");
+    },
+    [](FaultRig& f) { click(f, "Command5"); });
+
+INSTANTIATE_TEST_SUITE_P(
+    PagesAndTools, Interruption,
+    ::testing::Values(
+        InterruptionCase{"Detection", kDetection, true, true, true, false},
+        // The channel page leaves the unit in command mode, on its starting channel.
+        InterruptionCase{"Channels", kChannels, false, true, true, false},
+        InterruptionCase{"SelfTest", kSelfTest, true, true, false, false},
+        InterruptionCase{"Tuning", kTuning, true, true, false, true},
+        InterruptionCase{"HarbourTest", kHarbourTest, true, true, true, false},
+        InterruptionCase{"Calibration", kCalibration, true, true, false, false},
+        InterruptionCase{"Finish", kFinish, true, true, false, true},
+        InterruptionCase{"ktchannel", [] { return std::make_unique<ToolSubject<ChannelWindow>>(); },
+                         true, true, true, false},
+        InterruptionCase{"ktgain", [] { return std::make_unique<ToolSubject<GainWindow>>(); },
+                         true, true, true, false}),
+    [](const ::testing::TestParamInfo<InterruptionCase>& info) { return info.param.name; });
+
+// ---- "No" to the question: the work goes on as if nothing happened ----
+
+TEST(Interruption, NoToTheQuestionLetsTheLongWorkGoOnUntouched) {
+    const std::vector<std::pair<const char*, std::function<std::unique_ptr<Subject>()>>> works{
+        {"self test", kSelfTest},
+        {"tuning", kTuning},
+        {"harbour test", kHarbourTest},
+        {"calibration", kCalibration}};
+    for (const auto& [what, make] : works) {
+        const InterruptionCase c{what, make, true, false, false, false};
+        const auto clean = runClosingAt(c, 0);
+        for (int k : {clean->pauses / 3, clean->pauses - 2}) {
+            auto run = std::make_unique<Interrupted>();
+            run->subject = make();
+            Subject& s = *run->subject;
+            s.prepare();
+            run->traceStart = s.rig().link.trace().size();
+            s.rig().messages.answer = false;
+            int pauses = 0;
+            s.rig().clock.duringPause = [&](Ms) {
+                if (++pauses == k) s.close();
+            };
+            s.work();
+            s.rig().clock.duringPause = nullptr;
+            ASSERT_EQ(s.rig().messages.questions.size(), 1u) << what << " at pause " << k;
+            EXPECT_EQ(s.rig().messages.questions[0].title, "Tavrin KT");
+            EXPECT_TRUE(s.rig().messages.questions[0].text.contains(QString::fromLatin1(what)));
+            EXPECT_TRUE(s.rig().messages.questions[0].text.contains(
+                QStringLiteral("Nothing will be stored in the unit")));
+            EXPECT_FALSE(s.ended()) << what << ": \"No\" ended the program";
+            s.rig().messages.answer = true;
+            if (!s.ended()) s.close();
+            EXPECT_EQ(run->trace().text(), clean->trace().text()) << what << " at pause " << k;
+            EXPECT_TRUE(run->stopLines().empty()) << what;
+        }
+    }
+}
+
+TEST(Interruption, AStoppedRunSaysSoInTheLogAndWhatItWouldHaveShown) {
+    // Closed while the harbour test listens: the gain goes back, one line says it stopped.
+    InterruptionCase c{"harbour test", kHarbourTest, true, true, true, false};
+    const auto clean = runClosingAt(c, 0);
+    const auto run = runClosingAt(c, clean->pauses / 2);
+    EXPECT_EQ(run->stopLines(),
+              std::vector<QString>{stoppedLine(QStringLiteral("Harbour test"))});
+    ASSERT_EQ(run->subject->rig().messages.questions.size(), 1u);
+    EXPECT_TRUE(run->subject->rig().messages.questions[0].text.contains("harbour test"));
+    // The give-back is the test's own ending: ATTENTION, gain, LOAD_SPI, RELEASE.
+    const std::vector<int> bytes = run->trace().bytes();
+    const std::vector<int> giveBack{cmd::ATTENTION, cmd::SET_GIMBAL_GAIN, 120, cmd::LOAD_SPI,
+                                    cmd::RELEASE};
+    EXPECT_NE(std::search(bytes.begin(), bytes.end(), giveBack.begin(), giveBack.end()),
+              bytes.end())
+        << run->trace().bytesText();
+
+    // A silent unit, closed while the harbour test waits: its message goes to the log.
+    InterruptionCase silent{"harbour test", kHarbourTest, true, false, false, false};
+    auto quiet = std::make_unique<Interrupted>();
+    quiet->subject = silent.make();
+    quiet->subject->prepare();
+    quiet->subject->rig().unit.faults().silent = true;
+    int pauses = 0;
+    quiet->subject->rig().clock.duringPause = [&](Ms) {
+        if (++pauses == 5) quiet->subject->close();  // after the unanswered gain query
+    };
+    quiet->subject->work();
+    EXPECT_TRUE(quiet->subject->rig().messages.shown.empty());
+    const QString logText = quiet->subject->rig().logText();
+    EXPECT_TRUE(logText.contains(QStringLiteral("Not shown, the window was closed: The unit did "
+                                                "not answer when asked for its gimbal gain")))
+        << logText.toStdString();
+    EXPECT_TRUE(quiet->subject->ended());
+}
+
+}  // namespace
