@@ -1,5 +1,7 @@
 // The self-test page (Form5) and the tuning page (Form7) under faults from the field.
 
+#include <tuple>
+
 #include "link/commands.h"
 #include "tests/faults/fault_rig.h"
 #include "tests/tuning/tuning_test_support.h"
@@ -146,6 +148,102 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TuningFaults, LinePulledAtAnyPoint) {
     pullTheLineEverywhere(PageId::Form7, tuningSettings, tune, kLineLost);
+}
+
+// ---- Form7: a unit that falls silent part-way through a sweep ----
+
+// One sweep of the tuning as the wire shows it: where each of its steps starts, counted in
+// bytes the unit has received.
+struct Sweep {
+    std::string name;
+    std::vector<std::size_t> steps;
+};
+
+// A tune-pot position (both pots, LOAD_SPI, one amplitude query) or a response point (test
+// frequency, LOAD_CONTROLS, sixteen queries); the length of the step, 0 when none starts here.
+std::size_t stepAt(const std::vector<int>& b, std::size_t i, std::string& kind) {
+    auto is = [&](std::size_t at, int code) { return at < b.size() && b[at] == code; };
+    const int amplitude = cmd::GET_RF_AMPLITUDE;
+    for (const auto& [tune1, tune2, name] :
+         {std::tuple{cmd::SET_RF1_TUNE1, cmd::SET_RF1_TUNE2, "tuning sweep of filter 1"},
+          std::tuple{cmd::SET_RF2_TUNE1, cmd::SET_RF2_TUNE2, "tuning sweep of filter 2"}}) {
+        if (is(i, tune1) && is(i + 2, tune2) && is(i + 4, cmd::LOAD_SPI) && is(i + 5, amplitude)) {
+            kind = name;
+            return 6;
+        }
+    }
+    if (is(i, cmd::SET_TEST_FREQUENCY) && is(i + 3, cmd::LOAD_CONTROLS) && is(i + 4, amplitude)) {
+        kind = "response sweep";
+        return 4 + 16;
+    }
+    return 0;
+}
+
+std::vector<Sweep> sweepsOf(const std::vector<int>& bytes) {
+    std::vector<Sweep> sweeps;
+    std::size_t lastEnd = 0;
+    for (std::size_t i = 0; i < bytes.size();) {
+        std::string kind;
+        const std::size_t length = stepAt(bytes, i, kind);
+        if (length == 0) {
+            ++i;
+            continue;
+        }
+        if (sweeps.empty() || lastEnd != i || sweeps.back().name.find(kind) == std::string::npos) {
+            sweeps.push_back({kind + " " + std::to_string(sweeps.size() + 1), {}});
+        }
+        sweeps.back().steps.push_back(i);
+        i += length;
+        lastEnd = i;
+    }
+    return sweeps;
+}
+
+std::vector<int> unitBytes(FaultRig& f) {
+    std::vector<int> bytes;
+    for (const sim::WireEvent& e : f.rig.link.trace().events()) {
+        if (e.kind == sim::WireEvent::Kind::Byte && e.port == kUnitPort) bytes.push_back(e.value);
+    }
+    return bytes;
+}
+
+// A filter whose first check fails, so each filter has a first and a second check.
+void tuningWithTwoChecks(FaultRig& f) {
+    tuningSettings(f);
+    f.rig.unit.config().rf.qScale = 0.75;
+}
+
+TEST(TuningFaults, AUnitFallingSilentAtAnyStepOfAnySweepStopsBeforeAnythingIsStored) {
+    FaultRig clean(PageId::Form7);
+    tuningWithTwoChecks(clean);
+    tune(clean);
+    ASSERT_EQ(clean.rig.wizard->currentId(), PageId::Form8);
+    const std::vector<Sweep> sweeps = sweepsOf(unitBytes(clean));
+    ASSERT_EQ(sweeps.size(), 6u) << "filter 1: tuning and two checks, then filter 2 the same";
+
+    const std::vector<int> finalLoad{cmd::SET_E1IC};
+    for (const Sweep& sweep : sweeps) {
+        const std::size_t last = sweep.steps.size() - 1;
+        for (std::size_t k : {std::size_t{0}, std::size_t{1}, last / 2, last - 1, last}) {
+            const std::string where = sweep.name + ", silent from step " + std::to_string(k);
+            FaultRig f(PageId::Form7);
+            tuningWithTwoChecks(f);
+            const std::size_t silentFrom = sweep.steps[k];
+            f.rig.unit.faults().silentAfterBytes = static_cast<long>(silentFrom);
+            tune(f);
+
+            EXPECT_EQ(f.rig.wizard->currentId(), PageId::Form6) << where;
+            EXPECT_EQ(f.rig.messages.texts(), std::vector<QString>{kNoResponse}) << where;
+            const std::vector<int> bytes = unitBytes(f);
+            const std::vector<int> after(bytes.begin() + static_cast<long>(silentFrom), bytes.end());
+            EXPECT_EQ(std::count(after.begin(), after.end(), int{cmd::SAVE_SETTINGS}), 0) << where;
+            EXPECT_EQ(std::count(after.begin(), after.end(), int{cmd::SET_E1IC}), 0)
+                << where << ": the final register load went out";
+            EXPECT_EQ(f.rig.unit.stored(), sim::UnitSettings{}) << where;
+            f.leave();
+            expectRelease(f.rig.link.trace(), Release::Released, where);
+        }
+    }
 }
 
 }  // namespace
