@@ -130,8 +130,8 @@ QString Form3::noUnitText(const std::vector<int>& ports, const QString& settings
                       : QStringLiteral("No Tavrin KT answered on %1.").arg(names.join(u", "));
     return tried + QStringLiteral(
                        " Check that the unit has power and its cable is plugged in at both ends, "
-                       "and that the port map in %1 names the device of each COM port. Then go "
-                       "back and come to this page again.")
+                       "and that the port map in %1 names the device of each COM port. Then press "
+                       "<-------- and --------> to search again.")
                        .arg(QDir::toNativeSeparators(settingsFile));
 }
 
