@@ -23,6 +23,7 @@ const QColor kFilterColour[2] = {QColor(0x1f, 0x5f, 0xa8), QColor(0xe0, 0x6c, 0x
 const QColor kResponseColour(0x1f, 0x5f, 0xa8);
 const QColor kThresholdColour(0x2e, 0x8b, 0x3e);
 const QColor kEdgeColour(0xb0, 0x30, 0x30);
+constexpr double kVoltsShown = 2.5;  // the response axis before a sweep's readings exceed it
 
 QValueAxis* addAxis(QChart* chart, Qt::Alignment side, const QString& title, const char* format) {
     auto* axis = new QValueAxis;
@@ -131,7 +132,7 @@ void TuningPlots::buildResponseChart() {
     response->addAxis(frequencyLabels_, Qt::AlignBottom);
     responseVolts_ =
         addAxis(response, Qt::AlignLeft, QStringLiteral("Averaged amplitude (V)"), "%.2f");
-    responseVolts_->setRange(0, 2.5);
+    responseVolts_->setRange(0, kVoltsShown);
     responseVolts_->setTickCount(6);
     response_ = addSeries<QLineSeries>(response, QStringLiteral("Response"), responseFrequency_,
                                        responseVolts_);
@@ -217,6 +218,8 @@ void TuningPlots::responseStarted(int filter, int sweep, double fromKHz, double 
     responseSweep_ = sweep;
     for (QLineSeries* line : {response_, threshold_, lowerEdge_, upperEdge_}) line->clear();
     if (fromKHz > 0 && fromKHz < toKHz) setFrequencyRange(fromKHz, toKHz);
+    // Each sweep is scaled to its own readings, not squeezed by an earlier sweep's peak.
+    responseVolts_->setRange(0, kVoltsShown);
     const QString head = QStringLiteral("%1 response, sweep %2").arg(filterName(filter)).arg(sweep);
     responseView_->chart()->setTitle(head);
     responseResult_->setText(head + QStringLiteral(": measuring"));
