@@ -1,10 +1,14 @@
 #include "app/autopilot.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QUrl>
 
 #include "app/page.h"
 
@@ -38,9 +42,16 @@ bool Autopilot::visible(const QString& name) const {
     return widget && !widget->isHidden();
 }
 
+bool Autopilot::enabled(const QString& name) const {
+    Page* page = wizard_.currentPage();
+    auto* widget = page ? page->findChild<QWidget*>(name) : nullptr;
+    return widget && widget->isEnabled();
+}
+
 void Autopilot::step() {
     Page* page = wizard_.currentPage();
     if (page && wizard_.currentId() == PageId::Form7) photographTuning(*page);
+    if (page) photographRunningPage(*page);
     if (!page || page->working()) return;  // the page is talking to the unit
     if (page != actedOn_) {
         actedOn_ = page;
@@ -48,17 +59,23 @@ void Autopilot::step() {
     }
     switch (wizard_.currentId()) {
         case PageId::Form1:
+            photographPage(*page);
             click(QStringLiteral("Command1"));
             break;
         case PageId::Form2:
+            photographPage(*page);
             click(QStringLiteral("Command3"));
             break;
         case PageId::Form3:
-            click(QStringLiteral("Command3"));
-            break;  // enabled once the unit is found
+            if (enabled(QStringLiteral("Command3"))) {  // once the unit is found
+                photographPage(*page);
+                click(QStringLiteral("Command3"));
+            }
+            break;
         case PageId::Form4:
             // Loaded; give the page's one-shot timer time to judge the channels first.
             if (!page->windowTitle().startsWith(QStringLiteral("Loading")) && ++stage_ > 6) {
+                photographPage(*page);
                 click(QStringLiteral("Command1"));
             }
             break;
@@ -88,6 +105,7 @@ void Autopilot::fillCustomerSettings() {
         depth->setText(choices_.minDepth);
     click(choices_.narrowBeam ? QStringLiteral("Option8") : QStringLiteral("Option9"));
     click(QStringLiteral("Option%1").arg(4 + choices_.powerClass));
+    photographPage(*page);
     stage_ = 1;
     click(QStringLiteral("Command3"));
 }
@@ -102,6 +120,8 @@ void Autopilot::commission() {
             break;
         case 2:
             if (visible(QStringLiteral("Label12"))) {
+                photographPage(*wizard_.currentPage());
+                photographHelp();
                 completed_ = true;
                 stage_ = 3;
                 click(QStringLiteral("Command5"));  // Finish
@@ -109,6 +129,39 @@ void Autopilot::commission() {
             break;
         default:
             break;
+    }
+}
+
+void Autopilot::save(QWidget& window, const QString& file) {
+    const bool saved = window.grab().save(file, "PNG");
+    if (say)
+        say(saved ? QStringLiteral("picture saved to %1").arg(file)
+                  : QStringLiteral("the picture could not be saved to %1").arg(file));
+}
+
+void Autopilot::photographPage(Page& page) {
+    const QString name = QString::fromLatin1(pageName(wizard_.currentId()));
+    if (screenshotFolder.isEmpty() || pagesPhotographed_.contains(name)) return;
+    pagesPhotographed_ << name;
+    save(*page.window(), QDir(screenshotFolder).filePath(name + QStringLiteral(".png")));
+}
+
+// Pages that run by themselves are taken while they run: the tuning near its end, the
+// short self test at its first look.
+void Autopilot::photographRunningPage(Page& page) {
+    const PageId id = wizard_.currentId();
+    if (id != PageId::Form5 && id != PageId::Form7) return;
+    auto* progress = page.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
+    if (progress && progress->value() >= (id == PageId::Form7 ? 97 : 0)) photographPage(page);
+}
+
+// The help as the commissioning page's "?" opens it.
+void Autopilot::photographHelp() {
+    if (screenshotFolder.isEmpty() || !click(QStringLiteral("Command3"))) return;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() != QStringLiteral("HelpWindow") || !window->isVisible()) continue;
+        save(*window, QDir(screenshotFolder).filePath(QStringLiteral("help.png")));
+        window->close();
     }
 }
 
@@ -122,6 +175,13 @@ void Autopilot::photographTuning(Page& page) {
     if (say)
         say(saved ? QStringLiteral("picture of the tuning page saved to %1").arg(screenshotFile)
                   : QStringLiteral("the picture could not be saved to %1").arg(screenshotFile));
+}
+
+bool saveReportPicture(const QString& reportPath, const QString& file) {
+    QTextBrowser viewer;
+    viewer.setSource(QUrl::fromLocalFile(reportPath));
+    viewer.resize(900, 1400);
+    return viewer.grab().save(file, "PNG");
 }
 
 }  // namespace kt

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "app/wizard.h"
@@ -18,6 +19,9 @@ struct AutopilotChoices {
     bool narrowBeam = true;                     // <=15 degrees
     int powerClass = 2;                         // 1: up to 1 kW, 2: up to 3 kW, 3: up to 10 kW
 };
+
+// A picture of the top of the installation report as Qt's rich-text viewer shows it.
+bool saveReportPicture(const QString& reportPath, const QString& file);
 
 class Autopilot : public QObject {
     Q_OBJECT
@@ -34,13 +38,21 @@ class Autopilot : public QObject {
     std::function<void(const QString&)> say;
     // When set: a picture of the window, saved near the end of the tuning (for the README).
     QString screenshotFile;
+    // When set: a picture of every page as the autopilot is about to leave it, and of the
+    // help window, saved into this folder as <page>.png and help.png.
+    QString screenshotFolder;
 
   private:
     bool click(const QString& name);
     bool visible(const QString& name) const;
+    bool enabled(const QString& name) const;
     void fillCustomerSettings();
     void commission();
     void photographTuning(Page& page);
+    void photographPage(Page& page);
+    void photographRunningPage(Page& page);
+    void photographHelp();
+    void save(QWidget& window, const QString& file);
 
     Wizard& wizard_;
     AutopilotChoices choices_;
@@ -49,6 +61,7 @@ class Autopilot : public QObject {
     int stage_ = 0;
     bool completed_ = false;
     bool photographed_ = false;
+    QStringList pagesPhotographed_;
 };
 
 }  // namespace kt

@@ -1,6 +1,7 @@
 #include "app/installation_report.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "app/report_charts.h"
 #include "link/numbers.h"
@@ -286,16 +287,24 @@ QString renderReport(const InstallationRecord& record) {
     return html + QStringLiteral("</body>\n</html>\n");
 }
 
-QString reportFileName(const QString& serialNumber, const QDate& date) {
+QString reportFileName(const QString& serialNumber, const QDateTime& when) {
     return QStringLiteral("report-%1-%2.html")
-        .arg(fileSafe(serialNumber), date.toString(QStringLiteral("yyyy-MM-dd")));
+        .arg(fileSafe(serialNumber), when.toString(QStringLiteral("yyyy-MM-dd-HHmm")));
 }
 
-WrittenReport writeReport(const InstallationRecord& record, const QString& folder) {
-    const QString serial = record.unit ? record.unit->serialNumber : QString();
+QString newReportPath(const QString& folder, const QString& serialNumber, const QDateTime& when) {
+    const QDir dir(folder);
+    const QString name = reportFileName(serialNumber, when);
+    const QString stem = name.chopped(int(QStringLiteral(".html").size()));
+    QString path = dir.filePath(name);
+    for (int suffix = 2; QFileInfo::exists(path); ++suffix)
+        path = dir.filePath(QStringLiteral("%1-%2.html").arg(stem).arg(suffix));
+    return QDir::toNativeSeparators(path);
+}
+
+WrittenReport writeReport(const InstallationRecord& record, const QString& path) {
     WrittenReport written;
-    written.path = QDir::toNativeSeparators(
-        QDir(folder).filePath(reportFileName(serial, record.written.date())));
+    written.path = path;
     if (!writeFileAtomically(written.path, renderReport(record).toUtf8(), &written.error) &&
         written.error.isEmpty())
         written.error = QStringLiteral("the file could not be saved");

@@ -1,8 +1,9 @@
 #pragma once
 // The installation report: one self-contained HTML page (plots embedded as PNG data) that
-// prints on A4, written beside the log as report-<serial number>-<date>.html.
+// prints on A4, written beside the log as report-<serial number>-<date>-<hhmm>.html, one
+// file for each run of the wizard.
 
-#include <QDate>
+#include <QDateTime>
 #include <QString>
 
 #include "app/installation_record.h"
@@ -12,14 +13,19 @@ namespace kt {
 // The whole page. Draws the plots, so it needs the application object (window thread).
 QString renderReport(const InstallationRecord& record);
 
-// "report-KT080421-2024-05-01.html": the serial number keeps only letters, digits and '-'.
-QString reportFileName(const QString& serialNumber, const QDate& date);
+// "report-KT080421-2024-05-01-1042.html": the serial number keeps only letters, digits and
+// '-'; the time to the minute.
+QString reportFileName(const QString& serialNumber, const QDateTime& when);
+
+// The path of a new run's report in `folder`: reportFileName, with "-2", "-3", ... before
+// ".html" while that name is taken, so no run replaces another run's report.
+QString newReportPath(const QString& folder, const QString& serialNumber, const QDateTime& when);
 
 struct WrittenReport {
     QString path;
     QString error;  // empty when written
 };
-// Writes the report into `folder` as a whole: a failed write leaves no half-written file.
-WrittenReport writeReport(const InstallationRecord& record, const QString& folder);
+// Writes the report to `path` as a whole: a failed write leaves no half-written file.
+WrittenReport writeReport(const InstallationRecord& record, const QString& path);
 
 }  // namespace kt

@@ -45,6 +45,10 @@ int main(int argc, char* argv[]) {
     parser.addOption({QStringLiteral("autopilot-screenshot"),
                       QStringLiteral("With --autopilot: save a picture of the tuning page."),
                       QStringLiteral("file.png")});
+    parser.addOption({QStringLiteral("autopilot-screenshots"),
+                      QStringLiteral("With --autopilot: save a picture of every page, the help "
+                                     "and the report into this folder."),
+                      QStringLiteral("folder")});
     // For the start-up benchmark: print a line once the first window is up, then end.
     QCommandLineOption exitAfterFirstWindow(
         QStringLiteral("exit-after-first-window"),
@@ -103,6 +107,7 @@ int main(int argc, char* argv[]) {
             std::fflush(stdout);
         };
         pilot.screenshotFile = parser.value(QStringLiteral("autopilot-screenshot"));
+        pilot.screenshotFolder = parser.value(QStringLiteral("autopilot-screenshots"));
         pilot.start();
     }
     if (parser.isSet(exitAfterFirstWindow)) {
@@ -129,6 +134,9 @@ int main(int argc, char* argv[]) {
                     completed ? "completed" : "NOT completed", qPrintable(dataFolder));
         status = completed ? 0 : 1;
     }
+    if (!pilot.screenshotFolder.isEmpty() && !wizard.reportPath().isEmpty())
+        kt::saveReportPicture(wizard.reportPath(),
+                              QDir(pilot.screenshotFolder).filePath(QStringLiteral("report.png")));
     if (!wizard.reportPath().isEmpty()) {
         std::printf("Report: %s\n", qPrintable(wizard.reportPath()));
         std::fflush(stdout);

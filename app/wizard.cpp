@@ -38,6 +38,8 @@ Wizard::~Wizard() {
 void Wizard::start() {
     state_ = ProgramState{};  // DevicePort 1, GpsPort 2, SystemType 1, PowerCode 2, ChannelCount 4
     installation_ = InstallationRecord{};
+    reportFile_.clear();
+    reportPath_.clear();
     GoToPage(PageId::Splash);
 }
 
@@ -92,12 +94,44 @@ void Wizard::message(const QString& text, const QString& title) {
     env_.device.message(title, text);
 }
 
-void Wizard::ShowHelpFile() { kt::ShowHelpFile(env_.programFolder); }
+// Each page's "?" opens the help at that page's own section.
+static QString helpSection(PageId page) {
+    switch (page) {
+        case PageId::Form1:
+        case PageId::Form2:
+            return QStringLiteral("connect");
+        case PageId::Form3:
+            return QStringLiteral("detect");
+        case PageId::Form4:
+            return QStringLiteral("channels");
+        case PageId::Form5:
+            return QStringLiteral("selftest");
+        case PageId::Form6:
+            return QStringLiteral("settings");
+        case PageId::Form7:
+            return QStringLiteral("tuning");
+        case PageId::Form8:
+            return QStringLiteral("commissioning");
+        case PageId::Splash:
+            break;
+    }
+    return {};
+}
+
+void Wizard::ShowHelpFile() {
+    kt::ShowHelpFile(env_.programFolder, helpSection(currentId_));
+}
 
 bool Wizard::saveReport() {
     installation_.practiceNote = env_.simulationNote;
     installation_.written = env_.clock.localNow();
-    const WrittenReport written = writeReport(installation_, env_.dataFolder);
+    // A run that went back and found another unit reports under that unit's name.
+    const QString serial = installation_.unit ? installation_.unit->serialNumber : QString();
+    if (reportFile_.isEmpty() || serial != reportSerial_) {
+        reportFile_ = newReportPath(env_.dataFolder, serial, installation_.written);
+        reportSerial_ = serial;
+    }
+    const WrittenReport written = writeReport(installation_, reportFile_);
     if (!written.error.isEmpty()) {
         message(QStringLiteral("The installation report %1 cannot be written (%2). The "
                                "installation itself is not affected and the log keeps every step.")

@@ -74,8 +74,9 @@ public:
     // the message goes to the log instead: nobody is there to press OK.
     void message(const QString& text, const QString& title = QStringLiteral("Tavrin KT"));
     void ShowHelpFile();
-    // Writes the installation report beside the log. A failure is told to the technician;
-    // returns whether it was written.
+    // Writes this run's installation report beside the log: the first save of a run picks a
+    // file no other run has, later saves of the run replace that file only. A failure is told
+    // to the technician; returns whether it was written.
     bool saveReport();
     // The last report written, empty before.
     const QString& reportPath() const { return reportPath_; }
@@ -90,6 +91,8 @@ private:
     ProgramState state_;
     InstallationRecord installation_;
     QString reportPath_;
+    QString reportFile_;    // this run's report file, chosen at its first save
+    QString reportSerial_;  // the unit that file is named after
     std::map<PageId, PageFactory> factories_;
     QPointer<Page> current_;
     PageId currentId_ = PageId::Splash;

@@ -11,7 +11,7 @@ namespace {
 QPointer<QTextBrowser> helpWindow;
 }
 
-void ShowHelpFile(const QString& programFolder) {
+void ShowHelpFile(const QString& programFolder, const QString& section) {
     const QString path = programFolder + QStringLiteral("/kthelp.html");
     if (!QFileInfo::exists(path)) return;
     if (!helpWindow) {
@@ -22,13 +22,22 @@ void ShowHelpFile(const QString& programFolder) {
         helpWindow->setOpenExternalLinks(true);
         helpWindow->resize(720, 640);
     }
-    helpWindow->setSource(QUrl::fromLocalFile(path));
+    QUrl url = QUrl::fromLocalFile(path);
+    if (!section.isEmpty()) url.setFragment(section);
+    // Shown first: the page must be laid out at the window's width before it can scroll to
+    // the section.
     helpWindow->show();
     helpWindow->raise();
+    helpWindow->setSource(url);
+    if (!section.isEmpty()) helpWindow->scrollToAnchor(section);
 }
 
 QString openHelpFile() {
     return helpWindow ? helpWindow->source().toLocalFile() : QString();
+}
+
+QString openHelpSection() {
+    return helpWindow ? helpWindow->source().fragment() : QString();
 }
 
 }  // namespace kt

@@ -5,11 +5,13 @@
 
 namespace kt {
 
-// Opens (or raises) the help window at the start of kthelp.html. Any error is ignored:
-// with no help file the page stays as it was.
-void ShowHelpFile(const QString& programFolder);
+// Opens (or raises) the help window at `section` of kthelp.html (an anchor name; empty for
+// its start). Any error is ignored: with no help file the page stays as it was.
+void ShowHelpFile(const QString& programFolder, const QString& section = {});
 
 // The open help window's source file, empty when none is open (for tests).
 QString openHelpFile();
+// The section the open help window was opened at, empty for its start (for tests).
+QString openHelpSection();
 
 }  // namespace kt

@@ -5,7 +5,9 @@
 namespace kt {
 
 QByteArray logLine(const QString& message, const QDateTime& when) {
-    const bool midnight = when.time() == QTime(0, 0, 0);
+    // Whole seconds only: a line at 00:00:00.500 still shows the date alone.
+    const QTime time = when.time();
+    const bool midnight = time.hour() == 0 && time.minute() == 0 && time.second() == 0;
     const QString stamp = midnight ? when.toString(QStringLiteral("yyyy-MM-dd"))
                                    : when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     return "\"" + message.toLatin1() + "\",#" + stamp.toLatin1() + "#";

@@ -1,10 +1,12 @@
 #include "pages/commissioning/commissioning_page.h"
 
+#include <QDir>
 #include <QPointer>
 
 #include "pages/commissioning/calibration.h"
 #include "pages/commissioning/commissioning_steps.h"
 #include "pages/commissioning/harbour_test.h"
+#include "pages/pictures/pictures.h"
 #include "ui_form8.h"
 
 namespace kt {
@@ -75,6 +77,10 @@ class Form8::RunView : public CommissioningView {
 
 Form8::Form8(Wizard& wizard) : Page(wizard), ui_(std::make_unique<Ui::Form8>()) {
     ui_->setupUi(this);
+    for (auto [label, picture] :
+         {std::pair{ui_->Picture3, "moored"}, std::pair{ui_->Image16, "underway"},
+          std::pair{ui_->Image17, "seabed"}})
+        showPicture(label, QString::fromLatin1(picture), QSize(96, 64), label->text());
     ui_->Label3->hide();
     ui_->Label12->hide();
     connect(ui_->Command1, &QPushButton::clicked, this, [this] { harbourTest(); });
@@ -169,8 +175,7 @@ void Form8::calibrate() {
 void Form8::finish() {
     ui_->Command5->setText(QStringLiteral("Wait"));
     if (!CalibrationDone) {
-        wizard().saveReport();
-        wizard().endProgram();
+        closeWizard();
         return;
     }
     runDevice(
@@ -179,9 +184,25 @@ void Form8::finish() {
         },
         [this] {
             if (auto& calibration = wizard().installation().calibration) calibration->stored = true;
-            wizard().saveReport();  // a report that cannot be written does not hold up the end
-            wizard().endProgram();
+            closeWizard();
         });
+}
+
+// Everything is stored: the report is written and a last box names it, since a technician
+// who started the wizard from the menu sees no terminal. OK ends the program.
+void Form8::closeWizard() {
+    const bool saved = wizard().saveReport();  // a failure is told and does not hold up the end
+    const QString done = CalibrationDone ? QStringLiteral("The installation is complete.")
+                                         : QStringLiteral(
+                                               "The wizard ends without a calibration stored in "
+                                               "the unit.");
+    const QString report =
+        saved ? QStringLiteral("The report of this installation is saved as\n%1")
+                    .arg(wizard().reportPath())
+              : QStringLiteral("Its report could not be saved; the log %1 keeps every step.")
+                    .arg(QDir::toNativeSeparators(wizard().log().path()));
+    message(done + QStringLiteral("\n\n") + report);
+    wizard().endProgram();
 }
 
 void Form8::saveReport() {

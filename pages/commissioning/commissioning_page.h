@@ -31,6 +31,7 @@ class Form8 : public Page {
     void calibrate();
     void finish();
     void saveReport();
+    void closeWizard();
     // A run stopped by a failed exchange: the page is made usable again, then told.
     std::function<void(const QString&)> failedRun(Run run);
 

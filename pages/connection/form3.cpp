@@ -118,12 +118,36 @@ void Form3::showGps(int port) {
 }
 
 void Form3::finishTick() {
+    if (tickCount_ >= kLastTick && !unitFound_) tellNoUnitAnswered();
     if (tickCount_ >= kLastTick && unitFound_ && !gpsFound_) {
         ui_->Label20->clear();
         ui_->Label17->show();
         ui_->Label18->show();
     }
     if (unitFound_ && gpsFound_) timer_->stop();
+}
+
+QString Form3::noUnitText(const std::vector<int>& ports, const QString& settingsFile) {
+    QStringList names;
+    for (int port : ports) names << QStringLiteral("COM%1").arg(port);
+    const QString tried =
+        ports.empty() ? QStringLiteral("No COM port could be opened, so no Tavrin KT was asked.")
+                      : QStringLiteral("No Tavrin KT answered on %1.").arg(names.join(u", "));
+    return tried + QStringLiteral(
+                       " Check that the unit has power and its cable is plugged in at both ends, "
+                       "and that the port map in %1 names the device of each COM port. Then press "
+                       "<-------- and --------> to search again.")
+                       .arg(QDir::toNativeSeparators(settingsFile));
+}
+
+// After the last scan without a unit: the page says so in its own words and the log keeps it
+// for support.
+void Form3::tellNoUnitAnswered() {
+    const QString text = noUnitText(
+        freePorts_, QDir(wizard().env().programFolder).filePath(QStringLiteral("tavrinkt.ini")));
+    ui_->DetectionStatus->setText(text);
+    ui_->DetectionStatus->show();
+    wizard().WriteLog(text);
 }
 
 void Form3::writeSettingsAndGoOn() {

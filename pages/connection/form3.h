@@ -23,6 +23,8 @@ class Form3 : public Page {
 
     // The GPS warning's text for the mapping program's folder in use.
     static QString gpsWarningText(const QString& mappingFolder);
+    // The status line after the last scan when no unit answered on the ports tried.
+    static QString noUnitText(const std::vector<int>& ports, const QString& settingsFile);
 
   private:
     void showFreePorts(const std::vector<int>& ports);
@@ -30,6 +32,7 @@ class Form3 : public Page {
     void showUnit(const UnitAnswer& answer);
     void showGps(int port);
     void finishTick();
+    void tellNoUnitAnswered();
     void writeSettingsAndGoOn();
 
     std::unique_ptr<Ui::Form3> ui_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "pages/steady_layout.h"
 #include "ui_form4.h"
 
 namespace kt {
@@ -16,6 +17,7 @@ Form4::Form4(Wizard& wizard) : Page(wizard), ui_(std::make_unique<Ui::Form4>()) 
     ui_->setupUi(this);
     frequencyText_ = {ui_->Text1, ui_->Text2, ui_->Text3, ui_->Text4};
     calibratedLabel_ = {ui_->Label19, ui_->Label20, ui_->Label21, ui_->Label22};
+    for (QLabel* label : calibratedLabel_) keepRoomWhenHidden(label);
     settingsButton_ = {ui_->Command1, ui_->Command2, ui_->Command3, ui_->Command4};
     calibrationButton_ = {ui_->Command5, ui_->Command6, ui_->Command7, ui_->Command8};
     for (int c = 0; c < kMaxChannels; ++c) {

@@ -32,6 +32,7 @@ Form6::Form6(Wizard& wizard) : Page(wizard), ui_(std::make_unique<Ui::Form6>()) 
             [this] { this->wizard().GoToPage(PageId::Form4); });
     connect(ui_->Command2, &QPushButton::clicked, this, [this] { this->wizard().ShowHelpFile(); });
     connect(ui_->Command3, &QPushButton::clicked, this, [this] { next(); });
+    connect(ui_->Combo1, &QComboBox::currentTextChanged, this, [this] { frequencyChosen(); });
 }
 
 Form6::~Form6() = default;
@@ -80,6 +81,21 @@ void Form6::comboFocusLost() {
         ui_->Text3->setEnabled(true);
         ui_->Text3->setFocus(Qt::OtherFocusReason);
     } else {
+        ui_->Text3->setEnabled(false);
+        ui_->Text3->clear();
+    }
+}
+
+// The other-frequency box follows the list at once; the checks and the focus move still wait
+// until the combo is left. A half-typed entry changes nothing yet.
+void Form6::frequencyChosen() {
+    const QString text = ui_->Combo1->currentText();
+    if (text == otherFrequencyEntry) {
+        ui_->Text3->setEnabled(true);
+    } else if (ui_->Combo1->findText(text, Qt::MatchExactly) >= 0) {
+        // The list changed under the mouse wheel while the box had the focus: the focus goes
+        // to the list in use, not on to whichever box follows.
+        if (ui_->Text3->hasFocus()) ui_->Combo1->setFocus(Qt::OtherFocusReason);
         ui_->Text3->setEnabled(false);
         ui_->Text3->clear();
     }

@@ -29,6 +29,7 @@ class Form6 : public Page {
   private:
     void fillFrequencyList();
     void comboFocusLost();
+    void frequencyChosen();
     void otherFrequencyFocusLost();
     void minDepthFocusLost();
     void maxDepthFocusGained();

@@ -4,6 +4,7 @@
 
 #include "link/commands.h"
 #include "link/numbers.h"
+#include "pages/pictures/pictures.h"
 #include "pages/tuning/filter_tuning.h"
 #include "pages/tuning/tuning_plots.h"
 #include "ui_form7.h"
@@ -127,6 +128,7 @@ QString cannotStart(const DatabaseError& error) {
 Form7::Form7(Wizard& wizard)
     : Page(wizard), ui_(std::make_unique<Ui::Form7>()), plots_(new TuningPlots(this)) {
     ui_->setupUi(this);
+    showPicture(ui_->Image1, QStringLiteral("unit"), QSize(96, 64), ui_->Image1->text());
     layout()->addWidget(plots_);
     // The status boxes show progress; they are not for clicking.
     for (QCheckBox* box : {ui_->Check1, ui_->Check2, ui_->Check3, ui_->Check4}) {
@@ -142,6 +144,7 @@ void Form7::load() {
     ui_->ProgressBar1->setValue(0);
     ui_->Label2->setText(QString::number(s.EchoFrequency));
     ui_->Label13->setText(QString::number(s.ProcedureNo));
+    plots_->showFrequency(s.EchoFrequency);
     try {
         wizard().tuning().getRFCONTvalues(s.EchoFrequency, s.RfcontRecord);
     } catch (const DatabaseError& error) {

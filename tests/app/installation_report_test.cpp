@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -217,34 +218,56 @@ TEST(InstallationReport, StoppedTuningAndFailedRunsAreToldAsSuch) {
 }
 
 TEST(InstallationReport, FileNameKeepsOnlyLettersDigitsAndDashes) {
-    const QDate date(2024, 5, 1);
+    const QDateTime when(QDate(2024, 5, 1), QTime(9, 7, 59));
     const std::pair<QString, QString> cases[] = {
-        {"KT080421", "report-KT080421-2024-05-01.html"},
-        {"KT08-04", "report-KT08-04-2024-05-01.html"},
-        {"../KT 08/04\\:*?", "report-KT0804-2024-05-01.html"},
+        {"KT080421", "report-KT080421-2024-05-01-0907.html"},
+        {"KT08-04", "report-KT08-04-2024-05-01-0907.html"},
+        {"../KT 08/04\\:*?", "report-KT0804-2024-05-01-0907.html"},
         {QString::fromLatin1("KT\xe9\x01\x7f"
                              "1"),
-         "report-KT1-2024-05-01.html"},
-        {"", "report-unknown-2024-05-01.html"},
-        {"<>", "report-unknown-2024-05-01.html"},
+         "report-KT1-2024-05-01-0907.html"},
+        {"", "report-unknown-2024-05-01-0907.html"},
+        {"<>", "report-unknown-2024-05-01-0907.html"},
     };
     for (const auto& [serial, name] : cases)
-        EXPECT_EQ(reportFileName(serial, date), name) << serial.toStdString();
+        EXPECT_EQ(reportFileName(serial, when), name) << serial.toStdString();
+    EXPECT_EQ(reportFileName("KT1", QDateTime(QDate(2024, 12, 31), QTime(23, 59))),
+              "report-KT1-2024-12-31-2359.html");
+}
+
+TEST(InstallationReport, ANewRunsNameTakesASuffixWhenTheNameIsTaken) {
+    QTemporaryDir dir;
+    const QDateTime when(QDate(2026, 12, 13), QTime(10, 42, 5));
+    const auto name = [&] {
+        return QFileInfo(newReportPath(dir.path(), "KT0421", when)).fileName();
+    };
+    EXPECT_EQ(name(), "report-KT0421-2026-12-13-1042.html");
+    for (const char* taken :
+         {"report-KT0421-2026-12-13-1042.html", "report-KT0421-2026-12-13-1042-2.html"}) {
+        QFile file(dir.path() + "/" + taken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(name(), "report-KT0421-2026-12-13-1042-3.html");
+    // Any kind of entry takes the name: a folder of that name is not replaced either.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("report-KT0421-2026-12-13-1042-3.html"));
+    EXPECT_EQ(name(), "report-KT0421-2026-12-13-1042-4.html");
+    EXPECT_EQ(QFileInfo(newReportPath(dir.path(), "KT0421", when.addSecs(60))).fileName(),
+              "report-KT0421-2026-12-13-1043.html");
 }
 
 TEST(InstallationReport, WritesTheWholePageOrNothing) {
     QTemporaryDir dir;
     const InstallationRecord record = filledRecord();
-    const WrittenReport written = writeReport(record, dir.path());
+    const QString path = dir.path() + "/report-KT0804-2024-05-01-1403.html";
+    const WrittenReport written = writeReport(record, path);
     EXPECT_EQ(written.error, "");
-    EXPECT_EQ(QDir::fromNativeSeparators(written.path),
-              dir.path() + "/report-KT0804-2024-05-01.html");
+    EXPECT_EQ(written.path, path);
     EXPECT_EQ(read(written.path), renderReport(record));
 
     // A folder that is not there: the error names why, and no file appears.
-    const WrittenReport failed = writeReport(record, dir.path() + "/missing");
+    const WrittenReport failed = writeReport(record, dir.path() + "/missing/report.html");
     EXPECT_NE(failed.error, "");
-    EXPECT_TRUE(failed.path.endsWith("report-KT0804-2024-05-01.html"));
+    EXPECT_EQ(failed.path, dir.path() + "/missing/report.html");
     EXPECT_FALSE(QFile::exists(failed.path));
 }
 
@@ -257,21 +280,28 @@ struct ReportRun : ::testing::Test {
         rig.ports.attach(3, rig.unit);
         matchSimulatedFilters(rig.tuning);
     }
-    QString reportPath() const {
-        return rig.folder() + "/" +
-               reportFileName(QStringLiteral("KT0421"), rig.clock.localNow().date());
-    }
     QStringList reportsInFolder() const {
         return QDir(rig.folder()).entryList({"report-*"}, QDir::AllEntries | QDir::Hidden);
     }
+    QString reportPath() const { return QDir::fromNativeSeparators(rig.wizard->reportPath()); }
+    // The report's own "Made" time names its file.
+    static QString expectedName(const QString& html) {
+        const auto made = QRegularExpression("<p>Made ([0-9: -]+)</p>").match(html);
+        return reportFileName("KT0421",
+                              QDateTime::fromString(made.captured(1), "yyyy-MM-dd HH:mm:ss"));
+    }
 
-    // Detection, channel 1 of a new unit, self test, 200 kHz / 3 m / narrow / 3 kW, tuning.
-    void runUpToCommissioning() {
+    void detectAndChooseChannel1() {
         rig.show(PageId::Form3);
         rig.advance(Ms(2000));
         rig.click("Command3");
         ASSERT_EQ(rig.wizard->currentId(), PageId::Form4);
         rig.advance(Ms(100));
+    }
+
+    // Detection, channel 1 of a new unit, self test, 200 kHz / 3 m / narrow / 3 kW, tuning.
+    void runUpToCommissioning() {
+        ASSERT_NO_FATAL_FAILURE(detectAndChooseChannel1());
         rig.click("Command1");
         ASSERT_EQ(rig.wizard->currentId(), PageId::Form5);
         rig.advance(Ms(100));
@@ -291,17 +321,19 @@ struct ReportRun : ::testing::Test {
 
 }  // namespace
 
-TEST_F(ReportRun, FinishWritesTheReportBesideTheLog) {
+TEST_F(ReportRun, FinishWritesTheReportBesideTheLogAndSaysWhereItIs) {
     ASSERT_NO_FATAL_FAILURE(runUpToCommissioning());
     rig.click("Command1");  // harbour test
     rig.click("Command2");  // calibration at sea
     const std::vector<QString> logBefore = rig.logMessages();
+    rig.messages.shown.clear();
     rig.click("Command5");
     EXPECT_TRUE(rig.wizard->ended());
 
-    EXPECT_EQ(QDir::fromNativeSeparators(rig.wizard->reportPath()), reportPath());
     const QString html = read(reportPath());
     ASSERT_FALSE(html.isEmpty());
+    EXPECT_EQ(QFileInfo(reportPath()).path(), rig.folder());
+    EXPECT_EQ(QFileInfo(reportPath()).fileName(), expectedName(html));
     for (const char* title :
          {"Unit", "Ports", "Channel", "Self test", "Customer settings", "Registers loaded",
           "Filter tuning", "Harbour test", "Calibration at sea"})
@@ -321,6 +353,12 @@ TEST_F(ReportRun, FinishWritesTheReportBesideTheLog) {
     EXPECT_TRUE(registers.contains(
         "<td>RF gain</td><td class=\"number\">255</td><td class=\"number\">113</td>"));
 
+    // The last box, after everything was stored, names the file.
+    ASSERT_EQ(rig.messages.shown.size(), 1u);
+    EXPECT_EQ(rig.messages.shown[0].title, "Tavrin KT");
+    EXPECT_TRUE(rig.messages.shown[0].text.startsWith("The installation is complete."));
+    EXPECT_TRUE(rig.messages.shown[0].text.contains(rig.wizard->reportPath()));
+
     // The log is the log: the report adds nothing to it.
     const std::vector<QString> logAfter = rig.logMessages();
     for (std::size_t i = logBefore.size(); i < logAfter.size(); ++i)
@@ -329,7 +367,7 @@ TEST_F(ReportRun, FinishWritesTheReportBesideTheLog) {
     EXPECT_EQ(reportsInFolder(), QStringList{QFileInfo(reportPath()).fileName()});
 }
 
-TEST_F(ReportRun, SaveReportButtonWritesWhatHasBeenDoneSoFar) {
+TEST_F(ReportRun, SaveReportButtonWritesWhatHasBeenDoneSoFarIntoThisRunsOwnFile) {
     ASSERT_NO_FATAL_FAILURE(runUpToCommissioning());
     rig.click("Command1");  // harbour test, no calibration yet
     rig.messages.shown.clear();
@@ -337,28 +375,58 @@ TEST_F(ReportRun, SaveReportButtonWritesWhatHasBeenDoneSoFar) {
     EXPECT_EQ(rig.wizard->currentId(), PageId::Form8);
     EXPECT_FALSE(rig.wizard->ended());
     ASSERT_EQ(rig.messages.shown.size(), 1u);
-    EXPECT_TRUE(rig.messages.shown[0].text.contains(QDir::toNativeSeparators(reportPath())));
+    const QString saved = reportPath();
+    EXPECT_TRUE(rig.messages.shown[0].text.contains(QDir::toNativeSeparators(saved)));
 
-    const QString html = read(reportPath());
+    const QString html = read(saved);
     EXPECT_TRUE(sectionOf(html, "Harbour test").contains("passed"));
     EXPECT_TRUE(sectionOf(html, "Calibration at sea").contains("Not run"));
     EXPECT_FALSE(sectionOf(html, "Filter tuning").contains("Not run"));
 
-    // Calibrating and finishing brings the same file up to date.
+    // Minutes later, calibrating and finishing bring the same file up to date.
+    rig.advance(Ms(5 * 60 * 1000));
     rig.click("Command2");
     rig.click("Command5");
-    EXPECT_FALSE(sectionOf(read(reportPath()), "Calibration at sea").contains("Not run"));
+    EXPECT_EQ(reportPath(), saved);
+    EXPECT_FALSE(sectionOf(read(saved), "Calibration at sea").contains("Not run"));
+    EXPECT_EQ(reportsInFolder(), QStringList{QFileInfo(saved).fileName()});
+}
+
+// A recalibration later the same day is a second run: its report goes beside the first, which
+// stays as it was.
+TEST_F(ReportRun, TwoRunsWriteTwoReportsAndTheFirstStaysAsItWas) {
+    ASSERT_NO_FATAL_FAILURE(runUpToCommissioning());
+    rig.click("Command1");
+    rig.click("Command2");
+    rig.click("Command5");
+    const QString first = reportPath();
+    const QString firstHtml = read(first);
+    ASSERT_FALSE(firstHtml.isEmpty());
+
+    rig.newRun();
+    rig.unit.powerCycle();
+    ASSERT_NO_FATAL_FAILURE(detectAndChooseChannel1());
+    rig.click("Command5");  // GO TO CALIBRATION of channel 1, tuned in the first run
+    ASSERT_EQ(rig.wizard->currentId(), PageId::Form8);
+    rig.click("Command2");
+    rig.click("Command5");
+    ASSERT_TRUE(rig.wizard->ended());
+
+    const QString second = reportPath();
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(QFileInfo(second).fileName().startsWith("report-KT0421-"));
+    EXPECT_EQ(read(first), firstHtml);
+    EXPECT_TRUE(sectionOf(read(second), "Channel").contains("calibration only"));
+    EXPECT_EQ(reportsInFolder().size(), 2);
 }
 
 TEST_F(ReportRun, ConfiguredUnitStraightToCalibrationSaysWhatWasNotRun) {
     rig.unit.storedForSetup().frequency[0] = 200;
     rig.unit.powerCycle();
-    rig.show(PageId::Form3);
-    rig.advance(Ms(2000));
-    rig.click("Command3");
-    rig.advance(Ms(100));
+    ASSERT_NO_FATAL_FAILURE(detectAndChooseChannel1());
     rig.click("Command5");  // channel 1's calibration button
     ASSERT_EQ(rig.wizard->currentId(), PageId::Form8);
+    rig.messages.shown.clear();
     rig.click("Command5");  // Finish without calibrating
     EXPECT_TRUE(rig.wizard->ended());
 
@@ -367,28 +435,32 @@ TEST_F(ReportRun, ConfiguredUnitStraightToCalibrationSaysWhatWasNotRun) {
     for (const char* title :
          {"Self test", "Customer settings", "Filter tuning", "Harbour test", "Calibration at sea"})
         EXPECT_TRUE(sectionOf(html, title).contains("Not run")) << title;
+    // The last box does not call this a completed installation.
+    ASSERT_EQ(rig.messages.shown.size(), 1u);
+    EXPECT_TRUE(rig.messages.shown[0].text.startsWith("The wizard ends without a calibration"));
+    EXPECT_TRUE(rig.messages.shown[0].text.contains(rig.wizard->reportPath()));
 }
 
-TEST_F(ReportRun, ReadOnlyDataFolderIsToldAndFinishStillEnds) {
+TEST_F(ReportRun, AnUnwritableDataFolderIsToldAndFinishStillEnds) {
     ASSERT_NO_FATAL_FAILURE(runUpToCommissioning());
     rig.click("Command2");
-    // Read-only for a technician's account; the directory in the file's place also stops an
-    // administrator's account, which ignores folder permissions.
-    ASSERT_TRUE(QDir(rig.folder()).mkdir(QFileInfo(reportPath()).fileName()));
-    QFile::setPermissions(rig.folder(), QFile::ReadOwner | QFile::ExeOwner);
+    // The folder has gone (a USB stick pulled): no account can write there.
+    const QString gone = rig.folder() + "/gone";
+    rig.wizard->env().dataFolder = gone;
     rig.messages.shown.clear();
     rig.click("Command5");
-    QFile::setPermissions(rig.folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     EXPECT_TRUE(rig.wizard->ended());
-    const auto told = std::find_if(
-        rig.messages.shown.begin(), rig.messages.shown.end(),
-        [&](const auto& m) { return m.text.contains(QDir::toNativeSeparators(reportPath())); });
-    ASSERT_NE(told, rig.messages.shown.end());
-    EXPECT_TRUE(told->text.contains("cannot be written")) << told->text.toStdString();
+    ASSERT_EQ(rig.messages.shown.size(), 2u);
+    EXPECT_TRUE(rig.messages.shown[0].text.contains(QDir::toNativeSeparators(gone)));
+    EXPECT_TRUE(rig.messages.shown[0].text.contains("cannot be written"))
+        << rig.messages.shown[0].text.toStdString();
+    EXPECT_TRUE(rig.messages.shown[1].text.startsWith("The installation is complete."));
+    EXPECT_TRUE(rig.messages.shown[1].text.contains("could not be saved"));
+    EXPECT_TRUE(rig.messages.shown[1].text.contains(QDir::toNativeSeparators(rig.log->path())));
     EXPECT_EQ(rig.wizard->reportPath(), "");
     // No half-written report and no temporary file left behind.
-    EXPECT_TRUE(QFileInfo(reportPath()).isDir());
-    EXPECT_EQ(reportsInFolder(), QStringList{QFileInfo(reportPath()).fileName()});
+    EXPECT_FALSE(QFileInfo::exists(gone));
+    EXPECT_TRUE(reportsInFolder().isEmpty());
     EXPECT_EQ(QDir(rig.folder()).entryList(QDir::Files | QDir::Hidden).filter(".html").size(), 0);
 }

@@ -17,6 +17,13 @@ TEST(LogLine, QuotesCommaAndStamp) {
 TEST(LogLine, MidnightShowsOnlyTheDate) {
     EXPECT_EQ(logLine("x", QDateTime(QDate(2026, 12, 31), QTime(0, 0, 0))), "\"x\",#2026-12-31#");
     EXPECT_EQ(logLine("x", QDateTime(QDate(2026, 12, 31), QTime(0, 0, 1))), "\"x\",#2026-12-31 00:00:01#");
+    // The stamp shows whole seconds, so the milliseconds of the clock do not count.
+    EXPECT_EQ(logLine("x", QDateTime(QDate(2026, 12, 31), QTime(0, 0, 0, 500))),
+              "\"x\",#2026-12-31#");
+    EXPECT_EQ(logLine("x", QDateTime(QDate(2026, 12, 31), QTime(0, 0, 0, 999))),
+              "\"x\",#2026-12-31#");
+    EXPECT_EQ(logLine("x", QDateTime(QDate(2026, 12, 30), QTime(23, 59, 59, 999))),
+              "\"x\",#2026-12-30 23:59:59#");
 }
 
 TEST(WriteLog, AppendsCrLfLinesAndRecreatesADeletedFile) {

@@ -134,6 +134,39 @@ TEST_F(Form6Page, LeavingTheFrequencyComboOpensOrClosesTheOtherBox) {
     EXPECT_EQ(rig.messages.shown.size(), 1u);
 }
 
+// Choosing in the list acts at once, while the focus stays in the combo; the messages and the
+// focus move still belong to leaving it.
+TEST_F(Form6Page, ChoosingOtherOrAListedFrequencySetsTheOtherBoxAtOnce) {
+    focus("Combo1");
+    combo()->setCurrentIndex(combo()->findText("Other"));
+    EXPECT_TRUE(box("Text3")->isEnabled());
+    EXPECT_EQ(focused(), combo());
+
+    box("Text3")->setText("77");
+    combo()->setCurrentIndex(combo()->findText("200"));
+    EXPECT_FALSE(box("Text3")->isEnabled());
+    EXPECT_EQ(box("Text3")->text(), "");
+    EXPECT_EQ(focused(), combo());
+
+    // Typed by hand: "Other" opens the box, a half-typed word leaves it as it is.
+    combo()->setEditText("Other");
+    EXPECT_TRUE(box("Text3")->isEnabled());
+    box("Text3")->setText("88");
+    combo()->setEditText("Othe");
+    EXPECT_TRUE(box("Text3")->isEnabled());
+    EXPECT_EQ(box("Text3")->text(), "88");
+
+    // Changed by the mouse wheel while the other box has the focus: the focus goes to the list,
+    // not on to the depth boxes, whose checks would speak up.
+    combo()->setEditText("Other");
+    focus("Text3");
+    box("Text3")->setText("90");
+    combo()->setCurrentIndex(combo()->findText("200"));
+    EXPECT_EQ(focused(), combo());
+    EXPECT_FALSE(box("Text3")->isEnabled());
+    EXPECT_TRUE(rig.messages.shown.empty());
+}
+
 TEST_F(Form6Page, LeavingTheOtherFrequencyBoxChecksItsNumber) {
     const std::pair<const char*, std::vector<QString>> cases[] = {
         {"20", {}},

@@ -16,13 +16,29 @@ std::vector<QString> RecordedMessages::texts() const {
     return out;
 }
 
-WizardRig::WizardRig(int amplitudeSettleDelay) {
+WizardRig::WizardRig(int amplitudeSettleDelay) : amplitudeSettleDelay_(amplitudeSettleDelay) {
     log = std::make_unique<Log>(dir.path() + QStringLiteral("/log.txt"), clock);
+    newRun();
+}
+
+void WizardRig::newRun() {
+    if (wizard) {
+        wizard.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     AppSettings settings;
     settings.databasePassword = QStringLiteral("QMRTV");
     settings.mappingFolder = dir.path() + QStringLiteral("/Plotvane");
-    wizard = std::make_unique<Wizard>(Environment{clock, runner, messages, *log, tuning, dir.path(), dir.path(),
-                                                  settings, amplitudeSettleDelay, {}});
+    wizard = std::make_unique<Wizard>(Environment{clock,
+                                                  runner,
+                                                  messages,
+                                                  *log,
+                                                  tuning,
+                                                  dir.path(),
+                                                  dir.path(),
+                                                  settings,
+                                                  amplitudeSettleDelay_,
+                                                  {}});
     registerPages(*wizard);
 }
 

@@ -48,6 +48,9 @@ struct WizardRig {
     explicit WizardRig(int amplitudeSettleDelay = 2);
     ~WizardRig();
 
+    // A new run of the program on the same folder, unit and ports (the wizard is made anew;
+    // start() it or show a page).
+    void newRun();
     // Makes the wizard show a page directly (as GoToPage from the page before it).
     void show(PageId id) { wizard->GoToPage(id); }
     template <typename P = Page>
@@ -76,6 +79,9 @@ struct WizardRig {
     FakeTuningData tuning = typicalTuningData();
     std::unique_ptr<Log> log;
     std::unique_ptr<Wizard> wizard;
+
+  private:
+    int amplitudeSettleDelay_ = 2;
 };
 
 }  // namespace kt::test

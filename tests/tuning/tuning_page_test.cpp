@@ -318,9 +318,12 @@ TEST(Form7, WholeTuningRunOnTheSimulatedUnit) {
     ASSERT_EQ(plots->upperEdgeLine()->count(), 2);
     EXPECT_LT(plots->lowerEdgeLine()->at(0).x(), 200);
     EXPECT_GT(plots->upperEdgeLine()->at(0).x(), 200);
-    const QString title = plots->responseView()->chart()->title();
-    EXPECT_TRUE(title.startsWith("Filter 2, sweep 1: Q ")) << title.toStdString();
-    EXPECT_TRUE(title.endsWith(", database Q 15 (13.5 to 16.5): matched")) << title.toStdString();
+    EXPECT_EQ(plots->responseView()->chart()->title(), "Filter 2 response, sweep 1");
+    const QString result = plots->responseResult();
+    EXPECT_TRUE(result.startsWith("Filter 2, sweep 1: Q ")) << result.toStdString();
+    EXPECT_TRUE(result.endsWith(", database Q 15 (13.5 to 16.5): matched")) << result.toStdString();
+    EXPECT_EQ(plots->sweepResult(), QStringLiteral("Filter 2: best pot %1 (reading ").arg(best2) +
+                                        QString::number(plots->bestMarker(2)->at(0).y()) + ")");
 }
 
 TEST(Form7, AFailedFirstCheckIsCorrectedAndPassesTheSecond) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -304,4 +305,27 @@ TEST_F(ChannelPage, DesignTextsAndHelp) {
     rig.click("Command11");
     EXPECT_EQ(rig.wizard->currentId(), PageId::Form4);
     EXPECT_TRUE(rig.messages.shown.empty());
+}
+
+// The four channel rows line up column by column, whichever channel says "Already calibrated".
+TEST_F(ChannelPage, RowsLineUp) {
+    load(0, {200, 0, 50, 0}, {1, 0, 0, 0});
+    QWidget* page = rig.page();
+    page->resize(page->sizeHint());
+    page->show();
+    page->layout()->activate();
+    const auto left = [&](const QString& name) {
+        return rig.control<QWidget>(name)->mapTo(page, QPoint(0, 0)).x();
+    };
+    for (const char* column : {"Label%1", "Text%1", "Command%1"}) {
+        const int first = left(QString::fromLatin1(column).arg(column[0] == 'L' ? 2 : 1));
+        for (int row = 1; row < 4; ++row) {
+            const int k = (column[0] == 'L' ? 2 : 1) + row;
+            EXPECT_EQ(left(QString::fromLatin1(column).arg(k)), first) << column << " row " << row;
+        }
+    }
+    for (int k = 6; k <= 8; ++k)
+        EXPECT_EQ(left(QStringLiteral("Command%1").arg(k)), left("Command5")) << k;
+    for (int k = 7; k <= 9; ++k)  // the "Frequency" captions
+        EXPECT_EQ(left(QStringLiteral("Label%1").arg(k)), left("Label6")) << k;
 }

@@ -211,6 +211,46 @@ TEST_F(Detection, WithoutFreePortsNothingIsFoundAndNextStaysDisabled) {
     EXPECT_TRUE(rig.messages.shown.empty());
 }
 
+// No unit anywhere: after the fourth tick the page's status line (and the log) name the ports
+// tried and what to check; the specified fields keep "Wait..." and no box interrupts.
+TEST_F(Detection, WithoutAUnitTheLastTickSaysWhereItLookedAndWhatToCheck) {
+    SimUnit modem;
+    modem.faults().silent = true;
+    rig.ports.attach(1, gps);
+    rig.ports.attach(4, modem);
+    rig.show(PageId::Form3);
+    EXPECT_FALSE(shown("DetectionStatus"));
+    rig.advance(Ms(61999));
+    EXPECT_FALSE(shown("DetectionStatus")) << "not before the last scan";
+    EXPECT_EQ(rig.logText(), "");
+    rig.advance(Ms(10000));
+
+    ASSERT_TRUE(shown("DetectionStatus"));
+    const QString status = text("DetectionStatus");
+    EXPECT_TRUE(status.startsWith("No Tavrin KT answered on COM1, COM4.")) << status.toStdString();
+    for (const char* hint : {"power", "cable", "port map"})
+        EXPECT_TRUE(status.contains(hint)) << hint;
+    EXPECT_TRUE(status.contains(
+        QDir::toNativeSeparators(QDir(rig.wizard->env().programFolder).filePath("tavrinkt.ini"))));
+    EXPECT_EQ(rig.logMessages(), std::vector<QString>{status});
+    EXPECT_FALSE(nextEnabled());
+    for (const char* name : {"Label19", "Label9", "Label11", "Label22"})
+        EXPECT_EQ(text(name), kWait) << name;
+    EXPECT_EQ(text("Label20"), "1") << "the GPS was found";
+    EXPECT_FALSE(shown("Label17")) << "the GPS warning belongs to a found unit";
+    EXPECT_TRUE(rig.messages.shown.empty());
+
+    // Said once: no further tick repeats it.
+    rig.advance(Ms(60000));
+    EXPECT_EQ(rig.logMessages().size(), 1u);
+}
+
+TEST(DetectionStatus, WithoutFreePortsItSaysNoPortCouldBeOpened) {
+    const QString text = Form3::noUnitText({}, "/opt/kt/tavrinkt.ini");
+    EXPECT_TRUE(text.startsWith("No COM port could be opened")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators("/opt/kt/tavrinkt.ini")));
+}
+
 TEST_F(Detection, FreePortListLeavesOutPortsInUse) {
     SimUnit otherProgramsUnit;
     SimUnit modem;

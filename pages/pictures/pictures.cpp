@@ -1,0 +1,38 @@
+#include "pages/pictures/pictures.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+
+namespace kt {
+
+namespace {
+QString resourceOf(const QString& name) {
+    return QStringLiteral(":/pictures/%1.svg").arg(name);
+}
+}  // namespace
+
+void showPicture(QLabel* label, const QString& name, QSize size, const QString& description) {
+    QSvgRenderer renderer(resourceOf(name));
+    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+    // Drawn for the screen's pixel density, so lines stay sharp on a high-density screen.
+    const qreal ratio = label->devicePixelRatioF();
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    label->setStyleSheet(QString());
+    label->setPixmap(pixmap);
+    label->setFixedSize(size);
+    label->setToolTip(description);
+    label->setAccessibleName(description);
+}
+
+bool pictureIsValid(const QString& name) {
+    return QSvgRenderer(resourceOf(name)).isValid();
+}
+
+}  // namespace kt

@@ -1,0 +1,58 @@
+// Each page's "?" opens the help window at that page's own section, scrolled to it.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QScrollBar>
+#include <QTextBrowser>
+
+#include "link/help_window.h"
+#include "tests/support/wizard_rig.h"
+
+using namespace kt;
+using namespace kt::test;
+
+namespace {
+
+QTextBrowser* helpWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == "HelpWindow" && w->isVisible())
+            return qobject_cast<QTextBrowser*>(w);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(HelpSections, EachQuestionMarkOpensItsOwnPagesSection) {
+    struct Case {
+        PageId page;
+        const char* button;
+        const char* section;
+    };
+    const Case cases[] = {{PageId::Form2, "Command2", "connect"},
+                          {PageId::Form3, "Command2", "detect"},
+                          {PageId::Form4, "Command11", "channels"},
+                          {PageId::Form6, "Command2", "settings"},
+                          {PageId::Form8, "Command3", "commissioning"}};
+    WizardRig rig;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KT_HELP_FILE), rig.folder() + "/kthelp.html"));
+    rig.ports.attach(rig.wizard->state().DevicePort, rig.unit);
+    rig.wizard->state().EchoFrequency = 200;
+    int lastScroll = -1;
+    for (const Case& c : cases) {
+        rig.show(c.page);
+        rig.advance(Ms(100));
+        rig.click(c.button);
+        EXPECT_EQ(openHelpSection(), c.section) << c.button;
+        EXPECT_EQ(openHelpFile(), rig.folder() + "/kthelp.html");
+        QTextBrowser* help = helpWindow();
+        ASSERT_NE(help, nullptr);
+        // Scrolled down to the section, further for each later page.
+        const int scroll = help->verticalScrollBar()->value();
+        EXPECT_GT(scroll, lastScroll) << c.section;
+        lastScroll = scroll;
+    }
+    if (QTextBrowser* help = helpWindow()) help->close();
+}
