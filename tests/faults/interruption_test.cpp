@@ -271,28 +271,22 @@ const auto kTuning = page(PageId::Form7, at200kHz, [](FaultRig& f) {
     f.show();
     f.rig.advance(Ms(2000));
 });
-const auto kHarbourTest = page(
-    PageId::Form8,
-    [](FaultRig& f) {
-        at200kHz(f);
-        f.show();
-    },
-    [](FaultRig& f) { click(f, "Command1"); });
-const auto kCalibration = page(
-    PageId::Form8,
-    [](FaultRig& f) {
-        at200kHz(f);
-        f.show();
-    },
-    [](FaultRig& f) { click(f, "Command2"); });
-const auto kFinish = page(
-    PageId::Form8,
-    [](FaultRig& f) {
-        at200kHz(f);
-        f.show();
-        click(f, "Command2");
-    },
-    [](FaultRig& f) { click(f, "Command5"); });
+// The commissioning page up and `before` pressed; the work is the press of `button`.
+std::function<std::unique_ptr<Subject>()> commissioning(const char* button,
+                                                       const char* before = nullptr) {
+    return page(
+        PageId::Form8,
+        [before](FaultRig& f) {
+            at200kHz(f);
+            f.show();
+            if (before) click(f, before);
+        },
+        [button](FaultRig& f) { click(f, button); });
+}
+
+const auto kHarbourTest = commissioning("Command1");
+const auto kCalibration = commissioning("Command2");
+const auto kFinish = commissioning("Command5", "Command2");  // after a whole calibration
 
 INSTANTIATE_TEST_SUITE_P(
     PagesAndTools, Interruption,
