@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLineSeries>
 #include <QScatterSeries>
+#include <QTimer>
 #include <QValueAxis>
 #include <cmath>
 
@@ -13,6 +14,8 @@
 namespace kt {
 
 namespace {
+
+constexpr QSize kChartMinimum(360, 260);
 
 QValueAxis* addAxis(QChart* chart, Qt::Alignment side, const QString& title, const char* format) {
     auto* axis = new QValueAxis;
@@ -38,7 +41,7 @@ QChartView* chartView(const QString& objectName, QWidget* parent) {
     auto* view = new QChartView(chart, parent);
     view->setObjectName(objectName);
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(360, 260);
+    view->setMinimumSize(kChartMinimum);
     return view;
 }
 
@@ -49,12 +52,35 @@ QString filterName(int filter) {
 }  // namespace
 
 TuningPlots::TuningPlots(QWidget* parent) : QWidget(parent) {
-    sweepView_ = chartView(QStringLiteral("SweepChart"), this);
-    responseView_ = chartView(QStringLiteral("ResponseChart"), this);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(sweepView_);
-    layout->addWidget(responseView_);
+    // Each chart is built in a turn of the event loop of its own once the page is up, so no
+    // single step holds the window long; until then a blank of its size keeps the page's
+    // layout. A report that comes first builds its chart at once.
+    for (int chart = 0; chart < 2; ++chart) {
+        auto* blank = new QWidget(this);
+        blank->setMinimumSize(kChartMinimum);
+        layout->addWidget(blank);
+    }
+    QTimer::singleShot(0, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            buildSweepChart();
+            QTimer::singleShot(0, this, [this] { buildResponseChart(); });
+        });
+    });
+}
+
+// Puts a chart view where its blank stood.
+void TuningPlots::place(int slot, QChartView* view) {
+    QWidget* blank = layout()->itemAt(slot)->widget();
+    delete layout()->replaceWidget(blank, view);
+    delete blank;
+}
+
+void TuningPlots::buildSweepChart() {
+    if (sweepView_) return;
+    sweepView_ = chartView(QStringLiteral("SweepChart"), this);
+    place(0, sweepView_);
 
     QChart* sweep = sweepView_->chart();
     sweep->setTitle(QStringLiteral("Tuning sweeps"));
@@ -69,6 +95,12 @@ TuningPlots::TuningPlots(QWidget* parent) : QWidget(parent) {
             sweep, filterName(filter) + QStringLiteral(" best pot"), sweepPots_, sweepAmplitude_);
         best_[index(filter)]->setMarkerSize(12);
     }
+}
+
+void TuningPlots::buildResponseChart() {
+    if (responseView_) return;
+    responseView_ = chartView(QStringLiteral("ResponseChart"), this);
+    place(1, responseView_);
 
     QChart* response = responseView_->chart();
     response->setTitle(QStringLiteral("Filter response"));
@@ -94,6 +126,7 @@ TuningPlots::TuningPlots(QWidget* parent) : QWidget(parent) {
 }
 
 void TuningPlots::sweepStarted(int filter, int potHigh, int potLow) {
+    buildSweepChart();
     sweep_[index(filter)]->clear();
     best_[index(filter)]->clear();
     if (potLow <= potHigh) {
@@ -107,6 +140,7 @@ void TuningPlots::sweepStarted(int filter, int potHigh, int potLow) {
 }
 
 void TuningPlots::sweepReading(int filter, int pot, int reading) {
+    buildSweepChart();
     sweep_[index(filter)]->append(pot, reading);
     fitSweepAmplitude(reading);
 }
@@ -118,6 +152,7 @@ void TuningPlots::fitSweepAmplitude(double reading) {
 }
 
 void TuningPlots::bestPot(int filter, int pot, int reading) {
+    buildSweepChart();
     best_[index(filter)]->clear();
     best_[index(filter)]->append(pot, reading);
     sweepView_->chart()->setTitle(QStringLiteral("%1 tuning: best pot %2 (reading %3)")
@@ -127,6 +162,7 @@ void TuningPlots::bestPot(int filter, int pot, int reading) {
 }
 
 void TuningPlots::responseStarted(int filter, int sweep, double fromKHz, double toKHz) {
+    buildResponseChart();
     responseFilter_ = filter;
     responseSweep_ = sweep;
     for (QLineSeries* line : {response_, threshold_, lowerEdge_, upperEdge_}) line->clear();
@@ -137,6 +173,7 @@ void TuningPlots::responseStarted(int filter, int sweep, double fromKHz, double 
 }
 
 void TuningPlots::responsePoint(const ResponsePoint& point) {
+    buildResponseChart();
     response_->append(point.kHz, point.volts);
     if (point.volts <= responseVolts_->max()) return;
     responseVolts_->setMax(point.volts * 1.1);
@@ -155,6 +192,7 @@ void TuningPlots::drawThreshold(const ResponseCheck& check) {
 }
 
 void TuningPlots::responseChecked(const ResponseCheck& check, double qval, bool matched) {
+    buildResponseChart();
     const QString head =
         QStringLiteral("%1, sweep %2: ").arg(filterName(responseFilter_)).arg(responseSweep_);
     const QString database = QStringLiteral("database Q %1 (%2 to %3)")

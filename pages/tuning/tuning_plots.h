@@ -28,7 +28,7 @@ class TuningPlots : public QWidget {
     void responsePoint(const ResponsePoint& point);
     void responseChecked(const ResponseCheck& check, double qval, bool matched);
 
-    // What is drawn, for tests and screenshots.
+    // What is drawn, for tests and screenshots (null until the chart is built).
     QChartView* sweepView() const { return sweepView_; }
     QChartView* responseView() const { return responseView_; }
     const QLineSeries* sweepCurve(int filter) const { return sweep_[index(filter)]; }
@@ -40,21 +40,24 @@ class TuningPlots : public QWidget {
 
   private:
     static int index(int filter) { return filter == 1 ? 0 : 1; }
+    void place(int slot, QChartView* view);
+    void buildSweepChart();
+    void buildResponseChart();
     void fitSweepAmplitude(double reading);
     void drawThreshold(const ResponseCheck& check);
 
-    QChartView* sweepView_;
-    QChartView* responseView_;
+    QChartView* sweepView_ = nullptr;
+    QChartView* responseView_ = nullptr;
     std::array<QLineSeries*, 2> sweep_{};
     std::array<QScatterSeries*, 2> best_{};
-    QValueAxis* sweepPots_;
-    QValueAxis* sweepAmplitude_;
-    QLineSeries* response_;
-    QLineSeries* threshold_;
-    QLineSeries* lowerEdge_;
-    QLineSeries* upperEdge_;
-    QValueAxis* responseFrequency_;
-    QValueAxis* responseVolts_;
+    QValueAxis* sweepPots_ = nullptr;
+    QValueAxis* sweepAmplitude_ = nullptr;
+    QLineSeries* response_ = nullptr;
+    QLineSeries* threshold_ = nullptr;
+    QLineSeries* lowerEdge_ = nullptr;
+    QLineSeries* upperEdge_ = nullptr;
+    QValueAxis* responseFrequency_ = nullptr;
+    QValueAxis* responseVolts_ = nullptr;
     int responseFilter_ = 1;
     int responseSweep_ = 1;
 };
