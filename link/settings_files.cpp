@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -12,12 +11,21 @@ namespace {
 
 QByteArray printNumber(int value) { return " " + QByteArray::number(value) + " "; }
 
-// Fields are numbers separated by blanks, commas or line ends.
-std::optional<QList<int>> numberFields(const QByteArray& content, const QString& name, QString* error) {
-    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
-    const QStringList tokens = QString::fromLatin1(content).split(separators, Qt::SkipEmptyParts);
+// Fields are numbers separated by blanks, commas or line ends (ASCII white space only).
+bool isSeparator(char c) {
+    return c == ',' || c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+std::optional<QList<int>> numberFields(QByteArrayView content, const QString& name, QString* error) {
     QList<int> numbers;
-    for (const QString& token : tokens) {
+    for (qsizetype at = 0; at < content.size();) {
+        if (isSeparator(content[at])) {
+            ++at;
+            continue;
+        }
+        const qsizetype start = at;
+        while (at < content.size() && !isSeparator(content[at])) ++at;
+        const QString token = QString::fromLatin1(content.sliced(start, at - start));
         bool ok = false;
         const int value = token.toInt(&ok);
         if (!ok || value < -32768 || value > 32767) {
