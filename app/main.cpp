@@ -125,6 +125,11 @@ int main(int argc, char* argv[]) {
     wizard.start();
     int status = QApplication::exec();
     device.shutdown();
+    if (autopilot) {
+        // For the practice benchmark: how far behind its own timing the simulated unit ran.
+        std::printf("autopilot: simulated unit's replies at worst %lld us late\n",
+                    static_cast<long long>(practice->simulation->unitServer().worstLateness().count()));
+    }
     // The simulated unit keeps what the wizard stored for the next program.
     const QString saveError = practice ? kt::sim::endPractice(*practice) : QString();
     if (!saveError.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(saveError));

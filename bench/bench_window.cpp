@@ -35,7 +35,7 @@ using SteadyClock = std::chrono::steady_clock;
 namespace {
 
 constexpr int kHeartbeatMs = 5;
-constexpr double kTargetMs = 20;
+constexpr double kTargetMs = 10;
 // The tuning page sets its bar to 15 when the registers are in and filter 1's sweep starts.
 constexpr int kSweepStartProgress = 15;
 
@@ -205,12 +205,12 @@ int main(int argc, char* argv[]) {
             "%.1f ms%s (heartbeat 5 ms, %.0f s sweep)", stallMs(sweep),
             sweep.empty() ? "" : bench::format(", %.0f ms busy", sweep.front().busyMs).c_str(),
             sweepEnd - sweepStart),
-        "<= 20 ms", swept ? bench::verdict(stallMs(sweep) <= kTargetMs) : "FAIL (no sweep seen)");
+        "<= 10 ms", swept ? bench::verdict(stallMs(sweep) <= kTargetMs) : "FAIL (no sweep seen)");
     const bool finished = !wholePage || wizard.currentId() == PageId::Form8;
     bench::printRow(
         wholePage ? "window: longest stall, whole tuning page from its load"
                   : "window: longest stall, tuning page from its load to the sweep's end",
-        bench::format("%.1f ms (longest: %s)", stallMs(all), whereStalls(all).c_str()), "<= 20 ms",
+        bench::format("%.1f ms (longest: %s)", stallMs(all), whereStalls(all).c_str()), "<= 10 ms",
         finished ? bench::verdict(stallMs(all) <= kTargetMs) : "FAIL (page did not finish)");
     return 0;
 }

@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
 # Builds the Release programs and benchmarks if needed, runs every benchmark and prints one
 # table: measure | figure | target | result. Figures, not a test: the exit status says only
-# whether every benchmark ran. About four minutes, most of it real-time exchanges with the
+# whether every benchmark ran. About five minutes, most of it real-time exchanges with the
 # simulated unit; run it on an otherwise quiet machine.
 #   bench/run_benchmarks.sh [--delay-runs N] [--startup-runs N] [--installation-runs N]
+#                           [--practice-runs N]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 
-delay_runs=10 startup_runs=10 installation_runs=5
+delay_runs=10 startup_runs=10 installation_runs=5 practice_runs=2
 while [ $# -gt 0 ]; do
     case "$1" in
         --delay-runs) delay_runs=$2; shift 2 ;;
         --startup-runs) startup_runs=$2; shift 2 ;;
         --installation-runs) installation_runs=$2; shift 2 ;;
-        *) echo "usage: $0 [--delay-runs N] [--startup-runs N] [--installation-runs N]" >&2; exit 2 ;;
+        --practice-runs) practice_runs=$2; shift 2 ;;
+        *) echo "usage: $0 [--delay-runs N] [--startup-runs N] [--installation-runs N] [--practice-runs N]" >&2; exit 2 ;;
     esac
 done
 
@@ -57,6 +59,8 @@ run_benchmark "Start-up and memory: TavrinKT against a minimal Qt Widgets progra
     python3 bench/startup.py "$bin/TavrinKT" "$bench/minimal_window" "$startup_runs"
 run_benchmark "Test speed: the whole installation in virtual time" \
     "$bench/bench_installation" "$installation_runs"
+run_benchmark "Practice at speed: whole installations under the autopilot at --speed 20" \
+    python3 bench/practice_speed.py "$bin/TavrinKT" "$practice_runs" 20
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
 echo

@@ -66,7 +66,7 @@ def main():
         "<= 1.2x", f"{time_ratio:.2f}x {'pass' if time_ratio <= 1.2 else 'FAIL'}")
     row("memory: peak RSS, TavrinKT vs minimal Qt Widgets program",
         f"{m['TavrinKT']:.1f} MB vs {m['minimal']:.1f} MB (median of {runs})",
-        "<= 1.3x", f"{memory_ratio:.2f}x {'pass' if memory_ratio <= 1.3 else 'FAIL'}")
+        "<= 1.25x", f"{memory_ratio:.2f}x {'pass' if memory_ratio <= 1.25 else 'FAIL'}")
     row("context: TavrinKT vs the minimal program showing a one-line label",
         f"start-up {t['TavrinKT']:.0f} ms vs {t['label']:.0f} ms, "
         f"peak RSS {m['TavrinKT']:.1f} MB vs {m['label']:.1f} MB",

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLibrary>
 #include <string_view>
 
 namespace kt::sqlcipher {
@@ -36,6 +37,41 @@ std::optional<QString> describePrepareError(std::string_view error, const std::s
     return std::nullopt;
 }
 
+// The engine is loaded the first time a database is opened rather than with the program:
+// most of a run never reads the database, and the engine with its crypto library adds
+// milliseconds and megabytes to every start when it is linked in.
+#define KT_SQLITE_FUNCTIONS(X) X(bind_int64) X(bind_text) X(close) X(column_bytes) X(column_count) X(column_double) X(column_int64) X(column_name) X(column_text) X(column_type) X(errmsg) X(exec) X(finalize) X(free) X(key) X(open_v2) X(prepare_v2) X(step)
+
+struct Engine {
+#define KT_ENGINE_MEMBER(name) decltype(&::sqlite3_##name) name = nullptr;
+    KT_SQLITE_FUNCTIONS(KT_ENGINE_MEMBER)
+#undef KT_ENGINE_MEMBER
+};
+
+Engine loadEngine() {
+    QLibrary library(QStringLiteral("sqlcipher"), 0);
+    if (!library.load())
+        raise(QStringLiteral("The tuning database engine SQLCipher cannot be loaded: %1")
+                  .arg(library.errorString()));
+    Engine engine;
+    bool complete = true;
+#define KT_ENGINE_RESOLVE(name)                                                              \
+    engine.name = reinterpret_cast<decltype(engine.name)>(library.resolve("sqlite3_" #name)); \
+    complete = complete && engine.name;
+    KT_SQLITE_FUNCTIONS(KT_ENGINE_RESOLVE)
+#undef KT_ENGINE_RESOLVE
+    if (!complete)
+        raise(QStringLiteral("The tuning database engine %1 is not SQLCipher: it cannot read "
+                             "the encrypted file.")
+                  .arg(library.fileName()));
+    return engine;  // the library stays loaded for the rest of the run
+}
+
+const Engine& engine() {
+    static const Engine loaded = loadEngine();
+    return loaded;
+}
+
 }  // namespace
 
 QString missingTableMessage(const std::string& table) {
@@ -51,11 +87,11 @@ QString missingColumnMessage(const std::string& table, const std::string& column
 
 Statement::Statement(sqlite3* db, const std::string& sql, const std::string& table)
     : db_(db), table_(table) {
-    if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr) ==
+    if (engine().prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr) ==
         SQLITE_OK)
         return;
-    const std::string error = sqlite3_errmsg(db_);
-    sqlite3_finalize(stmt_);
+    const std::string error = engine().errmsg(db_);
+    engine().finalize(stmt_);
     stmt_ = nullptr;
     if (auto message = describePrepareError(error, table_)) raise(*message);
     raise(QStringLiteral("The tuning database cannot answer a query: %1.")
@@ -63,40 +99,40 @@ Statement::Statement(sqlite3* db, const std::string& sql, const std::string& tab
 }
 
 Statement::~Statement() {
-    sqlite3_finalize(stmt_);
+    engine().finalize(stmt_);
 }
 
 Statement::Statement(Statement&& other) noexcept
     : db_(other.db_), stmt_(std::exchange(other.stmt_, nullptr)), table_(std::move(other.table_)) {}
 
 Statement& Statement::bind(int index, std::int64_t value) {
-    if (sqlite3_bind_int64(stmt_, index, value) != SQLITE_OK)
+    if (engine().bind_int64(stmt_, index, value) != SQLITE_OK)
         raise(QStringLiteral("The tuning database query cannot take its value: %1.")
-                  .arg(sqlite3_errmsg(db_)));
+                  .arg(engine().errmsg(db_)));
     return *this;
 }
 
 Statement& Statement::bind(int index, const std::string& value) {
-    if (sqlite3_bind_text(stmt_, index, value.data(), static_cast<int>(value.size()),
+    if (engine().bind_text(stmt_, index, value.data(), static_cast<int>(value.size()),
                           SQLITE_TRANSIENT) != SQLITE_OK)
         raise(QStringLiteral("The tuning database query cannot take its value: %1.")
-                  .arg(sqlite3_errmsg(db_)));
+                  .arg(engine().errmsg(db_)));
     return *this;
 }
 
 bool Statement::step() {
-    const int rc = sqlite3_step(stmt_);
+    const int rc = engine().step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
     if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT)
-        raise(QStringLiteral("The tuning database is damaged (%1).").arg(sqlite3_errmsg(db_)));
-    raise(QStringLiteral("The tuning database cannot be read: %1.").arg(sqlite3_errmsg(db_)));
+        raise(QStringLiteral("The tuning database is damaged (%1).").arg(engine().errmsg(db_)));
+    raise(QStringLiteral("The tuning database cannot be read: %1.").arg(engine().errmsg(db_)));
 }
 
 std::optional<int> Statement::findColumn(const std::string& name) const {
     const QString wanted = QString::fromStdString(name);
-    for (int i = 0, n = sqlite3_column_count(stmt_); i < n; ++i) {
-        if (QString::fromUtf8(sqlite3_column_name(stmt_, i)).compare(wanted, Qt::CaseInsensitive) ==
+    for (int i = 0, n = engine().column_count(stmt_); i < n; ++i) {
+        if (QString::fromUtf8(engine().column_name(stmt_, i)).compare(wanted, Qt::CaseInsensitive) ==
             0)
             return i;
     }
@@ -110,19 +146,19 @@ int Statement::column(const std::string& name) const {
 
 ColumnValue Statement::value(int column) const {
     ColumnValue v;
-    switch (sqlite3_column_type(stmt_, column)) {
+    switch (engine().column_type(stmt_, column)) {
         case SQLITE_INTEGER:
             v.kind = ColumnValue::Kind::Integer;
-            v.number = static_cast<double>(sqlite3_column_int64(stmt_, column));
+            v.number = static_cast<double>(engine().column_int64(stmt_, column));
             break;
         case SQLITE_FLOAT:
             v.kind = ColumnValue::Kind::Real;
-            v.number = sqlite3_column_double(stmt_, column);
+            v.number = engine().column_double(stmt_, column);
             break;
         case SQLITE_TEXT: {
             v.kind = ColumnValue::Kind::Text;
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-            v.text.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)));
+            const auto* text = reinterpret_cast<const char*>(engine().column_text(stmt_, column));
+            v.text.assign(text, static_cast<std::size_t>(engine().column_bytes(stmt_, column)));
             break;
         }
         case SQLITE_BLOB:
@@ -140,41 +176,41 @@ Database::Database(const QString& path, const QString& password, Mode mode) : pa
                   .arg(QDir::toNativeSeparators(path)));
     const int flags =
         mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr) != SQLITE_OK)
-        failOpen(QStringLiteral("cannot be opened (%1).").arg(sqlite3_errmsg(db_)));
+    if (engine().open_v2(path.toUtf8().constData(), &db_, flags, nullptr) != SQLITE_OK)
+        failOpen(QStringLiteral("cannot be opened (%1).").arg(engine().errmsg(db_)));
     if (password.isEmpty())
         failOpen(QStringLiteral(
             "cannot be opened: no password is set in the [database] section of tavrinkt.ini."));
     const QByteArray key = password.toUtf8();
-    if (sqlite3_key(db_, key.constData(), static_cast<int>(key.size())) != SQLITE_OK)
-        failOpen(QStringLiteral("cannot take its password (%1).").arg(sqlite3_errmsg(db_)));
+    if (engine().key(db_, key.constData(), static_cast<int>(key.size())) != SQLITE_OK)
+        failOpen(QStringLiteral("cannot take its password (%1).").arg(engine().errmsg(db_)));
     // Opening and keying succeed even with a wrong password: only a first read tells.
     const int rc =
-        sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+        engine().exec(db_, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
     if (rc == SQLITE_NOTADB) {
-        sqlite3_close(std::exchange(db_, nullptr));
+        engine().close(std::exchange(db_, nullptr));
         raise(wrongPasswordMessage(path_));
     }
-    if (rc != SQLITE_OK) failOpen(QStringLiteral("cannot be read (%1).").arg(sqlite3_errmsg(db_)));
+    if (rc != SQLITE_OK) failOpen(QStringLiteral("cannot be read (%1).").arg(engine().errmsg(db_)));
 }
 
 Database::~Database() {
-    sqlite3_close(db_);
+    engine().close(db_);
 }
 
 void Database::failOpen(const QString& what) {
     const QString message =
         QStringLiteral("The tuning database %1 %2").arg(QDir::toNativeSeparators(path_), what);
     // The destructor does not run for a constructor that throws.
-    sqlite3_close(std::exchange(db_, nullptr));
+    engine().close(std::exchange(db_, nullptr));
     raise(message);
 }
 
 void Database::execScript(const std::string& sql) {
     char* error = nullptr;
-    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK) return;
-    const QString text = QString::fromUtf8(error ? error : sqlite3_errmsg(db_));
-    sqlite3_free(error);
+    if (engine().exec(db_, sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK) return;
+    const QString text = QString::fromUtf8(error ? error : engine().errmsg(db_));
+    engine().free(error);
     raise(QStringLiteral("The tuning data cannot be written to %1: %2")
               .arg(QDir::toNativeSeparators(path_), text));
 }

@@ -1,7 +1,7 @@
 #include "link/app_settings.h"
 
 #include <QDir>
-#include <QSettings>
+#include <QFile>
 
 namespace kt {
 
@@ -13,21 +13,85 @@ QString AppSettings::defaultMappingFolder() {
 #endif
 }
 
+namespace {
+
+// "key=value" lines by "section/key"; a later line wins. Keys before any section, or in
+// [General], have no section.
+using IniValues = std::map<QString, QString>;
+
+// A line's text up to a ';' that is not inside double quotes.
+QByteArrayView withoutComment(QByteArrayView line) {
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') quoted = !quoted;
+        if (line[i] == ';' && !quoted) return line.first(i);
+    }
+    return line;
+}
+
+QString unquoted(QByteArrayView value) {
+    value = value.trimmed();
+    if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"')) value = value.sliced(1, value.size() - 2);
+    return QString::fromUtf8(value);
+}
+
+// The next line from `at` on; a CR alone ends a line too, as in files from old editors.
+QByteArrayView nextLine(QByteArrayView content, qsizetype& at) {
+    qsizetype end = at;
+    while (end < content.size() && content[end] != '\n' && content[end] != '\r') ++end;
+    const QByteArrayView line = content.sliced(at, end - at);
+    at = end + 1;
+    return line;
+}
+
+IniValues readIni(QByteArrayView content) {
+    IniValues values;
+    QString section;
+    for (qsizetype at = 0; at < content.size();) {
+        const QByteArrayView line = withoutComment(nextLine(content, at)).trimmed();
+        if (line.startsWith('[')) {
+            const qsizetype close = line.indexOf(']');
+            section = QString::fromUtf8(line.sliced(1, (close < 0 ? line.size() : close) - 1)).trimmed();
+            if (section == QStringLiteral("General")) section.clear();
+            continue;
+        }
+        const qsizetype equals = line.indexOf('=');
+        if (equals <= 0) continue;
+        QString key = QString::fromUtf8(line.first(equals)).trimmed();
+        if (!section.isEmpty()) key = section + QLatin1Char('/') + key;
+        values.insert_or_assign(std::move(key), unquoted(line.sliced(equals + 1)));
+    }
+    return values;
+}
+
+QString valueOf(const IniValues& values, const QString& key) {
+    const auto it = values.find(key);
+    return it == values.end() ? QString() : it->second;
+}
+
+}  // namespace
+
 AppSettings AppSettings::load(const QString& programFolder) {
+    QFile file(programFolder + QStringLiteral("/tavrinkt.ini"));
+    // A missing or unreadable file leaves every setting at its default.
+    return parse(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+}
+
+AppSettings AppSettings::parse(const QByteArray& content) {
     AppSettings settings;
     settings.mappingFolder = defaultMappingFolder();
-    QSettings ini(programFolder + QStringLiteral("/tavrinkt.ini"), QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("ports"));
-    for (const QString& key : ini.childKeys()) {
+    const IniValues ini = readIni(content);
+    const QString ports = QStringLiteral("ports/");
+    for (auto it = ini.lower_bound(ports); it != ini.end() && it->first.startsWith(ports); ++it) {
+        const QString key = it->first.mid(ports.size());
         if (!key.startsWith(QStringLiteral("COM"), Qt::CaseInsensitive)) continue;
         bool ok = false;
         const int com = key.mid(3).toInt(&ok);
-        const QString device = ini.value(key).toString().trimmed();
+        const QString device = it->second.trimmed();
         if (ok && com >= 1 && com <= 16 && !device.isEmpty()) settings.portDevices[com] = device;
     }
-    ini.endGroup();
-    settings.databasePassword = ini.value(QStringLiteral("database/password")).toString();
-    const QString folder = ini.value(QStringLiteral("mapping/folder")).toString().trimmed();
+    settings.databasePassword = valueOf(ini, QStringLiteral("database/password"));
+    const QString folder = valueOf(ini, QStringLiteral("mapping/folder")).trimmed();
     if (!folder.isEmpty()) settings.mappingFolder = folder;
     return settings;
 }

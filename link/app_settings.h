@@ -2,6 +2,7 @@
 // tavrinkt.ini beside the program: the COM port map, the tuning-database password and the
 // mapping program's folder.
 
+#include <QByteArray>
 #include <QString>
 #include <map>
 
@@ -14,6 +15,10 @@ struct AppSettings {
 
     // Reads <folder>/tavrinkt.ini; missing keys keep their defaults.
     static AppSettings load(const QString& programFolder);
+    // The same from the file's content, whatever it holds. Lines are "[section]",
+    // "key=value" and "; comment"; a value may be "quoted" to keep a ';' or blanks in it.
+    // Backslashes and commas are part of the value (a Windows folder, a password).
+    static AppSettings parse(const QByteArray& content);
     static QString defaultMappingFolder();
 };
 

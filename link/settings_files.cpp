@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -12,19 +11,21 @@ namespace {
 
 QByteArray printNumber(int value) { return " " + QByteArray::number(value) + " "; }
 
-// Fields are numbers separated by blanks, commas or line ends.
-std::optional<QList<int>> readNumberFields(const QString& path, QString* error) {
-    const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = QStringLiteral("%1 was not found in %2.").arg(name, QFileInfo(path).absolutePath());
-        return std::nullopt;
-    }
-    const QString text = QString::fromLatin1(file.read(4096));
-    const QStringList tokens =
-        text.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+// Fields are numbers separated by blanks, commas or line ends (ASCII white space only).
+bool isSeparator(char c) {
+    return c == ',' || c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+std::optional<QList<int>> numberFields(QByteArrayView content, const QString& name, QString* error) {
     QList<int> numbers;
-    for (const QString& token : tokens) {
+    for (qsizetype at = 0; at < content.size();) {
+        if (isSeparator(content[at])) {
+            ++at;
+            continue;
+        }
+        const qsizetype start = at;
+        while (at < content.size() && !isSeparator(content[at])) ++at;
+        const QString token = QString::fromLatin1(content.sliced(start, at - start));
         bool ok = false;
         const int value = token.toInt(&ok);
         if (!ok || value < -32768 || value > 32767) {
@@ -34,6 +35,16 @@ std::optional<QList<int>> readNumberFields(const QString& path, QString* error) 
         numbers.append(value);
     }
     return numbers;
+}
+
+// The first 4 KB of <folder>/<name>: a settings file is one short line.
+std::optional<QByteArray> readStart(const QString& folder, const QString& name, QString* error) {
+    QFile file(folder + QLatin1Char('/') + name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error) *error = QStringLiteral("%1 was not found in %2.").arg(name, QFileInfo(file).absolutePath());
+        return std::nullopt;
+    }
+    return file.read(4096);
 }
 
 }  // namespace
@@ -69,7 +80,17 @@ QString WriteSettingsFiles(const SettingsFolders& folders, int gpsPort, int devi
 }
 
 std::optional<int> ReadCommsFile(const QString& folder, QString* error) {
-    const auto numbers = readNumberFields(folder + QStringLiteral("/comms.ini"), error);
+    const auto content = readStart(folder, QStringLiteral("comms.ini"), error);
+    return content ? ReadCommsContent(*content, error) : std::nullopt;
+}
+
+std::optional<int> ReadBanksFile(const QString& folder, QString* error) {
+    const auto content = readStart(folder, QStringLiteral("banks.ini"), error);
+    return content ? ReadBanksContent(*content, error) : std::nullopt;
+}
+
+std::optional<int> ReadCommsContent(const QByteArray& content, QString* error) {
+    const auto numbers = numberFields(content, QStringLiteral("comms.ini"), error);
     if (!numbers) return std::nullopt;
     // Pairs of GPS port and unit port; the last pair wins.
     if (numbers->isEmpty() || numbers->size() % 2 != 0) {
@@ -84,8 +105,8 @@ std::optional<int> ReadCommsFile(const QString& folder, QString* error) {
     return port;
 }
 
-std::optional<int> ReadBanksFile(const QString& folder, QString* error) {
-    const auto numbers = readNumberFields(folder + QStringLiteral("/banks.ini"), error);
+std::optional<int> ReadBanksContent(const QByteArray& content, QString* error) {
+    const auto numbers = numberFields(content, QStringLiteral("banks.ini"), error);
     if (!numbers) return std::nullopt;
     if (numbers->isEmpty()) {
         if (error) *error = QStringLiteral("banks.ini does not hold the number of channels.");

@@ -30,6 +30,10 @@ std::optional<int> ReadCommsFile(const QString& folder, QString* error);
 // The last value of <folder>/banks.ini; empty with *error set when missing or malformed.
 std::optional<int> ReadBanksFile(const QString& folder, QString* error);
 
+// The same from a file's content (at most its first 4 KB are read from the file).
+std::optional<int> ReadCommsContent(const QByteArray& content, QString* error);
+std::optional<int> ReadBanksContent(const QByteArray& content, QString* error);
+
 // Replaces a file as a whole (temporary file, then rename): no half-written files.
 bool writeFileAtomically(const QString& path, const QByteArray& content, QString* error);
 

@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -19,6 +21,8 @@ namespace {
 // How long a freshly opened port may take to set its options before the device is told:
 // the device should see the line as the program configured it (XON/XOFF or not).
 constexpr auto kSettleAfterOpen = std::chrono::milliseconds(5);
+// With nothing due, the server still looks at the client and at whether it should stop.
+constexpr auto kIdleWait = std::chrono::milliseconds(5);
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error("Cannot serve the simulated device: " + what + " (" +
@@ -38,7 +42,12 @@ void makeRaw(int slave) {
 }  // namespace
 
 PtyServer::PtyServer(SimDevice& device, double speedup)
-    : device_(device), clock_(speedup), speedup_(speedup > 0 ? speedup : 1.0) {
+    : device_(device),
+      speedup_(speedup > 0 ? speedup : 1.0),
+      start_(std::chrono::steady_clock::now()),
+      // one millisecond of the device's time, but no busier than every 50 us
+      tick_(std::max<std::chrono::nanoseconds>(std::chrono::microseconds(50),
+                                               std::chrono::nanoseconds(static_cast<long>(1e6 / speedup_)))) {
     master_ = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) {
         if (master_ >= 0) ::close(master_);
@@ -66,34 +75,25 @@ PtyServer::PtyServer(SimDevice& device, double speedup)
         ::close(watch_);
         watch_ = -1;
     }
-    if (watch_ < 0) clientOpened(clock_.elapsed());  // cannot follow the client: always open
+    if (watch_ < 0) clientOpened(deviceNow());  // cannot follow the client: always open
     thread_ = std::thread([this] { serve(); });
 }
 
 PtyServer::~PtyServer() {
     stopping_ = true;
     thread_.join();
-    if (clientConnected_) device_.closed(clock_.elapsed());
+    if (clientConnected_) device_.closed(deviceNow());
     if (watch_ >= 0) ::close(watch_);
     ::close(slave_);
     if (master_ >= 0) ::close(master_);
 }
 
 void PtyServer::serve() {
-    // Replies and data lines must leave on time: wake at least every millisecond of the
-    // device's time.
-    const auto tickNs = std::max<long>(50'000, static_cast<long>(1'000'000 / speedup_));
+    prctl(PR_SET_TIMERSLACK, 1UL);  // wake when asked, not up to 50 us later
     while (!stopping_) {
-        pollfd fds[2];
-        nfds_t count = 0;
-        if (watch_ >= 0) fds[count++] = {watch_, POLLIN, 0};
-        const bool listening = clientConnected_ || openPending_;
-        if (listening) fds[count++] = {master_, POLLIN, 0};
-        const timespec timeout{0, listening ? tickNs : 5'000'000L};
-        ppoll(fds, count, &timeout, nullptr);
-
+        waitForWork();
         std::lock_guard lock(mutex_);
-        const Ms now = clock_.elapsed();
+        const Ms now = deviceNow();
         watchClients();
         readFromClient(now);
         if (unplugged_) return;
@@ -105,7 +105,45 @@ void PtyServer::serve() {
     // What the program sent just before the server stopped (a last SAVE_SETTINGS) still counts.
     std::lock_guard lock(mutex_);
     watchClients();
-    readFromClient(clock_.elapsed());
+    readFromClient(deviceNow());
+}
+
+// Sleeps until the client sends, opens or closes the port, or the device's next byte is due.
+void PtyServer::waitForWork() {
+    const auto wait = std::max(wakeTime() - std::chrono::steady_clock::now(), std::chrono::nanoseconds(0));
+    pollfd fds[2];
+    nfds_t count = 0;
+    if (watch_ >= 0) fds[count++] = {watch_, POLLIN, 0};
+    if (clientConnected_ || openPending_) fds[count++] = {master_, POLLIN, 0};
+    const timespec timeout{static_cast<time_t>(wait.count() / 1'000'000'000),
+                           static_cast<long>(wait.count() % 1'000'000'000)};
+    ppoll(fds, count, &timeout, nullptr);
+}
+
+std::chrono::steady_clock::time_point PtyServer::wakeTime() {
+    std::lock_guard lock(mutex_);
+    const auto now = std::chrono::steady_clock::now();
+    auto until = now + kIdleWait;
+    plannedWake_ = {};
+    if (openPending_) until = std::min(until, openSeen_ + kSettleAfterOpen);
+    if (!clientConnected_) return until;
+    if (!unsent_.empty()) return std::min(until, now + tick_);  // the client's buffer was full
+    const double due = device_.nextOutputMs();
+    if (std::isinf(due)) return until;
+    // collect() counts whole milliseconds: a byte is there from the next whole one.
+    const RealTime at = realTimeOf(std::ceil(due));
+    if (at <= now) return std::min(until, now + tick_);  // a device that asks to be polled
+    if (at < until) plannedWake_ = until = at;
+    return until;
+}
+
+Ms PtyServer::deviceNow() const {
+    return std::chrono::duration_cast<Ms>((std::chrono::steady_clock::now() - start_) * speedup_);
+}
+
+std::chrono::steady_clock::time_point PtyServer::realTimeOf(double deviceMs) const {
+    // Rounded up, so that deviceNow() at that moment has reached deviceMs.
+    return start_ + std::chrono::nanoseconds(static_cast<long>(std::ceil(deviceMs * 1e6 / speedup_)) + 1);
 }
 
 void PtyServer::watchClients() {
@@ -131,7 +169,7 @@ void PtyServer::watchClients() {
             // first command, sent at once, and its answer must reach it.
             const bool reopened = std::any_of(event + 1, events.end(),
                                               [](std::uint32_t e) { return (e & IN_OPEN) != 0; });
-            const Ms now = clock_.elapsed();
+            const Ms now = deviceNow();
             if (!reopened) readFromClient(now);
             if (unplugged_) return;
             clientClosed(now);
@@ -161,7 +199,13 @@ void PtyServer::writeToClient(Ms now) {
     unsent_ += device_.collect(now);
     if (unsent_.empty()) return;
     const ssize_t n = ::write(master_, unsent_.data(), unsent_.size());
-    if (n > 0) unsent_.erase(0, static_cast<std::size_t>(n));
+    if (n <= 0) return;
+    unsent_.erase(0, static_cast<std::size_t>(n));
+    if (plannedWake_ != RealTime{}) {
+        const auto late = std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::steady_clock::now() - plannedWake_);
+        if (late.count() > worstLatenessUs_) worstLatenessUs_ = late.count();
+    }
 }
 
 void PtyServer::clientOpened(Ms now) {
@@ -186,7 +230,7 @@ void PtyServer::clientClosed(Ms now) {
 }
 
 void PtyServer::pullPlug() {
-    if (clientConnected_) device_.closed(clock_.elapsed());
+    if (clientConnected_) device_.closed(deviceNow());
     clientConnected_ = false;
     openPending_ = false;
     ::close(master_);

@@ -2,8 +2,10 @@
 // Serves a simulated device on a pseudo-terminal in real time, so a program reaches it
 // through its ordinary serial code: open the slave path like any serial port.
 //
-// A thread reads the master side, hands every byte to the device with the time it arrived
-// and writes what the device sends as it falls due. The device follows the client: opened()
+// A thread of its own sleeps on the master side until a byte comes in or the device's next
+// output falls due, hands every byte to the device with the time it arrived and writes what
+// the device sends the moment it falls due: at --speed 20 a reply is due a fraction of a
+// millisecond after its command, so a polled loop would deliver it late. The device follows the client: opened()
 // when a program opens the port, closed() when the last one closes it. When the device
 // reports its line unplugged, the master is closed and the client sees its port vanish.
 // Bytes carry no mark of who sent them: when a program closes the port and another opens it
@@ -34,6 +36,10 @@ class PtyServer {
     bool clientConnected() const { return clientConnected_; }
     // True once the device pulled its line out and the master was closed.
     bool unplugged() const { return unplugged_; }
+    // The longest the server woke past the moment a byte of the device fell due.
+    std::chrono::microseconds worstLateness() const {
+        return std::chrono::microseconds(worstLatenessUs_.load());
+    }
 
     // Runs fn(device) while the serving thread keeps its hands off the device (to switch a
     // fault or look at the unit's state).
@@ -44,7 +50,12 @@ class PtyServer {
     }
 
   private:
+    using RealTime = std::chrono::steady_clock::time_point;
     void serve();
+    void waitForWork();
+    RealTime wakeTime();
+    Ms deviceNow() const;
+    RealTime realTimeOf(double deviceMs) const;
     void watchClients();
     void readFromClient(Ms now);
     void writeToClient(Ms now);
@@ -53,8 +64,10 @@ class PtyServer {
     void pullPlug();
 
     SimDevice& device_;
-    RealClock clock_;
     double speedup_;
+    RealTime start_;
+    std::chrono::nanoseconds tick_;  // how often to look when the device cannot tell
+    RealTime plannedWake_{};  // when the device's next byte falls due, if that set the wake
     std::string path_;
     int master_ = -1;
     int slave_ = -1;
@@ -65,6 +78,7 @@ class PtyServer {
     std::string unsent_;  // device output the client's buffer did not take yet
     std::atomic<bool> clientConnected_{false};
     std::atomic<bool> unplugged_{false};
+    std::atomic<long> worstLatenessUs_{0};
     std::atomic<bool> stopping_{false};
     std::mutex mutex_;
     std::thread thread_;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -24,6 +25,9 @@ public:
     virtual void receive(std::uint8_t byte, Ms now) = 0;
     // Everything the device has sent that has fully arrived by `now`.
     virtual std::string collect(Ms now) = 0;
+    // The device time (ms) from which collect() has something new: lets a server sleep
+    // until then. Infinity while nothing is on its way; 0, the default, asks to be polled.
+    virtual double nextOutputMs() const { return 0; }
     // True once the line has been pulled out (fault injection).
     virtual bool unplugged() const { return false; }
 };
@@ -36,6 +40,10 @@ public:
     std::string take(Ms now);
     void clear() { pending_.clear(); }
     bool empty() const { return pending_.empty(); }
+    // When the next byte has fully arrived; infinity when none is on its way.
+    double nextAt() const {
+        return pending_.empty() ? std::numeric_limits<double>::infinity() : pending_.front().first;
+    }
     double busyUntil() const { return busyUntil_; }
 
 private:

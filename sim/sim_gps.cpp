@@ -1,6 +1,8 @@
 #include "sim/sim_gps.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace kt::sim {
 
@@ -51,6 +53,11 @@ std::string SimGps::collect(Ms now) {
         nextSentence_ += Ms(config_.intervalMs);
     }
     return out_.take(now);
+}
+
+double SimGps::nextOutputMs() const {
+    if (!open_) return std::numeric_limits<double>::infinity();
+    return std::min(out_.nextAt(), static_cast<double>(nextSentence_.count()));
 }
 
 }  // namespace kt::sim

@@ -23,6 +23,7 @@ class SimGps : public SimDevice {
     void closed(Ms now) override;
     void receive(std::uint8_t /*byte*/, Ms /*now*/) override {}
     std::string collect(Ms now) override;
+    double nextOutputMs() const override;
 
     GpsConfig& config() { return config_; }
 

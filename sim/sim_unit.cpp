@@ -227,6 +227,11 @@ std::string SimUnit::collect(Ms now) {
     return out_.take(now);
 }
 
+double SimUnit::nextOutputMs() const {
+    const bool linesFlow = released_ && open_ && !faults_.silent && !faults_.noDataLines;
+    return linesFlow ? std::min(out_.nextAt(), static_cast<double>(nextDataLine_.count())) : out_.nextAt();
+}
+
 int SimUnit::rfAmplitude() const { return rfAmplitudeReading(working_.registers, config_.rf); }
 
 int SimUnit::txp() const {

@@ -60,6 +60,7 @@ public:
     void closed(Ms now) override;
     void receive(std::uint8_t byte, Ms now) override;
     std::string collect(Ms now) override;
+    double nextOutputMs() const override;
     bool unplugged() const override;
 
     UnitConfig& config() { return config_; }

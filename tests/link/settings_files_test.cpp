@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -80,4 +81,25 @@ TEST(SettingsFiles, MissingOrMalformedFilesAreNamed) {
     }
     write(dir.path() + "/banks.ini", "four");
     EXPECT_FALSE(ReadBanksFile(dir.path(), &error));
+}
+
+// The fields were once split with the expression [\s,]+ over the Latin-1 text: every byte
+// must still separate, or not, as it did then.
+TEST(SettingsFiles, EveryByteSeparatesAsTheOldExpressionDid) {
+    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+    for (int byte = 0; byte < 256; ++byte) {
+        const QByteArray content = QByteArray("1") + char(byte) + "2";
+        const QStringList tokens =
+            QString::fromLatin1(content).split(separators, Qt::SkipEmptyParts);
+        std::optional<int> expected;
+        bool ok = true;
+        for (const QString& token : tokens) {
+            const int value = token.toInt(&ok);
+            if (!ok) break;
+            expected = value;
+        }
+        if (!ok) expected.reset();
+        QString error;
+        EXPECT_EQ(ReadBanksContent(content, &error), expected) << "byte " << byte;
+    }
 }

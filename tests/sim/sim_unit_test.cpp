@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+
 #include "link/commands.h"
 #include "sim/memory_link.h"
+#include "sim/sim_gps.h"
 #include "sim/sim_unit.h"
 #include "sim/virtual_clock.h"
 
@@ -124,4 +128,33 @@ TEST_F(UnitRig, RepliesTakeTimeOnTheLine) {
     EXPECT_LT(early.size(), 8u);
     link.Delay(2);
     EXPECT_EQ(early + link.ReadReply(), "KT080421");
+}
+
+// The pseudo-terminal server sleeps until nextOutputMs(): output must never be there sooner,
+// or a reply would wait for the server's next look. Walks a stretch of unit and GPS time a
+// millisecond at a time through replies, data lines and sentences.
+TEST(NextOutput, NothingArrivesBeforeTheDeviceSaysItIsDue) {
+    UnitConfig config;
+    config.dataLineIntervalMs = 50;
+    SimUnit unit(config);
+    SimGps gps;
+    unit.opened(Ms(0), portOptions(PortProfile::SelfTest));
+    gps.opened(Ms(0), portOptions(PortProfile::Probe));
+    const std::map<long, int> sent = {{10, ATTENTION},  {40, GET_IDENTITY}, {41, GET_VERSION},
+                                      {200, RELEASE},   {700, ATTENTION},   {900, GET_ACTIVE_CHANNEL}};
+    for (SimDevice* device : {static_cast<SimDevice*>(&unit), static_cast<SimDevice*>(&gps)}) {
+        std::size_t received = 0;
+        for (long t = 0; t <= 2500; ++t) {
+            if (auto it = sent.find(t); it != sent.end()) device->receive(it->second, Ms(t));
+            const double due = device->nextOutputMs();
+            const std::size_t got = device->collect(Ms(t)).size();
+            if (got > 0) {
+                EXPECT_GE(static_cast<double>(t), due) << "at " << t << " ms";
+            }
+            received += got;
+        }
+        EXPECT_GT(received, 0u);
+    }
+    gps.closed(Ms(2500));
+    EXPECT_TRUE(std::isinf(gps.nextOutputMs()));
 }
