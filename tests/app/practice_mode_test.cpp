@@ -193,13 +193,14 @@ TEST(Practice, AStoreSentJustBeforeTheProgramEndsIsSavedOrItsFailureNamed) {
 
         SerialLink link(clock, PortMap(settings.portDevices));
         link.OpenPort(kSimulatedUnitCom, PortProfile::Tool);
+        // Gone before the store: whenever the server takes the store, it cannot be saved.
+        if (folderRemoved) QDir(run->folder).removeRecursively();
         link.SendText(' ');
         for (int byte :
              {int(SET_GIMBAL_GAIN), 150, int(LOAD_SPI), int(ATTENTION), int(SAVE_SETTINGS)}) {
             link.SendByte(byte);
         }
         link.ReleaseAndClose();  // and the program ends at once, as a tool after "Accept"
-        if (folderRemoved) QDir(run->folder).removeRecursively();
 
         const QString saveError = endPractice(*run);
         EXPECT_FALSE(run->simulation);
