@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
 
@@ -85,16 +86,25 @@ int main(int argc, char* argv[]) {
     }
 
     kt::RealClock clock(options->speed);
+    // Declared before the device worker: its last close is written before the journal ends.
+    kt::WireJournal journal(kt::wireJournalPath(dataFolder), clock);
     const kt::PortMap ports(settings.portDevices);
-    kt::ThreadedRunner device([&] { return std::make_unique<kt::SerialLink>(clock, ports); },
-                              messages);
+    kt::ThreadedRunner device(
+        [&] {
+            auto link = std::make_unique<kt::SerialLink>(clock, ports);
+            link->setJournal(&journal);
+            return link;
+        },
+        messages);
     kt::SqlCipherTuningData tuning(programFolder + QStringLiteral("/tavrinkt.db"),
                                    settings.databasePassword);
     kt::Log log(dataFolder + QStringLiteral("/log.txt"), clock);
 
     kt::Wizard wizard(kt::Environment{clock, device, messages, log, tuning, programFolder,
                                       dataFolder, settings, KT_AMPLITUDE_SETTLE_DELAY,
-                                      practice ? practice->note : QString()});
+                                      practice ? practice->note : QString(), &journal});
+    journal.programStarted(QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+                           kt::sim::journalMode(*options));
     kt::registerPages(wizard);
     if (practice) kt::markPracticePages(wizard, practice->note);
     QObject::connect(&wizard, &kt::Wizard::programEnded, &app, &QApplication::quit);

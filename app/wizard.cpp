@@ -28,10 +28,13 @@ Wizard::Wizard(Environment env) : env_(std::move(env)) {
                                            "goes on, but its steps are not being recorded.")
                                 .arg(env_.log.path(), reason));
     };
+    if (env_.journal)
+        env_.journal->onFailure = [this](const QString& reason) { journalFailed(reason); };
 }
 
 Wizard::~Wizard() {
     env_.log.onFailure = nullptr;
+    if (env_.journal) env_.journal->onFailure = nullptr;
     delete current_.data();
 }
 
@@ -62,6 +65,7 @@ void Wizard::GoToPage(PageId next) {
     if (ending_) return;
     leaveCurrent();
     currentId_ = next;  // also for a page not built into this program (tests of a decision)
+    if (env_.journal) env_.journal->page(QString::fromLatin1(pageName(next)));
     auto factory = factories_.find(next);
     if (factory == factories_.end()) return;
     Page* page = factory->second(*this);
@@ -82,6 +86,17 @@ void Wizard::endProgram() {
         ended_ = true;
         emit programEnded();
     });
+}
+
+void Wizard::journalFailed(const QString& reason) {
+    // Posted, never waited for: the byte that found the journal unwritable may be in the
+    // middle of a command, and the unit must get the rest of it on time.
+    const QString text = QStringLiteral(
+                             "The wire journal %1 cannot be written (%2). The "
+                             "installation goes on, but what goes over the line is "
+                             "not being recorded.")
+                             .arg(env_.journal->path(), reason);
+    env_.device.post(this, [this, text] { message(text); });
 }
 
 Page* Wizard::currentPage() const { return current_.data(); }

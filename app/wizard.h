@@ -15,6 +15,7 @@
 #include "link/app_settings.h"
 #include "link/clock.h"
 #include "link/log.h"
+#include "link/wire_journal.h"
 
 namespace kt {
 
@@ -35,6 +36,7 @@ struct Environment {
     AppSettings settings;
     int amplitudeSettleDelay = 2;  // 10-ms units inside AvgRFamp: 2 (TavrinKT) or 5 (TavrinKT50ms)
     QString simulationNote;        // non-empty when running against the simulated unit
+    WireJournal* journal = nullptr;  // wire.log; the page changes go there too
 };
 
 class Wizard : public QObject {
@@ -87,6 +89,7 @@ signals:
 
 private:
     void leaveCurrent();
+    void journalFailed(const QString& reason);
     Environment env_;
     ProgramState state_;
     InstallationRecord installation_;

@@ -4,6 +4,7 @@
 
 #include "link/commands.h"
 #include "link/numbers.h"
+#include "link/wire_journal.h"
 
 namespace kt {
 
@@ -39,12 +40,23 @@ const char* profileName(PortProfile profile) {
     return "?";
 }
 
+template <typename Step>
+auto Link::recordingFailure(Step step) -> decltype(step()) {
+    try {
+        return step();
+    } catch (const LinkError& error) {
+        if (journal_) journal_->failed(error.what());
+        throw;
+    }
+}
+
 void Link::OpenPort(int port, PortProfile profile) {
     const PortOptions& options = portOptions(profile);
     if (!options.opensAlways && isOpen()) return;
-    if (isOpen()) closeDevice();
+    if (isOpen()) closeAndRecord();
     port_ = port;
-    openDevice(port, options);
+    if (journal_) journal_->portOpened(port, deviceName(port), profileName(profile));
+    recordingFailure([&] { openDevice(port, options); });
 }
 
 void Link::SendByte(int code) {
@@ -52,7 +64,8 @@ void Link::SendByte(int code) {
         throw LinkError(LinkError::Kind::BadValue,
                         "The value " + std::to_string(code) + " does not fit in one byte (0..255).");
     }
-    writeByte(static_cast<std::uint8_t>(code));
+    if (journal_) journal_->byteSent(code);
+    recordingFailure([&] { writeByte(static_cast<std::uint8_t>(code)); });
 }
 
 void Link::SendText(char text) { SendByte(static_cast<unsigned char>(text)); }
@@ -84,13 +97,18 @@ void Link::C2B(double value) {
     SendByte(bytes.low);
 }
 
-Reply Link::ReadReply() { return readAvailable(); }
+Reply Link::ReadReply() {
+    Reply reply = recordingFailure([&] { return readAvailable(); });
+    if (journal_) journal_->replyRead(reply);
+    return reply;
+}
 
 void Link::Delay(int n) {
     if (n < 0 || n > 3276) {
         throw LinkError(LinkError::Kind::BadValue,
                         "A pause of " + std::to_string(n) + " x 10 ms is out of range.");
     }
+    if (journal_) journal_->paused(n * 10);
     clock_.sleep(Ms(n * 10));
 }
 
@@ -99,7 +117,12 @@ void Link::stopIfAsked() {
 }
 
 void Link::ClosePort() {
-    if (isOpen()) closeDevice();
+    if (isOpen()) closeAndRecord();
+}
+
+void Link::closeAndRecord() {
+    closeDevice();
+    if (journal_) journal_->portClosed(port_);
 }
 
 void Link::ReleaseAndClose() {

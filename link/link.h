@@ -13,6 +13,8 @@
 
 namespace kt {
 
+class WireJournal;
+
 // The six ways the programs open the unit's port.
 enum class PortProfile {
     Probe,          // detection scans: no handshaking, opened unconditionally
@@ -74,6 +76,9 @@ public:
     virtual bool isOpen() const = 0;
     int port() const { return port_; }
     Clock& clock() { return clock_; }
+    // Every open, byte, read, pause and close from now on also goes to the journal (which
+    // outlives the link); nullptr records nothing.
+    void setJournal(WireJournal* journal) { journal_ = journal; }
 
     // The window was closed while work ran: the work ends at its next stop point.
     void requestStop() { stop_ = true; }
@@ -89,9 +94,16 @@ protected:
     virtual void writeByte(std::uint8_t byte) = 0;
     virtual Reply readAvailable() = 0;
     virtual void closeDevice() = 0;
+    // The device behind a COM number, for the journal; empty when there is none.
+    virtual QString deviceName(int /*port*/) const { return {}; }
 
 private:
+    void closeAndRecord();
+    // Runs a device step; a LinkError from it is recorded in the journal on its way out.
+    template <typename Step>
+    auto recordingFailure(Step step) -> decltype(step());
     Clock& clock_;
+    WireJournal* journal_ = nullptr;
     int port_ = 0;
     std::atomic<bool> stop_{false};
 };

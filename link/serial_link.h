@@ -26,6 +26,7 @@ protected:
     void writeByte(std::uint8_t byte) override;
     Reply readAvailable() override;
     void closeDevice() override;
+    QString deviceName(int port) const override { return ports_.device(port); }
 
 private:
     [[noreturn]] void lineLost(const QString& what);

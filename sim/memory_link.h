@@ -22,6 +22,9 @@ protected:
     void writeByte(std::uint8_t byte) override;
     Reply readAvailable() override;
     void closeDevice() override;
+    QString deviceName(int port) const override {
+        return ports_.device(port) ? QStringLiteral("simulated") : QString();
+    }
 
 private:
     void checkLine();

@@ -181,6 +181,11 @@ QString endPractice(PracticeRun& run) {
     return error;
 }
 
+QString journalMode(const PracticeOptions& options) {
+    return options.simulate ? QStringLiteral("practice ") + speedText(options.speed)
+                            : QStringLiteral("serial ports");
+}
+
 void markAsPractice(QWidget& window, const QString& note) {
     if (window.findChild<QLabel*>(QStringLiteral("PracticeBanner"))) return;
     auto* banner = new QLabel(note, &window);

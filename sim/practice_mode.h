@@ -65,6 +65,9 @@ std::optional<PracticeRun> startPractice(const QString& programFolder,
 // The file in the practice folder that keeps the simulated unit's stored settings.
 QString unitStateFile(const QString& folder);
 
+// How a program's wire journal names its run: "serial ports", or "practice 10x".
+QString journalMode(const PracticeOptions& options);
+
 // Marks a window as running on the simulated unit: a banner with the note along its
 // bottom edge, and "[practice]" after its title whatever the page sets there.
 void markAsPractice(QWidget& window, const QString& note);

@@ -14,6 +14,7 @@
 #include "app/simulation.h"
 #include "link/commands.h"
 #include "link/serial_link.h"
+#include "link/wire_journal.h"
 #include "pages/page_registry.h"
 #include "sim/unit_state.h"
 #include "tests/support/wizard_rig.h"
@@ -286,4 +287,42 @@ TEST(Practice, TheWizardFindsTheSimulatedDevicesAndWritesOnlyIntoThePracticeFold
     EXPECT_TRUE(QFile::exists(run->folder + "/log.txt"));
     EXPECT_TRUE(QDir(installation.program).isEmpty());
     EXPECT_FALSE(QDir(installation.settings().mappingFolder).exists());
+}
+
+TEST(Practice, TheWireJournalOfARealPortHoldsItsDeviceAndEveryByteAndRead) {
+    const Installation installation;
+    const PracticeOptions options = installation.practice(10);
+    RealClock clock(options.speed);
+    AppSettings settings = installation.settings();
+    QString error;
+    const auto run = startPractice(installation.program, options, false, settings, &error);
+    ASSERT_TRUE(run) << error.toStdString();
+    const QString path = wireJournalPath(run->folder);
+    {
+        WireJournal journal(path, clock);
+        SerialLink link(clock, PortMap(settings.portDevices));
+        link.setJournal(&journal);
+        journal.programStarted("ktgain", journalMode(options));
+        link.OpenPort(kSimulatedUnitCom, PortProfile::Tool);
+        link.SendText(' ');
+        link.SendByte(GET_IDENTITY);
+        link.Delay(100);
+        EXPECT_EQ(link.ReadReply(), "KT080421");
+        EXPECT_EQ(link.ReadReply(), "");
+        link.ReleaseAndClose();
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList events;  // each line without its time
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (!line.isEmpty()) events << QString::fromUtf8(line.mid(line.indexOf(' ') + 1));
+    }
+    ASSERT_FALSE(events.isEmpty());
+    EXPECT_TRUE(events[0].startsWith("start ktgain ") && events[0].endsWith(" practice 10x"))
+        << events[0].toStdString();
+    const QString unit = settings.portDevices.at(kSimulatedUnitCom);
+    EXPECT_EQ(events.mid(1), QStringList({"open COM3 " + unit + " tool", "send 32",
+                                          "send " + QString::number(GET_IDENTITY), "pause 1000 ms",
+                                          "read 75 84 48 56 48 52 50 49", "read none", "send 33",
+                                          "close COM3", "end"}));
 }

@@ -184,3 +184,42 @@ TEST(WholeInstallation, NewUnitThenConfiguredUnitThenTheTools) {
 
     EXPECT_EQ(filesIn(programFolder), programFiles) << "the programs' own folder was written";
 }
+
+// A tool run in practice leaves its journal in the practice folder: its steps, the port with
+// its pseudo-terminal, the bytes, and the port closed before the end.
+TEST(WireJournalOfATool, StepsPortBytesAndTheEndInOrder) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/practice";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const auto& [name, text] :
+         {std::pair{"/comms.ini", " 1   3 \r\n"}, {"/banks.ini", " 4 \r\n"}}) {
+        QFile file(folder + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(text) > 0);
+    }
+    QString output;
+    ASSERT_EQ(runPractice(QStringLiteral(KT_CHANNEL_PROGRAM), "20", folder, &output), 0)
+        << output.toStdString();
+
+    QStringList events;  // each line without its time
+    for (const QByteArray& line : readFile(folder + "/wire.log").split('\n')) {
+        if (!line.isEmpty()) events << QString::fromUtf8(line.mid(line.indexOf(' ') + 1));
+    }
+    const QString journal = events.join('\n');
+    ASSERT_FALSE(events.isEmpty());
+    EXPECT_TRUE(events.first().startsWith("start ktchannel ")) << journal.toStdString();
+    EXPECT_TRUE(events.first().endsWith(" practice 20x")) << journal.toStdString();
+    EXPECT_EQ(events.last(), "end");
+    QStringList order;  // steps, opens, closes and the end, the bytes between left out
+    for (const QString& event : events) {
+        const QString kind = event.section(' ', 0, 0);
+        if (kind == "step" || kind == "close" || kind == "end") order << event;
+        if (kind == "open") order << event.section(' ', 0, 1) + " " + event.section(' ', 3);
+    }
+    EXPECT_EQ(order, QStringList({"step read unit", "open COM3 tool", "step apply channel",
+                                  "step unload", "close COM3", "end"}))
+        << journal.toStdString();
+    static const QRegularExpression openLine("^open COM3 /dev/pts/[0-9]+ tool$");
+    EXPECT_TRUE(events.filter(openLine).size() == 1) << journal.toStdString();
+    EXPECT_TRUE(events.contains("send 33")) << journal.toStdString();  // the unit released
+    EXPECT_FALSE(journal.contains("error")) << journal.toStdString();
+}

@@ -38,13 +38,25 @@ AppSettings settingsFor(const QString& programFolder, const QString& dataFolder)
 }  // namespace
 
 struct VirtualInstallation::Parts {
-    Parts(const QString& programFolder, const QString& dataFolder)
+    Parts(const QString& programFolder, const QString& dataFolder, bool journaled)
         : settings(settingsFor(programFolder, dataFolder)),
           tuning(programFolder + QStringLiteral("/tavrinkt.db"), settings.databasePassword),
           log(dataFolder + QStringLiteral("/log.txt"), clock),
-          wizard(Environment{
-              clock, runner, messages, log, tuning, programFolder, dataFolder, settings, 2, {}}),
+          journal(journaled ? std::make_unique<WireJournal>(wireJournalPath(dataFolder), clock)
+                            : nullptr),
+          wizard(Environment{clock,
+                             runner,
+                             messages,
+                             log,
+                             tuning,
+                             programFolder,
+                             dataFolder,
+                             settings,
+                             2,
+                             {},
+                             journal.get()}),
           pilot(wizard, {}) {
+        link.setJournal(journal.get());
         ports.attach(1, gps);
         ports.attach(3, unit);
         registerPages(wizard);
@@ -60,12 +72,14 @@ struct VirtualInstallation::Parts {
     AppSettings settings;
     SqlCipherTuningData tuning;
     Log log;
+    std::unique_ptr<WireJournal> journal;
     Wizard wizard;
     Autopilot pilot;
 };
 
-VirtualInstallation::VirtualInstallation(const QString& programFolder, const QString& dataFolder)
-    : parts_(std::make_unique<Parts>(programFolder, dataFolder)) {}
+VirtualInstallation::VirtualInstallation(const QString& programFolder, const QString& dataFolder,
+                                         bool journal)
+    : parts_(std::make_unique<Parts>(programFolder, dataFolder, journal)) {}
 
 VirtualInstallation::~VirtualInstallation() {
     parts_->wizard.endProgram();
@@ -95,6 +109,10 @@ const std::vector<QString>& VirtualInstallation::messages() const {
 
 Ms VirtualInstallation::unitTime() const {
     return parts_->clock.elapsed();
+}
+
+const sim::WireTrace& VirtualInstallation::trace() const {
+    return parts_->link.trace();
 }
 
 const sim::SimUnit& VirtualInstallation::unit() const {

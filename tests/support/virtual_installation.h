@@ -11,14 +11,16 @@
 
 #include "link/clock.h"
 #include "sim/sim_unit.h"
+#include "sim/wire_trace.h"
 
 namespace kt::test {
 
 class VirtualInstallation {
   public:
     // programFolder holds tavrinkt.ini and tavrinkt.db; the log and the settings files go to
-    // dataFolder, which must exist.
-    VirtualInstallation(const QString& programFolder, const QString& dataFolder);
+    // dataFolder, which must exist. With `journal`, the wire journal is kept in wire.log there.
+    VirtualInstallation(const QString& programFolder, const QString& dataFolder,
+                        bool journal = false);
     ~VirtualInstallation();
     VirtualInstallation(const VirtualInstallation&) = delete;
     VirtualInstallation& operator=(const VirtualInstallation&) = delete;
@@ -32,6 +34,8 @@ class VirtualInstallation {
     // Unit time the installation took.
     Ms unitTime() const;
     const sim::SimUnit& unit() const;
+    // Everything that crossed the in-memory line.
+    const sim::WireTrace& trace() const;
 
   private:
     struct Parts;

@@ -50,8 +50,10 @@ int ChannelWindow::chosenChannel() const {
 void ChannelWindow::finishClicked() {
     const int index = chosenChannel();
     Log& log = env().log;
-    runDevice([&log, index](Link& link) { channel::applyChannel(link, log, index); },
-              [this] { endCompleted(); });
+    runDevice(
+        QStringLiteral("apply channel"),
+        [&log, index](Link& link) { channel::applyChannel(link, log, index); },
+        [this] { endCompleted(); });
 }
 
 DeviceWork ChannelWindow::unloadWork() {

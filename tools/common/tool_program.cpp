@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <cstdio>
 
 #include "app/message_box.h"
@@ -107,8 +108,16 @@ int runTool(int argc, char* argv[], const ToolProgram& tool) {
     }
 
     RealClock clock(options->practice.speed);
+    // Declared before the device worker: its last close is written before the journal ends.
+    WireJournal journal(wireJournalPath(filesFolder), clock);
     const PortMap ports(settings.portDevices);
-    ThreadedRunner device([&] { return std::make_unique<SerialLink>(clock, ports); }, messages);
+    ThreadedRunner device(
+        [&] {
+            auto link = std::make_unique<SerialLink>(clock, ports);
+            link->setJournal(&journal);
+            return link;
+        },
+        messages);
     Log log(filesFolder + QStringLiteral("/log.txt"), clock);
     log.onFailure = [&](const QString& reason) {
         device.message(kTitle,
@@ -117,7 +126,20 @@ int runTool(int argc, char* argv[], const ToolProgram& tool) {
                            .arg(log.path(), reason));
     };
 
-    std::unique_ptr<ToolWindow> window = tool.makeWindow(ToolEnvironment{device, log, filesFolder});
+    journal.onFailure = [&](const QString& reason) {
+        // Posted, never waited for: the work that found the journal unwritable goes on.
+        const QString text = QStringLiteral(
+                                 "The wire journal %1 cannot be written (%2). The tool "
+                                 "goes on, but what goes over the line is not being "
+                                 "recorded.")
+                                 .arg(journal.path(), reason);
+        device.post(nullptr, [&device, text] { device.message(kTitle, text); });
+    };
+    journal.programStarted(QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+                           sim::journalMode(options->practice));
+
+    std::unique_ptr<ToolWindow> window =
+        tool.makeWindow(ToolEnvironment{device, log, filesFolder, &journal});
     if (practice) sim::markAsPractice(*window, practice->note);
     QObject::connect(window.get(), &ToolWindow::finished, &app, &QApplication::quit);
     QApplication::setQuitOnLastWindowClosed(false);  // the tool ends itself after unload
@@ -130,6 +152,7 @@ int runTool(int argc, char* argv[], const ToolProgram& tool) {
     window->load();
     int status = QApplication::exec();
     log.onFailure = nullptr;
+    journal.onFailure = nullptr;
     device.shutdown();
 
     const QString saveError = practice ? sim::endPractice(*practice) : QString();

@@ -47,13 +47,14 @@ void ToolWindow::setWorkControls(QLabel* status, QList<QWidget*> buttons) {
 void ToolWindow::readUnit(int port, DeviceWork reading, std::function<void()> filled) {
     reading_ = true;
     updateControls();
-    runDevice(
+    journalStep(QStringLiteral("read unit"));
+    queueWork(
         [port, opened = portOpened_](Link& link) {
             link.OpenPort(port, PortProfile::Tool);
             *opened = true;
         },
         [this, reading = std::move(reading), filled = std::move(filled)] {
-            runDevice(reading, [this, filled] {
+            queueWork(reading, [this, filled] {
                 reading_ = false;
                 updateControls();
                 if (filled) filled();
@@ -61,7 +62,16 @@ void ToolWindow::readUnit(int port, DeviceWork reading, std::function<void()> fi
         });
 }
 
-void ToolWindow::runDevice(DeviceWork work, std::function<void()> done) {
+void ToolWindow::runDevice(const QString& step, DeviceWork work, std::function<void()> done) {
+    journalStep(step);
+    queueWork(std::move(work), std::move(done));
+}
+
+void ToolWindow::journalStep(const QString& step) {
+    if (env_.journal) env_.journal->step(step);
+}
+
+void ToolWindow::queueWork(DeviceWork work, std::function<void()> done) {
     setWorking(true);
     env_.device.run(
         this, std::move(work),
@@ -104,6 +114,7 @@ void ToolWindow::endTool() {
     ending_ = true;
     updateControls();
     if (env_.device.busy()) env_.device.stopRunning();  // running work ends at its next stop point
+    journalStep(QStringLiteral("unload"));
     auto unload = [opened = portOpened_, work = unloadWork()](Link& link) {
         if (*opened) work(link);
     };

@@ -12,6 +12,7 @@
 
 #include "app/device_runner.h"
 #include "link/log.h"
+#include "link/wire_journal.h"
 
 class QLabel;
 
@@ -23,6 +24,7 @@ struct ToolEnvironment {
     // The folder of comms.ini and banks.ini: the tool's own folder, or in practice mode the
     // practice folder.
     QString settingsFolder;
+    WireJournal* journal = nullptr;  // wire.log; the tool's steps go there too
 };
 
 // The unit's port from comms.ini. A missing or malformed file is named in a message and
@@ -56,8 +58,9 @@ class ToolWindow : public QWidget {
     // Opens the port with the tools' profile, runs `reading`, then `filled` on the window
     // thread. A failure is shown and ends the tool.
     void readUnit(int port, DeviceWork reading, std::function<void()> filled);
-    // Device work started by a button; `done` runs on the window thread afterwards.
-    void runDevice(DeviceWork work, std::function<void()> done = {});
+    // Device work started by a button, named as a step in the wire journal; `done` runs on
+    // the window thread afterwards.
+    void runDevice(const QString& step, DeviceWork work, std::function<void()> done = {});
     // A modal message titled "Tavrin KT"; from device work it waits for OK.
     void message(const QString& text);
     // Form_Unload, then the end of the program (after "FINISH", "Accept" or closing).
@@ -74,6 +77,8 @@ class ToolWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void queueWork(DeviceWork work, std::function<void()> done);
+    void journalStep(const QString& step);
     void setWorking(bool on);
     void updateControls();
     void deviceFailed(const QString& error);

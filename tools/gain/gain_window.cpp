@@ -43,12 +43,15 @@ void GainWindow::fill(const gain::GainReadings& readings) {
 void GainWindow::write(double newGain) {
     currentGain_ = newGain;
     const int byte = gain::gainByte(newGain);
-    runDevice([byte](Link& link) { gain::writeGain(link, byte); },
-              [this, byte] { ui_->Label11->setText(QString::number(gain::percentOf(byte))); });
+    runDevice(
+        QStringLiteral("write gain"), [byte](Link& link) { gain::writeGain(link, byte); },
+        [this, byte] { ui_->Label11->setText(QString::number(gain::percentOf(byte))); });
 }
 
 void GainWindow::acceptClicked() {
-    runDevice([](Link& link) { gain::storeGain(link); }, [this] { endCompleted(); });
+    runDevice(
+        QStringLiteral("store gain"), [](Link& link) { gain::storeGain(link); },
+        [this] { endCompleted(); });
 }
 
 DeviceWork GainWindow::unloadWork() {

@@ -1,0 +1,92 @@
+// The wire journal of a whole installation in virtual time: what it records is exactly what
+// crossed the in-memory line, and a journal that cannot be written costs one warning and
+// nothing else.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "tests/support/virtual_installation.h"
+
+using namespace kt;
+using kt::test::VirtualInstallation;
+
+namespace {
+
+QStringList journalLines(const QString& folder) {
+    QFile file(folder + "/wire.log");
+    if (!file.open(QIODevice::ReadOnly)) return {"<missing>"};
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+// The sends, reads and closes as the journal writes them, built from the wire trace.
+QStringList traceLines(const sim::WireTrace& trace) {
+    QStringList lines;
+    for (const sim::WireEvent& event : trace.events()) {
+        const QString at = QString::number(event.at.count());
+        switch (event.kind) {
+            case sim::WireEvent::Kind::Byte:
+                lines << at + " send " + QString::number(event.value);
+                break;
+            case sim::WireEvent::Kind::Read: {
+                QString line = at + " read";
+                if (event.reply.empty()) line += " none";
+                for (const char c : event.reply)
+                    line += ' ' + QString::number(static_cast<unsigned char>(c));
+                lines << line;
+                break;
+            }
+            case sim::WireEvent::Kind::Close:
+                lines << at + " close COM" + QString::number(event.port);
+                break;
+            case sim::WireEvent::Kind::Open:
+                break;
+        }
+    }
+    return lines;
+}
+
+QStringList withEvents(const QStringList& lines, const QStringList& events) {
+    QStringList kept;
+    for (const QString& line : lines) {
+        if (events.contains(line.section(' ', 1, 1))) kept << line;
+    }
+    return kept;
+}
+
+}  // namespace
+
+TEST(WireJournalInstallation, RecordsExactlyWhatCrossedTheLineWithThePagesBetween) {
+    QTemporaryDir dir;
+    QStringList fromTrace;
+    {
+        VirtualInstallation installation(QStringLiteral(KT_PROGRAM_FOLDER), dir.path(), true);
+        ASSERT_TRUE(installation.run(Ms(3600 * 1000)));
+        fromTrace = traceLines(installation.trace());
+    }
+    const QStringList lines = journalLines(dir.path());
+    ASSERT_GT(fromTrace.size(), 1000);
+    EXPECT_EQ(withEvents(lines, {"send", "read", "close"}), fromTrace);
+
+    QStringList pages;
+    for (const QString& line : withEvents(lines, {"page"})) pages << line.section(' ', 2);
+    EXPECT_EQ(pages, QStringList({"frmSplash", "Form1", "Form2", "Form3", "Form4", "Form5", "Form6",
+                                  "Form7", "Form8"}));
+    EXPECT_EQ(lines.last().section(' ', 1), "end");
+    EXPECT_FALSE(withEvents(lines, {"pause"}).isEmpty());
+}
+
+TEST(WireJournalInstallation, AJournalThatCannotBeWrittenIsToldOnceAndTheInstallationCompletes) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("wire.log"));  // a folder where the file should be
+    VirtualInstallation installation(QStringLiteral(KT_PROGRAM_FOLDER), dir.path(), true);
+    ASSERT_TRUE(installation.run(Ms(3600 * 1000)));
+    int warnings = 0;
+    for (const QString& message : installation.messages()) {
+        if (message.contains("The wire journal")) ++warnings;
+    }
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(installation.unit().stored().calibrated[0], 1);
+}
