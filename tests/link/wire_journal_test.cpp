@@ -1,7 +1,8 @@
 // wire.log: every event at the link, line by line, in the program's time; rotation at the
-// size limit; a journal that cannot be written.
+// size limit; a journal that cannot be written; reading it back.
 
 #include "link/wire_journal.h"
+#include "link/wire_journal_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -134,4 +135,73 @@ TEST(WireJournal, AJournalThatCannotBeWrittenWarnsOnceAndTheExchangeGoesOn) {
     }
     EXPECT_EQ(warnings.size(), 1);
     EXPECT_FALSE(warnings.value(0).isEmpty());
+}
+
+TEST(WireJournalReader, ReadsBackEveryEventTheJournalWrites) {
+    const auto content = readWireJournal(
+        "0 start TavrinKT 2026-03-02T09:30:00 practice 10x\n"
+        "0 page Form3\n"
+        "0 open COM2 - probe\n"
+        "0 error COM2 cannot be opened: the device is not present.\n"
+        "0 open COM3 /dev/pts/4 channel page\n"
+        "0 send 32\n"
+        "0 pause 1000 ms\n"
+        "1000 read 115 0 255\n"
+        "1025 read none\n"
+        "1025 step unload\n"
+        "1025 close COM3\n"
+        "1025 end\r\n");
+    EXPECT_TRUE(content.problems.empty());
+    using Kind = JournalEvent::Kind;
+    const auto& e = content.events;
+    ASSERT_EQ(e.size(), 12u);
+    EXPECT_EQ(e[0].kind, Kind::Start);
+    EXPECT_EQ(e[0].name, "TavrinKT");
+    EXPECT_EQ(e[0].detail, "2026-03-02T09:30:00");
+    EXPECT_EQ(e[0].mode, "practice 10x");
+    EXPECT_EQ(e[2].kind, Kind::Open);
+    EXPECT_EQ(e[2].port, 2);
+    EXPECT_EQ(e[2].name, "");  // no device assigned
+    EXPECT_EQ(e[3].name, "COM2 cannot be opened: the device is not present.");
+    EXPECT_EQ(e[4].name, "/dev/pts/4");
+    EXPECT_EQ(e[4].detail, "channel page");
+    EXPECT_EQ(e[5].value, 32);
+    EXPECT_EQ(e[6].value, 1000);
+    EXPECT_EQ(e[7].at, 1000);
+    EXPECT_EQ(e[7].bytes, std::string("s\0\xff", 3));
+    EXPECT_EQ(e[8].kind, Kind::Read);
+    EXPECT_EQ(e[8].bytes, "");
+    EXPECT_EQ(e[9].name, "unload");
+    EXPECT_EQ(e[10].port, 3);
+    EXPECT_EQ(e[11].kind, Kind::End);
+    EXPECT_EQ(e[11].line, 12);
+}
+
+TEST(WireJournalReader, ALineThatIsNoEventIsNamedAndTheRestIsStillRead) {
+    const char* const broken[] = {
+        "send 32",              // no time
+        "-5 send 32",           // time before the start
+        "12 sing 32",           // no such event
+        "12 send 256",          // not a byte
+        "12 send",              // byte missing
+        "12 send 3 4",          // one byte a line
+        "12 read 1 x",          // not a byte
+        "12 read",              // neither bytes nor none
+        "12 pause 200",         // unit missing
+        "12 pause ms",          // length missing
+        "12 open COM0 /dev/x probe",
+        "12 open COM3 /dev/x",  // profile missing
+        "12 close COMx",
+        "12 end now",
+        "12 page",
+        "12 start TavrinKT",  // time missing
+    };
+    for (const char* line : broken) {
+        const std::string text = std::string("1 send 32\n") + line + "\n2 read none";
+        const auto content = readWireJournal(text);
+        ASSERT_EQ(content.problems.size(), 1u) << line;
+        EXPECT_EQ(content.problems[0].line, 2) << line;
+        EXPECT_FALSE(content.problems[0].text.empty()) << line;
+        EXPECT_EQ(content.events.size(), 2u) << line;
+    }
 }

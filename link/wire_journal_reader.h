@@ -1,0 +1,40 @@
+#pragma once
+// Reads wire.log back into its events, for the journal reader and the replay. A line that is
+// not an event (a file cut by a crash, a hand edit) is kept as a problem with its line number;
+// the events around it are still read.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kt {
+
+struct JournalEvent {
+    enum class Kind { Start, End, Page, Step, Open, Close, Send, Read, Pause, Error };
+
+    int line = 0;         // 1-based line in the file
+    std::int64_t at = 0;  // ms since the program started
+    Kind kind = Kind::End;
+    int port = 0;        // Open, Close: the COM number
+    int value = 0;       // Send: the byte; Pause: the requested ms
+    std::string bytes;   // Read: what arrived, empty for "read none"
+    std::string name;    // Start: program; Page, Step: its name; Open: device ("" for "-");
+                         // Error: the reason
+    std::string detail;  // Start: wall-clock time; Open: the profile
+    std::string mode;    // Start: "serial ports", "practice 20x"
+};
+
+struct JournalProblem {
+    int line = 0;
+    std::string text;  // what is wrong with the line
+};
+
+struct WireJournalContent {
+    std::vector<JournalEvent> events;
+    std::vector<JournalProblem> problems;
+};
+
+WireJournalContent readWireJournal(std::string_view text);
+
+}  // namespace kt

@@ -1,0 +1,18 @@
+// wire.log may come back cut short by a crash or edited by hand: the reader takes any bytes.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "link/wire_journal_reader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto content =
+        kt::readWireJournal(std::string_view(reinterpret_cast<const char*>(data), size));
+    for (const auto& event : content.events) {
+        if (event.line < 1 || event.at < 0) __builtin_trap();
+        if (event.kind == kt::JournalEvent::Kind::Send && (event.value < 0 || event.value > 255))
+            __builtin_trap();
+    }
+    return 0;
+}
