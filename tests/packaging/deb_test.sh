@@ -6,7 +6,7 @@
 # beside the programs.
 # With KT_DEB_SYSTEM_INSTALL=1, as root on a machine without the package, it is also
 # installed for real with dpkg -i, run from the PATH and removed with dpkg -r.
-#   deb_test.sh <cpack> <build folder> <program>...
+#   [KT_DEB_SYSTEM_INSTALL=1] deb_test.sh <cpack> <build folder> <program>...
 set -euo pipefail
 cpack=$1
 build=$2
@@ -154,7 +154,8 @@ if [ "${KT_DEB_SYSTEM_INSTALL:-0}" != 1 ]; then
 fi
 [ "$(id -u)" -eq 0 ] || fail "KT_DEB_SYSTEM_INSTALL=1 needs root"
 if dpkg-query -W tavrinkt >/dev/null 2>&1 || [ -e "$folder" ]; then
-    fail "tavrinkt is already installed here: the test leaves a real installation alone"
+    echo "tavrinkt is already installed here: not installed again (a real installation is left alone)"
+    exit 0
 fi
 installed_here=1
 dpkg -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -i failed"; }
