@@ -4,9 +4,10 @@
 # dpkg-deb -x): every library resolves, the wizard plays a whole practice installation
 # headless, the tools find what it wrote in the per-user data folder, and nothing is written
 # beside the programs.
-# With KT_DEB_SYSTEM_INSTALL=1, as root on a machine without the package, it is also
-# installed for real with dpkg -i, run from the PATH and removed with dpkg -r.
-#   [KT_DEB_SYSTEM_INSTALL=1] deb_test.sh <cpack> <build folder> <program>...
+# Run as root on a machine without the package (a fresh CI machine), it is also installed
+# for real with dpkg -i, run from the PATH and removed with dpkg -r; KT_DEB_SYSTEM_INSTALL=0
+# leaves the system alone.
+#   [KT_DEB_SYSTEM_INSTALL=0] deb_test.sh <cpack> <build folder> <program>...
 set -euo pipefail
 cpack=$1
 build=$2
@@ -148,11 +149,10 @@ practise "$unpacked"
 echo "unpacked and ran from $unpacked as $(as_user id -un)"
 
 # --- Installed into the system --------------------------------------------------------------
-if [ "${KT_DEB_SYSTEM_INSTALL:-0}" != 1 ]; then
-    echo "not installed into the system (set KT_DEB_SYSTEM_INSTALL=1 to, as root)"
+if [ "${KT_DEB_SYSTEM_INSTALL:-1}" = 0 ] || [ "$(id -u)" -ne 0 ]; then
+    echo "not installed into the system (only as root, unless KT_DEB_SYSTEM_INSTALL=0)"
     exit 0
 fi
-[ "$(id -u)" -eq 0 ] || fail "KT_DEB_SYSTEM_INSTALL=1 needs root"
 if dpkg-query -W tavrinkt >/dev/null 2>&1 || [ -e "$folder" ]; then
     echo "tavrinkt is already installed here: not installed again (a real installation is left alone)"
     exit 0
