@@ -15,6 +15,7 @@
 #include "app/simulation.h"
 #include "app/wizard.h"
 #include "database/sqlcipher_tuning_data.h"
+#include "link/file_locations.h"
 #include "link/serial_link.h"
 #include "pages/page_registry.h"
 
@@ -25,7 +26,6 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TavrinKT"));
-    const QString programFolder = QCoreApplication::applicationDirPath();
     kt::MessageBoxSink boxes;
     kt::PrintedMessages printed;
 
@@ -69,8 +69,15 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    kt::AppSettings settings = kt::AppSettings::load(programFolder);
-    QString dataFolder = programFolder;
+    const std::optional<kt::FileLocations> locations = kt::programFileLocations(&error);
+    if (!locations) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        messages.show(QStringLiteral("Tavrin KT"), error);
+        return 1;
+    }
+    const QString programFolder = locations->programFolder;
+    kt::AppSettings settings = kt::AppSettings::read(locations->settingsFile);
+    QString dataFolder = locations->dataFolder;
     std::optional<kt::sim::PracticeRun> practice;  // outlives the device worker below
     if (options->simulate) {
         practice =

@@ -31,8 +31,8 @@ struct Environment {
     MessageSink& messages;
     Log& log;
     TuningData& tuning;     // the tuning database
-    QString programFolder;  // tavrinkt.ini, kthelp.html, tavrinkt.db
-    QString dataFolder;     // log.txt, comms.ini, banks.ini
+    QString programFolder;  // kthelp.html, tavrinkt.db (tavrinkt.ini: settings.file)
+    QString dataFolder;     // log.txt, comms.ini, banks.ini, reports (link/file_locations.h)
     AppSettings settings;
     int amplitudeSettleDelay = 2;  // 10-ms units inside AvgRFamp: 2 (TavrinKT) or 5 (TavrinKT50ms)
     QString simulationNote;        // non-empty when running against the simulated unit

@@ -71,10 +71,16 @@ QString valueOf(const IniValues& values, const QString& key) {
 
 }  // namespace
 
-AppSettings AppSettings::load(const QString& programFolder) {
-    QFile file(programFolder + QStringLiteral("/tavrinkt.ini"));
+AppSettings AppSettings::read(const QString& settingsFile) {
+    QFile file(settingsFile);
     // A missing or unreadable file leaves every setting at its default.
-    return parse(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    AppSettings settings = parse(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    settings.file = settingsFile;
+    return settings;
+}
+
+AppSettings AppSettings::load(const QString& folder) {
+    return read(folder + QStringLiteral("/tavrinkt.ini"));
 }
 
 AppSettings AppSettings::parse(const QByteArray& content) {

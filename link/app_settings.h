@@ -1,6 +1,6 @@
 #pragma once
-// tavrinkt.ini beside the program: the COM port map, the tuning-database password and the
-// mapping program's folder.
+// tavrinkt.ini (beside the program, or the user's own: see link/file_locations.h): the COM
+// port map, the tuning-database password and the mapping program's folder.
 
 #include <QByteArray>
 #include <QString>
@@ -12,9 +12,12 @@ struct AppSettings {
     std::map<int, QString> portDevices;  // [ports] COMn=device
     QString databasePassword;            // [database] password
     QString mappingFolder;               // [mapping] folder
+    QString file;                        // the file these settings were read from
 
-    // Reads <folder>/tavrinkt.ini; missing keys keep their defaults.
-    static AppSettings load(const QString& programFolder);
+    // Reads the file; missing keys (or a missing file) keep their defaults.
+    static AppSettings read(const QString& settingsFile);
+    // Reads <folder>/tavrinkt.ini.
+    static AppSettings load(const QString& folder);
     // The same from the file's content, whatever it holds. Lines are "[section]",
     // "key=value" and "; comment"; a value may be "quoted" to keep a ';' or blanks in it.
     // Backslashes and commas are part of the value (a Windows folder, a password).

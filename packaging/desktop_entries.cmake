@@ -1,7 +1,14 @@
 # Install step: writes the desktop entries with the installed wizard's path in Exec.
-# Expects KT_ENTRY_TEMPLATES and KT_INSTALL_FOLDER; runs with CMAKE_INSTALL_PREFIX set.
+# Expects KT_ENTRY_TEMPLATES, KT_PROGRAM_FOLDER and KT_ENTRIES_FOLDER (relative ones are taken
+# under CMAKE_INSTALL_PREFIX); honours DESTDIR.
 
-set(wizard "${CMAKE_INSTALL_PREFIX}/${KT_INSTALL_FOLDER}/TavrinKT")
+foreach(folder IN ITEMS KT_PROGRAM_FOLDER KT_ENTRIES_FOLDER)
+  if(NOT IS_ABSOLUTE "${${folder}}")
+    set(${folder} "${CMAKE_INSTALL_PREFIX}/${${folder}}")
+  endif()
+endforeach()
+
+set(wizard "${KT_PROGRAM_FOLDER}/TavrinKT")
 # Exec takes the path as one quoted argument: within it \, ", ` and $ are escaped, and a
 # backslash doubled once more by the string rules; % is doubled.
 string(REPLACE "\\" "\\\\\\\\" KT_WIZARD "${wizard}")
@@ -11,7 +18,7 @@ endforeach()
 string(REPLACE "%" "%%" KT_WIZARD "${KT_WIZARD}")
 
 foreach(entry IN ITEMS tavrinkt tavrinkt-practice)
-  set(installed "${CMAKE_INSTALL_PREFIX}/share/applications/${entry}.desktop")
-  message(STATUS "Installing: ${installed}")
+  set(installed "${KT_ENTRIES_FOLDER}/${entry}.desktop")
+  message(STATUS "Installing: $ENV{DESTDIR}${installed}")
   configure_file("${KT_ENTRY_TEMPLATES}/${entry}.desktop.in" "$ENV{DESTDIR}${installed}" @ONLY)
 endforeach()

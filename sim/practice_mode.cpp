@@ -5,8 +5,9 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
-#include <QStandardPaths>
 #include <QWidget>
+
+#include "link/file_locations.h"
 
 namespace kt::sim {
 
@@ -110,16 +111,13 @@ std::optional<QString> practiceFolder(const QString& programFolder, const QStrin
                      .arg(requested);
         return std::nullopt;
     }
-    const QString shared = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    for (const QString& folder :
-         {shared.isEmpty() ? QString() : shared + QStringLiteral("/TavrinKT/simulation"),
-          programFolder + QStringLiteral("/simulation")}) {
+    const QString inUserData = userDataFolder() + QStringLiteral("/simulation");
+    const QString besidePrograms = programFolder + QStringLiteral("/simulation");
+    for (const QString& folder : {inUserData, besidePrograms}) {
         if (usable(folder)) return canonicalFolder(folder);
     }
-    *error = QStringLiteral(
-                 "No practice folder can be created (tried %1/TavrinKT/simulation and "
-                 "%2/simulation).")
-                 .arg(shared, programFolder);
+    *error = QStringLiteral("No practice folder can be created (tried %1 and %2).")
+                 .arg(inUserData, besidePrograms);
     return std::nullopt;
 }
 

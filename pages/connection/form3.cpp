@@ -143,8 +143,7 @@ QString Form3::noUnitText(const std::vector<int>& ports, const QString& settings
 // After the last scan without a unit: the page says so in its own words and the log keeps it
 // for support.
 void Form3::tellNoUnitAnswered() {
-    const QString text = noUnitText(
-        freePorts_, QDir(wizard().env().programFolder).filePath(QStringLiteral("tavrinkt.ini")));
+    const QString text = noUnitText(freePorts_, wizard().env().settings.file);
     ui_->DetectionStatus->setText(text);
     ui_->DetectionStatus->show();
     wizard().WriteLog(text);

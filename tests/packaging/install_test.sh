@@ -2,10 +2,12 @@
 # cmake --install into an empty folder: every program and its files together in
 # <prefix>/TavrinKT, the desktop entries pointing at the installed wizard, and the installed
 # programs running headless in practice mode without writing into their own folder.
-#   install_test.sh <cmake> <build folder>
+#   install_test.sh <cmake> <build folder> <program>...
 set -euo pipefail
 cmake=$1
 build=$2
+shift 2
+programs=("$@")
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 prefix="$root/opt with space"
@@ -15,7 +17,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
     cat "$root/install.log"; fail "cmake --install failed"; }
 
 folder="$prefix/TavrinKT"
-for program in TavrinKT TavrinKT50ms ktchannel ktgain kt-sim; do
+for program in "${programs[@]}"; do
     [ -x "$folder/$program" ] || fail "$program is not installed in $folder"
     if ldd "$folder/$program" | grep -q "not found"; then
         ldd "$folder/$program"; fail "$program misses a library"

@@ -29,6 +29,7 @@ void WizardRig::newRun() {
     AppSettings settings;
     settings.databasePassword = QStringLiteral("QMRTV");
     settings.mappingFolder = dir.path() + QStringLiteral("/Plotvane");
+    settings.file = dir.path() + QStringLiteral("/tavrinkt.ini");
     wizard = std::make_unique<Wizard>(Environment{clock,
                                                   runner,
                                                   messages,

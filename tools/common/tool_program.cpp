@@ -7,6 +7,7 @@
 
 #include "app/message_box.h"
 #include "link/app_settings.h"
+#include "link/file_locations.h"
 #include "link/serial_link.h"
 #include "sim/practice_mode.h"
 #include "tools/common/tool_autopilot.h"
@@ -77,7 +78,6 @@ void sayOnTerminal(const QString& line) {
 int runTool(int argc, char* argv[], const ToolProgram& tool) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(tool.name);
-    const QString programFolder = QCoreApplication::applicationDirPath();
 
     QCommandLineParser parser;
     addOptions(parser, tool);
@@ -94,8 +94,15 @@ int runTool(int argc, char* argv[], const ToolProgram& tool) {
     PrintedMessages printed;
     MessageSink& messages = autopilot ? static_cast<MessageSink&>(printed) : boxes;
 
-    AppSettings settings = AppSettings::load(programFolder);
-    QString filesFolder = programFolder;
+    const std::optional<FileLocations> locations = programFileLocations(&error);
+    if (!locations) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        messages.show(kTitle, error);
+        return 1;
+    }
+    const QString programFolder = locations->programFolder;
+    AppSettings settings = AppSettings::read(locations->settingsFile);
+    QString filesFolder = locations->dataFolder;
     std::optional<sim::PracticeRun> practice;  // outlives the device worker below
     if (options->practice.simulate) {
         practice = startToolPractice(programFolder, options->practice, settings, &error);

@@ -29,7 +29,8 @@ struct ToolProgram {
 };
 
 // Runs a tool as a program: the real serial port on the device worker, the port map of
-// tavrinkt.ini and log.txt beside the program; ends when the window has unloaded.
+// tavrinkt.ini and log.txt where link/file_locations puts them; ends when the window has
+// unloaded.
 // --simulate [--speed N] [--simulation-folder DIR] runs it on the simulated unit with its
 // files in the practice folder; --autopilot then clicks through it headless and exits 0
 // only when the tool completed its finish path. Bad options: a message and status 2.

@@ -21,8 +21,8 @@ namespace kt {
 struct ToolEnvironment {
     DeviceRunner& device;
     Log& log;
-    // The folder of comms.ini and banks.ini: the tool's own folder, or in practice mode the
-    // practice folder.
+    // The folder of comms.ini and banks.ini: the data folder (link/file_locations.h), or in
+    // practice mode the practice folder.
     QString settingsFolder;
     WireJournal* journal = nullptr;  // wire.log; the tool's steps go there too
 };

@@ -230,8 +230,7 @@ TEST_F(Detection, WithoutAUnitTheLastTickSaysWhereItLookedAndWhatToCheck) {
     EXPECT_TRUE(status.startsWith("No Tavrin KT answered on COM1, COM4.")) << status.toStdString();
     for (const char* hint : {"power", "cable", "port map"})
         EXPECT_TRUE(status.contains(hint)) << hint;
-    EXPECT_TRUE(status.contains(
-        QDir::toNativeSeparators(QDir(rig.wizard->env().programFolder).filePath("tavrinkt.ini"))));
+    EXPECT_TRUE(status.contains(QDir::toNativeSeparators(rig.wizard->env().settings.file)));
     EXPECT_EQ(rig.logMessages(), std::vector<QString>{status});
     EXPECT_FALSE(nextEnabled());
     for (const char* name : {"Label19", "Label9", "Label11", "Label22"})

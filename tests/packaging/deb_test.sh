@@ -1,0 +1,175 @@
+#!/usr/bin/env bash
+# The Debian package, built from the build folder with cpack: its control data and contents,
+# then its programs run as an ordinary user who cannot write into their folder (unpacked with
+# dpkg-deb -x): every library resolves, the wizard plays a whole practice installation
+# headless, the tools find what it wrote in the per-user data folder, and nothing is written
+# beside the programs.
+# Run as root on a machine without the package (a fresh CI machine), it is also installed
+# for real with dpkg -i, run from the PATH and removed with dpkg -r; KT_DEB_SYSTEM_INSTALL=0
+# leaves the system alone.
+#   [KT_DEB_SYSTEM_INSTALL=0] deb_test.sh <cpack> <build folder> <program>...
+set -euo pipefail
+cpack=$1
+build=$2
+shift 2
+programs=("$@")
+files=(tavrinkt.ini kthelp.html tavrinkt.db)
+entries=(tavrinkt.desktop tavrinkt-practice.desktop)
+folder=/opt/tavrinkt
+work=$(mktemp -d)
+chmod 755 "$work"  # the ordinary user below goes through it
+installed_here=0
+cleanup() {
+    [ $installed_here -eq 0 ] || dpkg -r tavrinkt >/dev/null 2>&1 || true
+    chmod -R u+w "$work" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# --- The package -------------------------------------------------------------------------
+"$cpack" --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 || {
+    cat "$work/cpack.log"; fail "cpack failed"; }
+version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+deb="$work/out/tavrinkt_${version}_amd64.deb"
+[ -f "$deb" ] || fail "cpack made no $(basename "$deb"): $(ls "$work/out")"
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = tavrinkt ] || fail "the package is named $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "the package's version is $(field Version)"
+[ "$(field Architecture)" = amd64 ] || fail "the package is for $(field Architecture)"
+depends=$(field Depends)
+# Read off the binaries: the C library, Qt's modules and SQLCipher.
+for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 libqt6charts6 \
+    libsqlcipher; do
+    grep -q "\b$package" <<<"$depends" || fail "Depends misses $package: $depends"
+done
+dpkg-deb --info "$deb" postinst | grep -q "usermod -aG dialout" ||
+    fail "the postinst does not tell about the dialout group"
+
+# Contents: the programs and their files in $folder, a link to each program in /usr/bin, the
+# two desktop entries, and nothing else.
+dpkg-deb --contents "$deb" >"$work/listing"
+awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' "$work/listing" >"$work/contents"
+expected=("./opt/" "./opt/tavrinkt/" "./usr/" "./usr/bin/" "./usr/share/"
+          "./usr/share/applications/")
+for program in "${programs[@]}"; do
+    expected+=("./opt/tavrinkt/$program" "./usr/bin/$program -> $folder/$program")
+    grep -q "^-rwxr-xr-x root/root .* ./opt/tavrinkt/$program$" "$work/listing" ||
+        fail "$program is not an executable owned by root"
+done
+for file in "${files[@]}"; do expected+=("./opt/tavrinkt/$file"); done
+for entry in "${entries[@]}"; do expected+=("./usr/share/applications/$entry"); done
+printf '%s\n' "${expected[@]}" | sort >"$work/expected"
+sort "$work/contents" | diff -u "$work/expected" - ||
+    fail "the package's contents differ from the expected list (- expected, + packaged)"
+
+# Every dependency is installed or can be installed here.
+apt-get install --simulate --no-install-recommends "$deb" >"$work/apt.log" 2>&1 || {
+    cat "$work/apt.log"; fail "the package's dependencies cannot be met: $depends"; }
+
+# --- Unpacked, run by an ordinary user ----------------------------------------------------
+root="$work/root"
+dpkg-deb --extract "$deb" "$root"
+unpacked="$root$folder"
+for file in "${files[@]}"; do
+    cmp -s "$unpacked/$file" "$build/bin/$file" || fail "$file differs from the build's"
+done
+grep -qxF "Exec=\"$folder/TavrinKT\"" "$root/usr/share/applications/tavrinkt.desktop" ||
+    fail "tavrinkt.desktop does not start $folder/TavrinKT"
+grep -qxF "Exec=\"$folder/TavrinKT\" --simulate" \
+    "$root/usr/share/applications/tavrinkt-practice.desktop" ||
+    fail "tavrinkt-practice.desktop does not start the wizard in practice mode"
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$root"/usr/share/applications/*.desktop
+fi
+check_libraries() {
+    for program in "${programs[@]}"; do
+        if ldd "$1/$program" | grep -q "not found"; then
+            ldd "$1/$program"; fail "$1/$program misses a library"
+        fi
+    done
+}
+check_libraries "$unpacked"
+
+# Root writes anywhere, so as root the programs run as nobody; otherwise the folder is made
+# read-only, as the installed one is for its users.
+if [ "$(id -u)" -eq 0 ]; then
+    runner=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+    owner=nobody:nogroup
+    # Qt Serial Port locks a port with a file in /run/lock. One left there by a root program
+    # that was killed cannot be removed by nobody, and the pseudo-terminal that gets its number
+    # would be "in use by another program"; so nobody gets a lock folder of its own.
+    locks=$(readlink -f /var/lock)
+    if unshare --mount mount -t tmpfs -o mode=1777 tmpfs "$locks" 2>/dev/null; then
+        runner=(unshare --mount sh -c 'mount -t tmpfs -o mode=1777 tmpfs "$0" &&
+                exec "$@"' "$locks" "${runner[@]}")
+    fi
+else
+    chmod -R a-w "$unpacked"
+    runner=()
+    owner=
+fi
+home="$work/home"
+mkdir -m 700 "$home" "$work/runtime"
+[ -z "$owner" ] || chown "$owner" "$home" "$work/runtime"
+data="$home/.local/share/TavrinKT"
+as_user() {
+    "${runner[@]}" env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" \
+        XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen "$@"
+}
+listing() { find "$1" -printf '%p %s %T@ %m\n' | sort; }
+
+# Plays a whole installation with the wizard from $1 (a folder, or empty for the PATH), then
+# the two tools on what it left in the per-user data folder.
+practise() {
+    local at=${1:+$1/}
+    rm -rf "$home/.local"
+    # Not practising: the wizard's first window, its wire journal started in the data folder.
+    as_user "${at}TavrinKT" --exit-after-first-window >"$work/first.log" 2>&1 || {
+        cat "$work/first.log"; fail "${at}TavrinKT did not show its first window"; }
+    grep -q " start TavrinKT " "$data/wire.log" 2>/dev/null ||
+        fail "the wizard did not start its wire journal in $data"
+    as_user "${at}TavrinKT" --simulate --autopilot --speed 50 >"$work/wizard.log" 2>&1 || {
+        cat "$work/wizard.log"; fail "${at}TavrinKT did not complete a practice installation"; }
+    local practice="$data/simulation"
+    grep -q "Calibration Finished" "$practice/log.txt" || fail "the wizard's log has no calibration"
+    [ -s "$practice/comms.ini" ] || fail "the wizard wrote no comms.ini into $practice"
+    ls "$practice"/report-*.html >/dev/null || fail "the wizard wrote no report into $practice"
+    for tool in ktchannel ktgain; do
+        as_user "${at}$tool" --simulate --autopilot --speed 50 >"$work/$tool.log" 2>&1 || {
+            cat "$work/$tool.log"; fail "$tool did not complete on the wizard's comms.ini"; }
+    done
+    grep -q "Final Gimble Gain set " "$practice/log.txt" || fail "ktgain's line is not in the log"
+}
+
+before=$(listing "$unpacked")
+practise "$unpacked"
+[ "$(listing "$unpacked")" = "$before" ] || fail "the programs wrote into their own folder"
+echo "unpacked and ran from $unpacked as $(as_user id -un)"
+
+# --- Installed into the system --------------------------------------------------------------
+if [ "${KT_DEB_SYSTEM_INSTALL:-1}" = 0 ] || [ "$(id -u)" -ne 0 ]; then
+    echo "not installed into the system (only as root, unless KT_DEB_SYSTEM_INSTALL=0)"
+    exit 0
+fi
+if dpkg-query -W tavrinkt >/dev/null 2>&1 || [ -e "$folder" ]; then
+    echo "tavrinkt is already installed here: not installed again (a real installation is left alone)"
+    exit 0
+fi
+installed_here=1
+dpkg -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -i failed"; }
+grep -q "usermod -aG dialout" "$work/dpkg.log" || fail "dpkg -i did not tell about dialout"
+for program in "${programs[@]}"; do
+    [ "$(readlink -f "/usr/bin/$program")" = "$folder/$program" ] ||
+        fail "/usr/bin/$program does not lead to $folder/$program"
+done
+check_libraries "$folder"
+before=$(listing "$folder")
+practise ""
+[ "$(listing "$folder")" = "$before" ] || fail "the installed programs wrote into $folder"
+dpkg -r tavrinkt >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -r failed"; }
+installed_here=0
+[ ! -e "$folder" ] && [ ! -e /usr/bin/TavrinKT ] ||
+    fail "dpkg -r left $folder or /usr/bin/TavrinKT behind"
+echo "installed with dpkg -i, ran from the PATH, removed with dpkg -r"
