@@ -90,6 +90,11 @@ VirtualInstallation::~VirtualInstallation() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void VirtualInstallation::serveInstead(const std::map<int, sim::SimDevice*>& devices) {
+    parts_->ports = sim::SimPorts();
+    for (const auto& [com, device] : devices) parts_->ports.attach(com, *device);
+}
+
 bool VirtualInstallation::run(Ms limit) {
     Parts& p = *parts_;
     // The autopilot looks at the page every 50 ms of unit time, as it does on the window's

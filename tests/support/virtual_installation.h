@@ -6,6 +6,7 @@
 // needs a QApplication.
 
 #include <QString>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,10 @@ class VirtualInstallation {
     ~VirtualInstallation();
     VirtualInstallation(const VirtualInstallation&) = delete;
     VirtualInstallation& operator=(const VirtualInstallation&) = delete;
+
+    // The wizard finds these devices on their COM numbers instead of the simulated unit and
+    // GPS (a replayed journal, say). Before run().
+    void serveInstead(const std::map<int, sim::SimDevice*>& devices);
 
     // Starts the wizard and lets virtual time run until the program has ended or `limit` of
     // unit time has passed. True when the autopilot reached Finish and the program ended.
