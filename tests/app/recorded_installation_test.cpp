@@ -33,6 +33,32 @@ QByteArray recorded(const std::string& name) {
     return file.readAll();
 }
 
+// The customer settings the technician chose in the recorded installation, from NAME.autopilot
+// beside NAME.wire.log when there is one: "frequency=50", "depth=5", "beam=wide", "power=3"
+// (1: up to 1 kW, 2: up to 3 kW, 3: up to 10 kW), one a line; without it the autopilot's own.
+AutopilotChoices choicesFor(const std::string& journalName) {
+    AutopilotChoices choices;
+    const QString name = QString::fromStdString(journalName).chopped(int(std::strlen(".wire.log")));
+    QFile file(QStringLiteral(KT_RECORDED_FOLDER) + '/' + name + QStringLiteral(".autopilot"));
+    if (!file.open(QIODevice::ReadOnly)) return choices;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)) {
+        const QString key = line.section('=', 0, 0).trimmed();
+        const QString value = line.section('=', 1).trimmed();
+        if (key == "frequency")
+            choices.frequency = value;
+        else if (key == "depth")
+            choices.minDepth = value;
+        else if (key == "beam")
+            choices.narrowBeam = value == "narrow";
+        else if (key == "power")
+            choices.powerClass = value.toInt();
+        else
+            ADD_FAILURE() << name.toStdString() << ".autopilot: unknown line "
+                          << line.toStdString();
+    }
+    return choices;
+}
+
 struct Replayed {
     bool completed = false;
     std::string verdict;
@@ -40,12 +66,14 @@ struct Replayed {
 };
 
 // The wizard against the journal's replays; `limit` of unit time at most.
-Replayed replayAgainstTheWizard(const QByteArray& journal, Ms limit = Ms(3600 * 1000)) {
+Replayed replayAgainstTheWizard(const QByteArray& journal, const AutopilotChoices& choices = {},
+                                Ms limit = Ms(3600 * 1000)) {
     QString error;
     auto replays = sim::JournalReplaySet::fromText(journal.toStdString(), 0, &error);
     if (!replays) return {false, error.toStdString(), {}};
     QTemporaryDir data;
-    VirtualInstallation installation(QStringLiteral(KT_PROGRAM_FOLDER), data.path());
+    VirtualInstallation installation(QStringLiteral(KT_PROGRAM_FOLDER), data.path(), false,
+                                     choices);
     std::map<int, sim::SimDevice*> devices;
     for (const auto& [port, replay] : replays->ports()) devices[port] = replay.get();
     installation.serveInstead(devices);
@@ -86,7 +114,7 @@ std::string testName(const testing::TestParamInfo<std::string>& info) {
 }  // namespace
 
 TEST_P(RecordedInstallation, TheWizardSendsTheSameBytesWithTheSamePausesAndCompletes) {
-    const Replayed replayed = replayAgainstTheWizard(recorded(GetParam()));
+    const Replayed replayed = replayAgainstTheWizard(recorded(GetParam()), choicesFor(GetParam()));
     EXPECT_FALSE(replayed.difference) << replayed.verdict;
     EXPECT_TRUE(replayed.completed) << replayed.verdict;
 }
@@ -113,14 +141,14 @@ TEST(RecordedInstallations, AChangedCommandByteOrPauseIsNamedWithItsLine) {
     const std::string valueSent = lines[pause].section(' ', 2).toStdString();
 
     const Replayed byte =
-        replayAgainstTheWizard(withEvent(lines, command, "send 200"), Ms(600 * 1000));
+        replayAgainstTheWizard(withEvent(lines, command, "send 200"), {}, Ms(600 * 1000));
     EXPECT_EQ(byte.verdict, "line " + std::to_string(command) +
                                 " (COM3): the recording sends 200 here; the program sent " +
                                 commandSent);
     EXPECT_FALSE(byte.completed);
 
     const Replayed paused =
-        replayAgainstTheWizard(withEvent(lines, pause, "pause 30 ms"), Ms(600 * 1000));
+        replayAgainstTheWizard(withEvent(lines, pause, "pause 30 ms"), {}, Ms(600 * 1000));
     EXPECT_EQ(paused.verdict, "line " + std::to_string(pause + 1) + " (COM3): the program sent " +
                                   valueSent + " after 20 ms; the recording pauses 30 ms before " +
                                   "it (line " + std::to_string(pause) + ")");

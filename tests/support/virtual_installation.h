@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/autopilot.h"
 #include "link/clock.h"
 #include "sim/sim_unit.h"
 #include "sim/wire_trace.h"
@@ -20,8 +21,9 @@ class VirtualInstallation {
   public:
     // programFolder holds tavrinkt.ini and tavrinkt.db; the log and the settings files go to
     // dataFolder, which must exist. With `journal`, the wire journal is kept in wire.log there.
+    // The autopilot makes `choices` on the customer settings page.
     VirtualInstallation(const QString& programFolder, const QString& dataFolder,
-                        bool journal = false);
+                        bool journal = false, const AutopilotChoices& choices = {});
     ~VirtualInstallation();
     VirtualInstallation(const VirtualInstallation&) = delete;
     VirtualInstallation& operator=(const VirtualInstallation&) = delete;
