@@ -128,6 +128,20 @@ TEST(PtyServer, FollowsTheClientThroughQuickCloseAndReopen) {
     EXPECT_FALSE(server.clientConnected());
 }
 
+TEST(PtyServer, APortOpenedAndClosedAtOnceStillReachesTheDevice) {
+    CountingEcho echo;
+    PtyServer server(echo);
+    RealClock clock;
+    SerialLink link(clock, PortMap({{1, QString::fromStdString(server.path())}}));
+    for (int scan = 0; scan < 3; ++scan) {  // as the scan for free ports does
+        link.OpenPort(1, PortProfile::Probe);
+        link.ClosePort();
+    }
+    EXPECT_TRUE(eventually(
+        [&] { return server.withDevice([&](SimDevice&) { return echo.closes == 3; }); }));
+    EXPECT_EQ(server.withDevice([&](SimDevice&) { return echo.opens; }), 3);
+}
+
 TEST(PtyServer, WhatAProgramLeftUnreadIsGoneWithThePort) {
     CountingEcho echo;
     PtyServer server(echo);
