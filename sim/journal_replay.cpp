@@ -48,6 +48,8 @@ std::map<int, std::vector<JournalEvent>> eventsByPort(const std::vector<JournalE
                 if (open != 0 && session.size() == 1) {  // the open failed
                     session.clear();
                     open = 0;
+                } else if (open != 0) {
+                    session.push_back(event);  // the line was lost, or a write stalled
                 }
                 break;
             case Kind::Close:
@@ -108,6 +110,8 @@ void JournalReplay::opened(Ms now, const PortOptions& /*options*/) {
     pausedMs_ = 0;
     pauseLines_.clear();
     due_.clear();
+    unplugAt_.reset();
+    unplugged_ = false;
     planReplies();
 }
 
@@ -125,7 +129,7 @@ void JournalReplay::closed(Ms now) {
     }
     if (closing.closeLine != 0)
         timingDiffers(static_cast<double>(now.count()), closing.closeAt, closing.closeLine,
-                      "closed the port");
+                      "closed " + com(port_));
 }
 
 void JournalReplay::receive(std::uint8_t byte, Ms now) {
@@ -161,6 +165,7 @@ std::string JournalReplay::collect(Ms now) {
     std::string out;
     if (difference_) return out;
     const double limit = static_cast<double>(now.count());
+    if (unplugAt_ && *unplugAt_ <= limit) unplugged_ = true;
     auto ready = due_.begin();
     for (; ready != due_.end() && ready->first <= limit; ++ready) out += ready->second;
     due_.erase(due_.begin(), ready);
@@ -168,8 +173,11 @@ std::string JournalReplay::collect(Ms now) {
 }
 
 double JournalReplay::nextOutputMs() const {
-    if (difference_ || due_.empty()) return std::numeric_limits<double>::infinity();
-    return due_.front().first;
+    double next = std::numeric_limits<double>::infinity();
+    if (difference_) return next;
+    if (!due_.empty()) next = due_.front().first;
+    if (unplugAt_ && !unplugged_) next = std::min(next, *unplugAt_);
+    return next;
 }
 
 bool JournalReplay::finished() const {
@@ -200,9 +208,13 @@ void JournalReplay::planReplies() {
         if (item.kind == Kind::Pause) {
             pausedMs_ += item.value;
             pauseLines_.push_back(item.line);
-        } else if (item.kind == Kind::Read) {
+        } else {  // a read, or the line failing where the program next used it
             const double expected = anchor_ + pausedMs_;
             const double due = afterRead ? (readAt + expected) / 2 : anchor_;
+            if (item.kind == Kind::Error) {
+                unplugAt_ = due;
+                continue;
+            }
             if (!item.bytes.empty()) due_.emplace_back(due, item.bytes);
             ++readsServed_;
             readAt = expected;

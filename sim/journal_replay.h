@@ -12,7 +12,9 @@
 // the read before it. Requested pauses, not the recorded times, place them, so jitter in the
 // recording does not matter and each reply reaches the read that took it in the recording.
 // Bytes go on the line whole, without the 4800-baud byte time: the recording already tells
-// how a reply was split between reads.
+// how a reply was split between reads. A line lost or a write stalled in the recording (an
+// `error` within a session) pulls the line out at that point, placed as a read would be, so
+// the program meets the same failure; the port's next open plugs it in again.
 //
 // The time before each byte (and before the close) is checked against the pauses the
 // recording requested since the byte before: shorter by more than the tolerance is a
@@ -53,6 +55,7 @@ class JournalReplay : public SimDevice {
     void receive(std::uint8_t byte, Ms now) override;
     std::string collect(Ms now) override;
     double nextOutputMs() const override;
+    bool unplugged() const override { return unplugged_; }
 
     int port() const { return port_; }
     // The first difference seen, if any.
@@ -77,7 +80,7 @@ class JournalReplay : public SimDevice {
     struct Session {
         int openLine = 0;
         std::int64_t openAt = 0;
-        std::vector<Item> items;  // sends, reads and pauses
+        std::vector<Item> items;  // sends, reads, pauses and errors
         int closeLine = 0;        // 0: the journal ends with the port open
         std::int64_t closeAt = 0;
     };
@@ -101,6 +104,8 @@ class JournalReplay : public SimDevice {
     int pausedMs_ = 0;             // requested pauses since then
     std::vector<int> pauseLines_;  // their lines
     std::vector<std::pair<double, std::string>> due_;  // replies and when they go on the line
+    std::optional<double> unplugAt_;                   // when the recording lost the line
+    bool unplugged_ = false;
     std::optional<ReplayDifference> difference_;
     int bytesMatched_ = 0;
     int readsServed_ = 0;

@@ -101,6 +101,10 @@ void PtyServer::serve() {
             clientOpened(now);
         }
         writeToClient(now);
+        if (clientConnected_ && device_.unplugged()) {  // a replay losing its line on time
+            pullPlug();
+            return;
+        }
     }
     // What the program sent just before the server stopped (a last SAVE_SETTINGS) still counts.
     std::lock_guard lock(mutex_);

@@ -17,7 +17,8 @@ using namespace kt::sim;
 namespace {
 
 // A program as a script: "o3" opens COM3, "s32" sends 32, "p1000" pauses 1000 ms, "r" reads,
-// "c" closes. Gives what each read returned, in decimal like the journal ("none" for nothing).
+// "c" closes. Gives what each read returned, in decimal like the journal ("none" for nothing,
+// "lost" when the line was lost).
 struct Program {
     VirtualClock clock;
     SimPorts ports;
@@ -38,7 +39,7 @@ struct Program {
                     link.Delay(n / 10);
                     break;
                 case 'r':
-                    reads << readText(link.ReadReply());
+                    reads << read();
                     break;
                 case 'c':
                     link.ClosePort();
@@ -51,6 +52,13 @@ struct Program {
             link.OpenPort(port, PortProfile::Probe);
         } catch (const LinkError&) {
             // a port the replay does not serve, as it did not open in the recording
+        }
+    }
+    QString read() {
+        try {
+            return readText(link.ReadReply());
+        } catch (const LinkError&) {
+            return QStringLiteral("lost");
         }
     }
     static QString readText(const Reply& reply) {
@@ -149,7 +157,7 @@ TEST(JournalReplay, NamesTheFirstPlaceWhereTheProgramDeparts) {
         {"the port closed early", "o1 c o3 s32 s43 p1000 r c",
          "line 13 (COM3): the recording sends 42 here; the program closed COM3"},
         {"the port closed late", "o1 c o3 s32 s43 p1000 r s42 p200 r p100 r s33 p100 c",
-         "line 19 (COM3): the program closed the port after 100 ms; the recording has no pause "
+         "line 19 (COM3): the program closed COM3 after 100 ms; the recording has no pause "
          "before it and took 8 ms"},
         {"an open more", kRecordedProgram + " o1",
          "line 23 (COM1): the recording does not open COM1 again after this line; the program "
@@ -171,6 +179,27 @@ TEST(JournalReplay, AfterADifferenceThePortFallsSilentAndTheFirstDifferenceStays
         replay(kDetection, "o1 c o3 s32 s44 p1000 r s42 p200 r s99 c o1 p1000 r c", &reads);
     EXPECT_EQ(verdict, "line 10 (COM3): the recording sends 43 here; the program sent 44");
     EXPECT_EQ(reads.first(), "none");
+}
+
+TEST(JournalReplay, ALineLostInTheRecordingIsLostAtTheSamePointAndBackAtTheNextOpen) {
+    const char* journal =
+        "0 open COM3 /dev/pts/0 tuning\n"
+        "1 send 32\n"
+        "1 pause 1000 ms\n"
+        "1002 read 0\n"
+        "1003 send 115\n"
+        "1003 pause 200 ms\n"
+        "1205 error The line to COM3 was lost. Check the cable.\n"
+        "1206 close COM3\n"
+        "2000 open COM3 /dev/pts/0 tuning\n"
+        "2001 send 32\n"
+        "2001 pause 1000 ms\n"
+        "3003 read 0\n"
+        "3004 close COM3\n";
+    QStringList reads;
+    EXPECT_EQ(replay(journal, "o3 s32 p1000 r s115 p200 r c o3 s32 p1000 r c", &reads),
+              "the program's bytes match the recording (3 bytes, 2 reads)");
+    EXPECT_EQ(reads, QStringList({"0", "lost", "0"}));
 }
 
 TEST(JournalReplay, TheTimeIsCheckedWithinTheToleranceInRealTime) {
