@@ -142,14 +142,17 @@ int main(int argc, char* argv[]) {
     wizard.start();
     int status = QApplication::exec();
     device.shutdown();
-    if (autopilot) {
+    if (autopilot && practice->simulation) {
         // For the practice benchmark: how far behind its own timing the simulated unit ran.
         std::printf("autopilot: simulated unit's replies at worst %lld us late\n",
                     static_cast<long long>(practice->simulation->unitServer().worstLateness().count()));
     }
     // The simulated unit keeps what the wizard stored for the next program.
     const QString saveError = practice ? kt::sim::endPractice(*practice) : QString();
-    if (!saveError.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(saveError));
+    if (practice && !practice->replayVerdict.isEmpty())
+        std::printf("%s\n", qPrintable(practice->replayVerdict));
+    else if (!saveError.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(saveError));
     if (autopilot) {
         const bool completed = pilot.completed() && saveError.isEmpty();
         std::printf("autopilot: installation %s. Log: %s/log.txt\n",

@@ -1,6 +1,7 @@
 // kt-sim: serves the simulated Tavrin KT (and, with --gps, a simulated GPS) on
 // pseudo-terminals until stopped, for testing the programs or any other client against a
-// unit that behaves like the real one. Prints the device paths to open.
+// unit that behaves like the real one. Prints the device paths to open. With --replay it
+// serves a recorded wire journal instead and tells where the program departs from it.
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -8,14 +9,33 @@
 #include <cstdio>
 #include <ctime>
 
+#include "sim/served_replay.h"
 #include "sim/simulation.h"
 
 namespace {
 
 struct Parsed {
     kt::sim::SimulationRequest request;
+    QString replay;  // the journal to replay, if any
+    double toleranceMs = kt::sim::kReplayToleranceRealMs;
     QString error;
 };
+
+// --replay serves the recording as it was: the simulated unit's options mean nothing then.
+QString replayOptionsError(const QCommandLineParser& parser) {
+    const bool replay = parser.isSet(QStringLiteral("replay"));
+    if (!replay && parser.isSet(QStringLiteral("tolerance")))
+        return QStringLiteral("--tolerance works only together with --replay.");
+    if (!replay) return {};
+    for (const char* unitOption :
+         {"identity", "unit-version", "frequencies", "state", "gps", "silent", "garbage",
+          "short-replies", "unplug-after", "no-data-lines", "txp-never-in-window"}) {
+        if (parser.isSet(QString::fromLatin1(unitOption)))
+            return QStringLiteral("--replay serves the recording as it is; --%1 cannot go with it.")
+                .arg(QString::fromLatin1(unitOption));
+    }
+    return {};
+}
 
 std::optional<int> wholeNumber(const QString& text, int lo, int hi) {
     bool ok = false;
@@ -54,6 +74,16 @@ Parsed parse(const QCommandLineParser& parser) {
         if (!ok || !(request.speed >= 1 && request.speed <= 1000))
             parsed.error = QStringLiteral("--speed needs a number from 1 to 1000.");
     }
+
+    parsed.replay = parser.value(QStringLiteral("replay"));
+    if (parser.isSet(QStringLiteral("tolerance"))) {
+        bool ok = false;
+        parsed.toleranceMs = parser.value(QStringLiteral("tolerance")).toDouble(&ok);
+        if (!ok || !(parsed.toleranceMs >= 0 && parsed.toleranceMs <= 60000))
+            parsed.error = QStringLiteral("--tolerance needs a number of ms from 0 to 60000.");
+    }
+    if (const QString conflict = replayOptionsError(parser); !conflict.isEmpty())
+        parsed.error = conflict;
 
     kt::sim::UnitFaults& faults = request.faults;
     faults.silent = parser.isSet(QStringLiteral("silent"));
@@ -108,7 +138,47 @@ void addOptions(QCommandLineParser& parser) {
          QStringLiteral("Fault: released, the unit never sends a data line.")},
         {QStringLiteral("txp-never-in-window"),
          QStringLiteral("Fault: GET_TXP never reaches 1948..2148.")},
+        {QStringLiteral("replay"),
+         QStringLiteral("Serve the replies a wire journal (wire.log) recorded, on every COM port "
+                        "it used, instead of the simulated unit, and tell the first place where "
+                        "the program's bytes or pauses differ from the recording. Ends when "
+                        "the recording has been played through or a port with a difference "
+                        "has been closed; exit status 1 on a difference."),
+         QStringLiteral("FILE")},
+        {QStringLiteral("tolerance"),
+         QStringLiteral("With --replay: how far, in ms of real time, the time before a byte may "
+                        "stray from the recorded pauses (default 100)."),
+         QStringLiteral("MS")},
     });
+}
+
+// Serves the journal's replays until the recording has been played through, a port with a
+// difference has been closed, or a stop signal; prints the verdict.
+int serveReplay(const Parsed& parsed, const sigset_t& stop) {
+    QString error;
+    const auto served = kt::sim::ServedReplay::start(parsed.replay, parsed.request.speed,
+                                                     parsed.toleranceMs, &error);
+    if (!served) {
+        std::fprintf(stderr, "kt-sim: %s\n", qPrintable(error));
+        return 1;
+    }
+    QString ports;
+    for (const auto& [com, device] : served->portDevices()) {
+        std::printf("COM%d: %s\n", com, qPrintable(device));
+        ports += QStringLiteral(" COM%1=%2").arg(com).arg(device);
+    }
+    std::printf("Replaying %s. For tavrinkt.ini: [ports]%s\nStop with Ctrl+C.\n",
+                qPrintable(parsed.replay), qPrintable(ports));
+    std::fflush(stdout);
+
+    const timespec check{0, 100'000'000};
+    while (sigtimedwait(&stop, nullptr, &check) < 0 && !served->over()) {
+    }
+    const auto verdict = served->stop();
+    std::printf("%s%s\n",
+                verdict.difference ? "Replay difference at " : "Replay: ", verdict.text.c_str());
+    std::fflush(stdout);
+    return verdict.difference ? 1 : 0;
 }
 
 }  // namespace
@@ -132,6 +202,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "kt-sim: %s\n", qPrintable(parsed.error));
         return 2;
     }
+
+    if (!parsed.replay.isEmpty()) return serveReplay(parsed, stop);
 
     QString error;
     const auto simulation = kt::sim::Simulation::start(parsed.request, &error);

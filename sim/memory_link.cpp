@@ -40,8 +40,10 @@ void MemoryLink::writeByte(std::uint8_t byte) {
 }
 
 Reply MemoryLink::readAvailable() {
-    checkLine();
+    if (!device_) checkLine();
+    // Collected first: a device may lose its line at this very moment (a replayed journal).
     Reply reply = device_->collect(clock().elapsed());
+    checkLine();
     trace_.add({WireEvent::Kind::Read, clock().elapsed(), port(), 0, profile_, reply});
     return reply;
 }

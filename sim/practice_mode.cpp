@@ -71,6 +71,11 @@ void addPracticeOptions(QCommandLineParser& parser) {
     parser.addOption({QStringLiteral("simulation-folder"),
                       QStringLiteral("With --simulate: keep the practice files in DIR."),
                       QStringLiteral("DIR")});
+    parser.addOption({QStringLiteral("replay"),
+                      QStringLiteral("With --simulate: serve the replies a wire journal "
+                                     "recorded instead of the simulated unit and GPS, and tell "
+                                     "where this run's bytes or pauses depart from it."),
+                      QStringLiteral("FILE")});
 }
 
 std::optional<PracticeOptions> readPracticeOptions(const QCommandLineParser& parser,
@@ -78,10 +83,11 @@ std::optional<PracticeOptions> readPracticeOptions(const QCommandLineParser& par
     PracticeOptions options;
     options.simulate = parser.isSet(QStringLiteral("simulate"));
     options.folder = parser.value(QStringLiteral("simulation-folder"));
+    options.replay = parser.value(QStringLiteral("replay"));
     const bool speedSet = parser.isSet(QStringLiteral("speed"));
-    if (!options.simulate && (speedSet || !options.folder.isEmpty())) {
-        *error =
-            QStringLiteral("--speed and --simulation-folder work only together with --simulate.");
+    if (!options.simulate && (speedSet || !options.folder.isEmpty() || !options.replay.isEmpty())) {
+        *error = QStringLiteral(
+            "--speed, --simulation-folder and --replay work only together with --simulate.");
         return std::nullopt;
     }
     if (speedSet) {
@@ -132,30 +138,45 @@ std::optional<PracticeRun> startPractice(const QString& programFolder, const QSt
         practiceFolder(programFolder, mappingFolder, options.folder, error);
     if (!folder) return std::nullopt;
 
-    SimulationRequest request;
-    request.stateFile = unitStateFile(*folder);
-    request.speed = options.speed;
-    request.withGps = withGps;
     PracticeRun run;
-    run.simulation = Simulation::start(request, error);
-    if (!run.simulation) return std::nullopt;
-
     run.folder = *folder;
     run.mappingFolder = *folder + QStringLiteral("/Plotvane");
-    run.portDevices = run.simulation->portDevices();
     const QString speed =
         options.speed == 1 ? QString() : QStringLiteral(", %1 speed").arg(speedText(options.speed));
-    run.note = QStringLiteral("PRACTICE: simulated Tavrin KT%1%2. Files go to %3")
-                   .arg(withGps ? QStringLiteral(" and GPS") : QString(), speed, run.folder);
-    run.summary = QStringLiteral(
-                      "Practice mode: no hardware is used.\n"
-                      "  simulated Tavrin KT: COM%1 = %2\n")
-                      .arg(kSimulatedUnitCom)
-                      .arg(run.simulation->unitDevice());
-    if (withGps) {
-        run.summary += QStringLiteral("  simulated GPS:       COM%1 = %2\n")
-                           .arg(kSimulatedGpsCom)
-                           .arg(run.simulation->gpsDevice());
+    if (!options.replay.isEmpty()) {
+        run.replay =
+            ServedReplay::start(options.replay, options.speed, kReplayToleranceRealMs, error);
+        if (!run.replay) return std::nullopt;
+        for (int com = 1; com <= 16; ++com) run.portDevices[com] = QString();
+        run.summary = QStringLiteral("Practice mode: replaying %1, no hardware is used.\n")
+                          .arg(options.replay);
+        for (const auto& [com, device] : run.replay->portDevices()) {
+            run.portDevices[com] = device;
+            run.summary +=
+                QStringLiteral("  replayed port:       COM%1 = %2\n").arg(com).arg(device);
+        }
+        run.note = QStringLiteral("PRACTICE: replaying the recorded %1%2. Files go to %3")
+                       .arg(QFileInfo(options.replay).fileName(), speed, run.folder);
+    } else {
+        SimulationRequest request;
+        request.stateFile = unitStateFile(*folder);
+        request.speed = options.speed;
+        request.withGps = withGps;
+        run.simulation = Simulation::start(request, error);
+        if (!run.simulation) return std::nullopt;
+        run.portDevices = run.simulation->portDevices();
+        run.note = QStringLiteral("PRACTICE: simulated Tavrin KT%1%2. Files go to %3")
+                       .arg(withGps ? QStringLiteral(" and GPS") : QString(), speed, run.folder);
+        run.summary = QStringLiteral(
+                          "Practice mode: no hardware is used.\n"
+                          "  simulated Tavrin KT: COM%1 = %2\n")
+                          .arg(kSimulatedUnitCom)
+                          .arg(run.simulation->unitDevice());
+        if (withGps) {
+            run.summary += QStringLiteral("  simulated GPS:       COM%1 = %2\n")
+                               .arg(kSimulatedGpsCom)
+                               .arg(run.simulation->gpsDevice());
+        }
     }
     run.summary += QStringLiteral("  speed:               %1\n  files go to:         %2\n")
                        .arg(speedText(options.speed), run.folder);
@@ -173,6 +194,16 @@ std::optional<PracticeRun> startPractice(const QString& programFolder,
 }
 
 QString endPractice(PracticeRun& run) {
+    if (run.replay) {
+        const ServedReplay::Verdict verdict = run.replay->stop();
+        run.replay.reset();
+        const QString text = QString::fromStdString(verdict.text);
+        run.replayVerdict = (verdict.difference ? QStringLiteral("Replay difference at ")
+                                                : QStringLiteral("Replay: ")) +
+                            text;
+        return verdict.difference ? QStringLiteral("This run departs from the recording at ") + text
+                                  : QString();
+    }
     if (!run.simulation) return {};
     const QString error = run.simulation->stop();
     run.simulation.reset();

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "link/app_settings.h"
+#include "sim/served_replay.h"
 #include "sim/simulation.h"
 
 class QCommandLineParser;
@@ -21,12 +22,14 @@ struct PracticeOptions {
     bool simulate = false;
     double speed = 1.0;  // every pause and timer this many times faster, on both sides
     QString folder;      // --simulation-folder; empty: the default practice folder
+    QString replay;      // --replay: a wire journal served instead of the simulated devices
 };
 
-// Adds --simulate, --speed N and --simulation-folder DIR to a program's command line.
+// Adds --simulate, --speed N, --simulation-folder DIR and --replay FILE to a program's
+// command line.
 void addPracticeOptions(QCommandLineParser& parser);
 // The options as given; nothing, with *error, for a speed that is not a number from 1 to
-// 1000, or a speed or folder given without --simulate.
+// 1000, or a speed, folder or replay given without --simulate.
 std::optional<PracticeOptions> readPracticeOptions(const QCommandLineParser& parser,
                                                    QString* error);
 
@@ -39,7 +42,9 @@ std::optional<QString> practiceFolder(const QString& programFolder, const QStrin
                                       const QString& requested, QString* error);
 
 struct PracticeRun {
-    std::unique_ptr<Simulation> simulation;
+    std::unique_ptr<Simulation> simulation;  // or, with --replay:
+    std::unique_ptr<ServedReplay> replay;
+    QString replayVerdict;  // with --replay, once ended: "Replay: ..." for the terminal
     QString folder;         // log.txt, comms.ini, banks.ini and the unit's saved state
     QString mappingFolder;  // where practice puts the mapping program's copy of comms.ini
     std::map<int, QString> portDevices;  // the port map: COM3 unit, COM1 GPS, nothing else
@@ -47,14 +52,17 @@ struct PracticeRun {
     QString summary;                     // a few lines for the terminal at start
 };
 
-// Starts the simulated unit from the practice folder's saved state (and the GPS if asked):
-// what every program needs for --simulate.
+// Starts the simulated unit from the practice folder's saved state (and the GPS if asked),
+// or with --replay the journal's replays on every port it used: what every program needs
+// for --simulate.
 std::optional<PracticeRun> startPractice(const QString& programFolder, const QString& mappingFolder,
                                          const PracticeOptions& options, bool withGps,
                                          QString* error);
 
 // Ends the simulation when the program ends: what it sent last still reaches the unit and
-// its stored settings are saved. Gives the failure to save them, empty when they were saved.
+// its stored settings are saved. Gives the failure to save them, or with --replay the first
+// place where the run departed from the recording (and sets replayVerdict); empty when all
+// went well.
 QString endPractice(PracticeRun& run);
 
 // The same for a program with its settings: the port map and the mapping folder become

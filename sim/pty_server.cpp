@@ -101,6 +101,10 @@ void PtyServer::serve() {
             clientOpened(now);
         }
         writeToClient(now);
+        if (clientConnected_ && device_.unplugged()) {  // a replay losing its line on time
+            pullPlug();
+            return;
+        }
     }
     // What the program sent just before the server stopped (a last SAVE_SETTINGS) still counts.
     std::lock_guard lock(mutex_);
@@ -218,10 +222,9 @@ void PtyServer::clientOpened(Ms now) {
 }
 
 void PtyServer::clientClosed(Ms now) {
-    if (openPending_) {
-        openPending_ = false;  // opened and closed without a word: nothing to tell the device
-        return;
-    }
+    // Opened and closed before its options settled (a scan for free ports): the device still
+    // hears of it, so one that follows the program's opens (a replay) keeps in step.
+    if (openPending_) clientOpened(now);
     if (!clientConnected_) return;
     device_.closed(now);
     clientConnected_ = false;

@@ -70,6 +70,7 @@ TEST(PracticeOptions, SpeedOnlyWithSimulateAndWithinLimits) {
         {{"--simulate", "--speed", "1000"}, true, 1000},
         {{"--speed", "5"}, false, 0},
         {{"--simulation-folder", "/tmp/x"}, false, 0},
+        {{"--replay", "/tmp/wire.log"}, false, 0},
         {{"--simulate", "--speed", "0"}, false, 0},
         {{"--simulate", "--speed", "1001"}, false, 0},
         {{"--simulate", "--speed", "fast"}, false, 0},

@@ -9,6 +9,7 @@
 
 #include "link/commands.h"
 #include "link/serial_link.h"
+#include "sim/journal_replay.h"
 #include "sim/sim_unit.h"
 
 using namespace kt;
@@ -128,6 +129,20 @@ TEST(PtyServer, FollowsTheClientThroughQuickCloseAndReopen) {
     EXPECT_FALSE(server.clientConnected());
 }
 
+TEST(PtyServer, APortOpenedAndClosedAtOnceStillReachesTheDevice) {
+    CountingEcho echo;
+    PtyServer server(echo);
+    RealClock clock;
+    SerialLink link(clock, PortMap({{1, QString::fromStdString(server.path())}}));
+    for (int scan = 0; scan < 3; ++scan) {  // as the scan for free ports does
+        link.OpenPort(1, PortProfile::Probe);
+        link.ClosePort();
+    }
+    EXPECT_TRUE(eventually(
+        [&] { return server.withDevice([&](SimDevice&) { return echo.closes == 3; }); }));
+    EXPECT_EQ(server.withDevice([&](SimDevice&) { return echo.opens; }), 3);
+}
+
 TEST(PtyServer, WhatAProgramLeftUnreadIsGoneWithThePort) {
     CountingEcho echo;
     PtyServer server(echo);
@@ -216,3 +231,35 @@ INSTANTIATE_TEST_SUITE_P(
                               }
                           }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PtyServer, AReplayedLostLineIsLostWhereTheRecordingLostIt) {
+    QString error;
+    const auto replays = JournalReplaySet::fromText(
+        "0 open COM3 /dev/pts/0 tuning\n"
+        "1 send 32\n"
+        "1 pause 50 ms\n"
+        "52 read 0\n"
+        "53 send 115\n"
+        "53 pause 50 ms\n"
+        "105 error The line to COM3 was lost. Check the cable.\n"
+        "106 close COM3\n",
+        kReplayToleranceRealMs, &error);
+    ASSERT_TRUE(replays) << error.toStdString();
+    PtyServer server(*replays->ports().at(3));
+    RealClock clock;
+    SerialLink link(clock, PortMap({{3, QString::fromStdString(server.path())}}));
+    link.OpenPort(3, PortProfile::Tuning);
+    link.SendByte(ATTENTION);
+    link.Delay(5);
+    EXPECT_EQ(link.ReadReply(), std::string(1, '\0'));
+    link.SendByte(115);
+    link.Delay(5);
+    try {
+        link.ReadReply();
+        FAIL() << "the line was not lost";
+    } catch (const LinkError& e) {
+        EXPECT_EQ(e.kind(), LinkError::Kind::LineLost) << e.what();
+    }
+    link.ClosePort();
+    EXPECT_TRUE(server.unplugged());
+}

@@ -38,7 +38,8 @@ AppSettings settingsFor(const QString& programFolder, const QString& dataFolder)
 }  // namespace
 
 struct VirtualInstallation::Parts {
-    Parts(const QString& programFolder, const QString& dataFolder, bool journaled)
+    Parts(const QString& programFolder, const QString& dataFolder, bool journaled,
+          const AutopilotChoices& choices)
         : settings(settingsFor(programFolder, dataFolder)),
           tuning(programFolder + QStringLiteral("/tavrinkt.db"), settings.databasePassword),
           log(dataFolder + QStringLiteral("/log.txt"), clock),
@@ -55,7 +56,7 @@ struct VirtualInstallation::Parts {
                              2,
                              {},
                              journal.get()}),
-          pilot(wizard, {}) {
+          pilot(wizard, choices) {
         link.setJournal(journal.get());
         ports.attach(1, gps);
         ports.attach(3, unit);
@@ -78,8 +79,8 @@ struct VirtualInstallation::Parts {
 };
 
 VirtualInstallation::VirtualInstallation(const QString& programFolder, const QString& dataFolder,
-                                         bool journal)
-    : parts_(std::make_unique<Parts>(programFolder, dataFolder, journal)) {}
+                                         bool journal, const AutopilotChoices& choices)
+    : parts_(std::make_unique<Parts>(programFolder, dataFolder, journal, choices)) {}
 
 VirtualInstallation::~VirtualInstallation() {
     parts_->wizard.endProgram();
@@ -88,6 +89,11 @@ VirtualInstallation::~VirtualInstallation() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     parts_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void VirtualInstallation::serveInstead(const std::map<int, sim::SimDevice*>& devices) {
+    parts_->ports = sim::SimPorts();
+    for (const auto& [com, device] : devices) parts_->ports.attach(com, *device);
 }
 
 bool VirtualInstallation::run(Ms limit) {

@@ -6,9 +6,11 @@
 // needs a QApplication.
 
 #include <QString>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "app/autopilot.h"
 #include "link/clock.h"
 #include "sim/sim_unit.h"
 #include "sim/wire_trace.h"
@@ -19,11 +21,16 @@ class VirtualInstallation {
   public:
     // programFolder holds tavrinkt.ini and tavrinkt.db; the log and the settings files go to
     // dataFolder, which must exist. With `journal`, the wire journal is kept in wire.log there.
+    // The autopilot makes `choices` on the customer settings page.
     VirtualInstallation(const QString& programFolder, const QString& dataFolder,
-                        bool journal = false);
+                        bool journal = false, const AutopilotChoices& choices = {});
     ~VirtualInstallation();
     VirtualInstallation(const VirtualInstallation&) = delete;
     VirtualInstallation& operator=(const VirtualInstallation&) = delete;
+
+    // The wizard finds these devices on their COM numbers instead of the simulated unit and
+    // GPS (a replayed journal, say). Before run().
+    void serveInstead(const std::map<int, sim::SimDevice*>& devices);
 
     // Starts the wizard and lets virtual time run until the program has ended or `limit` of
     // unit time has passed. True when the autopilot reached Finish and the program ended.

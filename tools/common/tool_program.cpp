@@ -163,7 +163,10 @@ int runTool(int argc, char* argv[], const ToolProgram& tool) {
     device.shutdown();
 
     const QString saveError = practice ? sim::endPractice(*practice) : QString();
-    if (!saveError.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(saveError));
+    if (practice && !practice->replayVerdict.isEmpty())
+        std::printf("%s\n", qPrintable(practice->replayVerdict));
+    else if (!saveError.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(saveError));
     if (autopilot) {
         const bool completed = window->completed() && saveError.isEmpty();
         std::printf("autopilot: %s %s. Log: %s/log.txt\n", qPrintable(tool.name),
