@@ -15,7 +15,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
     cat "$root/install.log"; fail "cmake --install failed"; }
 
 folder="$prefix/TavrinKT"
-for program in TavrinKT TavrinKT50ms ktchannel ktgain kt-sim; do
+for program in TavrinKT TavrinKT50ms ktchannel ktgain kt-sim kt-journal; do
     [ -x "$folder/$program" ] || fail "$program is not installed in $folder"
     if ldd "$folder/$program" | grep -q "not found"; then
         ldd "$folder/$program"; fail "$program misses a library"

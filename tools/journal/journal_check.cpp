@@ -182,17 +182,18 @@ private:
     void endRun(int line, const std::string& when) {
         settleQueries();
         for (auto& [number, port] : ports_) {
-            const std::string com = "COM" + std::to_string(number);
+            // Port 0: lines before the journal's first open (its start was rotated away).
+            const std::string com = number > 0 ? "COM" + std::to_string(number) : "its port";
             leaveProbe(port);
             if (port.open)
                 report(line, com + " (opened at line " + std::to_string(port.opened->line) +
                                  ") was still open at " + when,
-                       "left open");
+                       "left open " + com);
             if (port.attention)
                 report(line, "the unit on " + com + " was left in command mode at " + when +
                                  ": ATTENTION at line " + std::to_string(port.attention->line) +
                                  " had no RELEASE after it",
-                       "not released");
+                       "not released " + com);
         }
         ports_.clear();
     }

@@ -11,6 +11,8 @@ namespace {
 using Kind = JournalEvent::Kind;
 
 constexpr std::size_t kTextShown = 40;  // characters of a long reply shown before "..."
+constexpr int kAnswersShown = 4;         // answers decoded in one read before "bytes more"
+constexpr std::size_t kRunsShown = 3;    // kinds of reply in a row before they are summed up
 
 std::string padded(std::string text, std::size_t width) {
     if (text.size() < width) text.append(width - text.size(), ' ');
@@ -40,9 +42,8 @@ std::string quoted(const Reply& reply) {
 
 // A read that answers nothing in particular: data lines, a GPS sentence, bytes.
 std::string describeUnasked(const Reply& reply) {
-    const std::string size = reply.size() > kTextShown
-                                 ? " (" + std::to_string(reply.size()) + " bytes)"
-                                 : std::string{};
+    const bool cut = describeReply(reply).size() > kTextShown;
+    const std::string size = cut ? " (" + std::to_string(reply.size()) + " bytes)" : std::string{};
     if (isDataLine(reply)) return "data line " + quoted(reply) + size;
     if (reply.size() > 2) return "text " + quoted(reply) + size;
     std::string bytes = reply.size() == 1 ? "byte" : "bytes";
@@ -101,18 +102,26 @@ std::string pausesText(const Exchange& exchange) {
     return text;
 }
 
-// Equal replies in a row are told once with their count: "none x 34".
+// Equal replies in a row are told once with their count: "none x 34". Listening that read
+// many different pieces (data lines cut anywhere) is told as what came in all.
 std::string repliesText(const Exchange& exchange) {
-    std::string text;
+    std::vector<std::string> runs;
     const auto& reads = exchange.reads;
     for (std::size_t i = 0; i < reads.size();) {
         const std::string reply = describeAnswer(reads[i]->bytes, exchange.info);
         std::size_t j = i + 1;
         while (j < reads.size() && describeAnswer(reads[j]->bytes, exchange.info) == reply) ++j;
-        text += (text.empty() ? "-> " : ", ") + reply;
-        if (j - i > 1) text += " x " + std::to_string(j - i);
+        runs.push_back(j - i > 1 ? reply + " x " + std::to_string(j - i) : reply);
         i = j;
     }
+    if (runs.empty()) return {};
+    if (runs.size() > kRunsShown) {
+        Reply all;
+        for (const JournalEvent* read : reads) all += read->bytes;
+        return "-> " + std::to_string(reads.size()) + " reads: " + describeAnswer(all, nullptr);
+    }
+    std::string text = "-> " + runs.front();
+    for (std::size_t i = 1; i < runs.size(); ++i) text += ", " + runs[i];
     return text;
 }
 
@@ -128,29 +137,43 @@ void trimEnd(std::string& line) {
     line.erase(line.find_last_not_of(' ') + 1);
 }
 
+// The answer at the start of `reply` and how many bytes it takes.
+struct Answer {
+    std::string text;
+    std::size_t length;
+};
+
+Answer oneAnswer(const Reply& reply, const cmd::CommandInfo* info) {
+    const cmd::Answer expected = info ? info->answer : cmd::Answer::None;
+    const auto length = static_cast<std::size_t>(cmd::answerLength(expected));
+    if (expected == cmd::Answer::Byte) {
+        const int byte = *replyByte(reply);
+        return {"byte " + std::to_string(byte) + meaningOf(byte, info->meaning), length};
+    }
+    if (expected == cmd::Answer::Word && replyWord(reply))
+        return {"word " + std::to_string(*replyWord(reply)), length};
+    if (expected == cmd::Answer::Text && reply.size() <= length)
+        return {"text " + quoted(reply), reply.size()};
+    return {describeUnasked(reply), reply.size()};
+}
+
 }  // namespace
 
 std::string describeAnswer(const Reply& reply, const cmd::CommandInfo* info) {
     if (reply.empty()) return "none";
-    const cmd::Answer answer = info ? info->answer : cmd::Answer::None;
     std::string text;
-    std::size_t used = 0;
-    if (answer == cmd::Answer::Byte) {
-        const int byte = *replyByte(reply);
-        text = "byte " + std::to_string(byte) + meaningOf(byte, info->meaning);
-        used = 1;
-    } else if (answer == cmd::Answer::Word && replyWord(reply)) {
-        text = "word " + std::to_string(*replyWord(reply));
-        used = 2;
-    } else if (answer == cmd::Answer::Text && reply.size() <= static_cast<std::size_t>(cmd::answerLength(answer))) {
-        text = "text " + quoted(reply);
-        used = reply.size();
-    } else {
-        return describeUnasked(reply);
+    std::size_t at = 0;
+    // More than one answer in a read: late replies arrived with this one.
+    for (int shown = 0; at < reply.size(); ++shown) {
+        if (shown == kAnswersShown) {
+            text += " + " + std::to_string(reply.size() - at) + " bytes more";
+            break;
+        }
+        const Answer answer = oneAnswer(reply.substr(at), info);
+        text += (text.empty() ? "" : " + ") + answer.text;
+        at += answer.length;
     }
-    if (used == reply.size()) return text;
-    // More than one answer: a late reply arrived with this one.
-    return text + " + " + describeAnswer(reply.substr(used), info);
+    return text;
 }
 
 std::string headingLine(const JournalEvent& event) {
