@@ -1,7 +1,8 @@
 #pragma once
 // wire.log as a person reads it: one line for each heading and each exchange, with the
 // commands by name, their values and replies decoded, and each pause requested vs measured:
-//      9880  GET_IDENTITY                 -> text "KT080421"          pause 1000 ms (1005)
+//     9880  GET_IDENTITY                 -> text "KT080421"   pause 1000 ms (1005)
+//    10462  SELECT_CHANNEL = 2 (channel 3)                     pause 2 x 100 ms (101-102)
 
 #include <string>
 #include <vector>
