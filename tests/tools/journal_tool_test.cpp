@@ -281,6 +281,12 @@ TEST(JournalText, ExchangesReadAsCommandsValuesRepliesAndPauses) {
     EXPECT_EQ(lines, expected);
 }
 
+TEST(JournalText, AValueOutOfRangeIsGivenNoMeaning) {
+    const std::vector<std::string> lines = readable("5 send 114\n6 send 113\n");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "       5  SELECT_CHANNEL = 113");
+}
+
 TEST(JournalText, ALineThatIsNoEventIsShownWhereItStood) {
     const std::vector<std::string> lines = readable(kStart + "5 send 32\n6 sned 33\n7 end\n");
     ASSERT_EQ(lines.size(), 4u);

@@ -58,7 +58,7 @@ std::string valuesText(const Exchange& exchange) {
     if (exchange.values.size() == 2) {
         text += " (word " + std::to_string(exchange.values[0]) + ' ' +
                 std::to_string(exchange.values[1]) + ')';
-    } else if (exchange.info) {
+    } else if (exchange.info && value <= exchange.info->highestValue) {
         text += meaningOf(value, exchange.info->meaning);
     }
     return text;
