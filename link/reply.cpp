@@ -24,6 +24,8 @@ std::string replyField(const Reply& reply, std::size_t position, std::size_t n) 
     return reply.substr(position - 1, n);
 }
 
+bool isUnitIdentity(const Reply& reply) { return replyText(reply, 2) == "KT"; }
+
 bool isDataLine(const Reply& reply) { return !reply.empty() && reply[0] == 'D'; }
 
 std::string describeReply(const Reply& reply) {

@@ -22,6 +22,9 @@ std::string replyText(const Reply& reply, std::size_t n = 8);
 // n characters from a 1-based position; short replies give short or empty fields.
 std::string replyField(const Reply& reply, std::size_t position, std::size_t n);
 
+// The unit answers its identity with "KT" exactly; a lower-case prefix is not the unit.
+bool isUnitIdentity(const Reply& reply);
+
 // A data line is any reply that begins with "D".
 bool isDataLine(const Reply& reply);
 

@@ -18,22 +18,6 @@ bool inClockGroup(int code) { return code >= SET_PRESCALE && code <= SET_REFEREN
 bool inSpiGroup(int code) { return code >= SET_ES_GAIN && code <= SET_RF2_TUNE2; }
 }  // namespace
 
-int valueBytesAfter(std::uint8_t code) {
-    switch (code) {
-        case SET_E1IC:
-        case SET_E2IC:
-        case SET_TXIC:
-        case SET_TEST_FREQUENCY:
-        case SET_LOCAL_OSCILLATOR: return 2;
-        case SELECT_CHANNEL:
-        case SET_CHANNEL_FREQUENCY:
-        case SET_CALIBRATION_FLAG: return 1;
-        default: break;
-    }
-    if (inControlGroup(code) || inClockGroup(code) || inSpiGroup(code)) return 1;
-    return 0;
-}
-
 SimUnit::SimUnit(UnitConfig config, UnitSettings stored)
     : config_(std::move(config)), stored_(std::move(stored)) {
     powerCycle();

@@ -118,7 +118,4 @@ private:
     unsigned garbageSeed_ = 12345;
 };
 
-// Number of value bytes that follow a command code (0, 1 or 2).
-int valueBytesAfter(std::uint8_t code);
-
 }  // namespace kt::sim

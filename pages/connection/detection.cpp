@@ -36,10 +36,6 @@ QString freePortsText(const std::vector<int>& ports) {
     return text;
 }
 
-bool isUnitIdentity(const Reply& reply) {
-    return replyText(reply, 2) == "KT";
-}
-
 bool isGpsData(const Reply& reply) {
     return replyText(reply, 3) == "$GP";
 }

@@ -21,8 +21,6 @@ std::vector<int> listFreePorts(Link& link);
 // "1 , 3 , 4 , " for the free-port label.
 QString freePortsText(const std::vector<int>& ports);
 
-// The unit answers its identity with "KT" exactly; a lower-case prefix is not the unit.
-bool isUnitIdentity(const Reply& reply);
 // GPS data starts with "$GP"; other talkers ($GN, $GL) are not taken for the GPS.
 bool isGpsData(const Reply& reply);
 

@@ -1,6 +1,6 @@
 // The wire journal of a whole installation in virtual time: what it records is exactly what
-// crossed the in-memory line, and a journal that cannot be written costs one warning and
-// nothing else.
+// crossed the in-memory line, kt-journal --check finds nothing wrong in it, and a journal
+// that cannot be written costs one warning and nothing else.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "tests/support/virtual_installation.h"
+#include "tools/journal/journal_check.h"
 
 using namespace kt;
 using kt::test::VirtualInstallation;
@@ -76,6 +77,13 @@ TEST(WireJournalInstallation, RecordsExactlyWhatCrossedTheLineWithThePagesBetwee
                                   "Form7", "Form8"}));
     EXPECT_EQ(lines.last().section(' ', 1), "end");
     EXPECT_FALSE(withEvents(lines, {"pause"}).isEmpty());
+
+    // What kt-journal --check would print: nothing.
+    std::vector<std::string> findings;
+    const std::string journal = lines.join('\n').toStdString();
+    for (const journal::Finding& finding : journal::checkJournal(readWireJournal(journal)))
+        findings.push_back(journal::findingLine(finding));
+    EXPECT_EQ(findings, std::vector<std::string>{});
 }
 
 TEST(WireJournalInstallation, AJournalThatCannotBeWrittenIsToldOnceAndTheInstallationCompletes) {

@@ -29,7 +29,7 @@ void OverriddenAnswer::receive(std::uint8_t byte, Ms now) {
             pending_ += answer_;
             return;
         }
-        valueBytesLeft_ = sim::valueBytesAfter(byte);
+        valueBytesLeft_ = cmd::valueBytesAfter(byte);
     }
     unit_.receive(byte, now);
 }

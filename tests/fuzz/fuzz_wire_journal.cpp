@@ -1,10 +1,13 @@
-// wire.log may come back cut short by a crash or edited by hand: the reader takes any bytes.
+// wire.log may come back cut short by a crash or edited by hand: the reader takes any bytes,
+// and kt-journal reads and checks whatever the reader made of them.
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "link/wire_journal_reader.h"
+#include "tools/journal/journal_check.h"
+#include "tools/journal/journal_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto content =
@@ -14,5 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (event.kind == kt::JournalEvent::Kind::Send && (event.value < 0 || event.value > 255))
             __builtin_trap();
     }
+    for (const auto& finding : kt::journal::checkJournal(content))
+        if (finding.line < 1 || finding.text.empty()) __builtin_trap();
+    kt::journal::readableJournal(content);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "link/commands.h"
 #include "sim/sim_device.h"
 #include "sim/sim_unit.h"
 
@@ -33,7 +34,7 @@ class ScriptedUnit : public sim::SimDevice {
             if (--valueBytesLeft_ == 0 && onValue) onValue(command_, value_);
             return;
         }
-        if (const int n = sim::valueBytesAfter(byte); n > 0) {
+        if (const int n = cmd::valueBytesAfter(byte); n > 0) {
             command_ = byte;
             valueBytesLeft_ = n;
             value_ = 0;

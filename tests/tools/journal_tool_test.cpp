@@ -1,0 +1,348 @@
+// kt-journal: what --check reports in small journals that each show one fault (and what it
+// leaves alone), the readable lines of typical exchanges, and the program's exit statuses.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "tools/journal/journal_check.h"
+#include "tools/journal/journal_text.h"
+
+using namespace kt;
+using namespace kt::journal;
+
+namespace {
+
+std::vector<std::string> findings(const std::string& journal) {
+    std::vector<std::string> lines;
+    for (const Finding& finding : checkJournal(readWireJournal(journal)))
+        lines.push_back(findingLine(finding));
+    return lines;
+}
+
+std::vector<std::string> readable(const std::string& journal) {
+    return readableJournal(readWireJournal(journal));
+}
+
+const std::string kStart = "0 start TavrinKT 2026-12-13T08:00:00 practice 20x\n";
+
+struct CheckCase {
+    const char* fault;
+    std::string journal;
+    std::vector<std::string> report;
+};
+
+}  // namespace
+
+TEST(JournalCheck, EachFaultIsReportedWithItsLine) {
+    const CheckCase cases[] = {
+        {"a pause shorter than requested",
+         kStart + "10 open COM3 /dev/ttyUSB0 tuning\n"
+                  "12 send 32\n"
+                  "12 pause 100 ms\n"
+                  "95 send 33\n"
+                  "96 close COM3\n"
+                  "99 end\n",
+         {"line 4: a pause of 100 ms lasted 83 ms"}},
+        {"a command byte where a value was owed",
+         kStart + "10 open COM3 /dev/ttyUSB0 channel page\n"
+                  "11 send 32\n"
+                  "12 send 114\n"
+                  "13 send 113\n"
+                  "13 pause 1000 ms\n"
+                  "1014 send 33\n"
+                  "1015 close COM3\n"
+                  "1020 end\n",
+         {"line 4: SELECT_CHANNEL takes 0 to 3, got 113: APPLY_CHANNEL sent where the value was "
+          "owed"}},
+        {"a read while a value was owed",
+         kStart + "10 open COM3 /dev/ttyUSB0 commissioning\n"
+                  "11 send 32\n"
+                  "12 send 97\n"
+                  "12 pause 20 ms\n"
+                  "32 read none\n"
+                  "33 send 33\n"
+                  "34 close COM3\n"
+                  "40 end\n",
+         {"line 4: SET_GIMBAL_GAIN still owed 1 value byte when the line was read (line 6)"}},
+        {"a port closed while a value was owed",
+         kStart + "10 open COM3 /dev/ttyUSB0 commissioning\n"
+                  "11 send 33\n"
+                  "12 send 41\n"
+                  "12 send 1\n"
+                  "13 close COM3\n"
+                  "20 end\n",
+         {"line 4: SET_TXIC still owed 1 value byte when the port was closed (line 6)"}},
+        {"RELEASE sent where a value was owed: the unit takes it as the value",
+         kStart + "10 open COM3 /dev/ttyUSB0 commissioning\n"
+                  "11 send 32\n"
+                  "12 send 41\n"
+                  "12 send 1\n"
+                  "13 send 33\n"
+                  "14 close COM3\n"
+                  "20 end\n",
+         {"line 8: the unit on COM3 was left in command mode at the program's end: ATTENTION "
+          "at line 3 had no RELEASE after it"}},
+        {"a query answered by nothing",
+         kStart + "10 open COM3 /dev/ttyUSB0 self test\n"
+                  "11 send 32\n"
+                  "12 send 55\n"
+                  "12 pause 500 ms\n"
+                  "512 read none\n"
+                  "513 send 33\n"
+                  "514 close COM3\n"
+                  "520 end\n",
+         {"line 4: GET_V1 got no reply"}},
+        {"a query with no read before the next command",
+         kStart + "10 open COM3 /dev/ttyUSB0 tool\n"
+                  "11 send 32\n"
+                  "12 send 105\n"
+                  "12 pause 500 ms\n"
+                  "513 send 33\n"
+                  "514 close COM3\n"
+                  "520 end\n",
+         {"line 4: GET_GIMBAL_GAIN got no reply"}},
+        {"a silent unit: one line for a run of unanswered queries",
+         kStart + "10 open COM3 /dev/ttyUSB0 tuning\n"
+                  "11 send 32\n"
+                  "12 send 53\n"
+                  "32 read none\n"
+                  "33 send 53\n"
+                  "53 read none\n"
+                  "54 send 53\n"
+                  "74 read none\n"
+                  "75 send 33\n"
+                  "76 close COM3\n"
+                  "80 end\n",
+         {"line 4: GET_RF_AMPLITUDE got no reply (and 2 more like it, the last at line 8)"}},
+        {"a port left open at the program's end",
+         kStart + "10 open COM3 /dev/ttyUSB0 tool\n"
+                  "11 send 32\n"
+                  "12 send 105\n"
+                  "12 pause 500 ms\n"
+                  "512 read 100\n"
+                  "513 send 33\n"
+                  "600 end\n",
+         {"line 8: COM3 (opened at line 2) was still open at the program's end"}},
+        {"the unit not released at the program's end",
+         kStart + "10 open COM3 /dev/ttyUSB0 tool\n"
+                  "11 send 32\n"
+                  "12 send 105\n"
+                  "12 pause 500 ms\n"
+                  "512 read 100\n"
+                  "513 close COM3\n"
+                  "600 end\n",
+         {"line 8: the unit on COM3 was left in command mode at the program's end: ATTENTION at "
+          "line 3 had no RELEASE after it"}},
+        {"a program cut short: the journal stops",
+         kStart + "10 open COM3 /dev/ttyUSB0 self test\n"
+                  "11 send 32\n"
+                  "12 pause 100 ms\n",
+         {"line 4: COM3 (opened at line 2) was still open at the journal's end",
+          "line 4: the unit on COM3 was left in command mode at the journal's end: ATTENTION at "
+          "line 3 had no RELEASE after it",
+          "line 4: TavrinKT (started at line 1) has no end: the journal stops here, so it was "
+          "stopped (a crash, a kill, a power cut) or still runs"}},
+        {"a program cut short: the next one starts",
+         kStart + "10 open COM3 /dev/ttyUSB0 tool\n"
+                  "0 start ktgain 2026-12-13T08:05:00 serial ports\n"
+                  "5 end\n",
+         {"line 3: COM3 (opened at line 2) was still open at the next program's start",
+          "line 3: TavrinKT (started at line 1) has no end before the next start: it was stopped "
+          "(a crash, a kill, a power cut)"}},
+        {"a line that is no event",
+         kStart + "12 sned 32\n"
+                  "20 end\n",
+         {"line 2: not an event: unknown event \"sned\""}},
+    };
+    for (const CheckCase& c : cases) EXPECT_EQ(findings(c.journal), c.report) << c.fault;
+}
+
+TEST(JournalCheck, WhatTheProgramsDoByDesignIsNotReported) {
+    const CheckCase cases[] = {
+        {"the channel page closes without RELEASE; a later page releases",
+         kStart + "10 open COM3 /dev/ttyUSB0 channel page\n"
+                  "11 send 32\n"
+                  "12 send 115\n"
+                  "12 pause 200 ms\n"
+                  "213 read 0\n"
+                  "214 close COM3\n"
+                  "215 open COM3 /dev/ttyUSB0 self test\n"
+                  "216 send 32\n"
+                  "217 send 33\n"
+                  "218 close COM3\n"
+                  "220 end\n",
+         {}},
+        {"a probe meets the GPS (no unit there, nothing to release) and a silent port",
+         kStart + "10 open COM1 /dev/ttyS0 probe\n"
+                  "11 send 32\n"
+                  "12 send 43\n"
+                  "12 pause 1000 ms\n"
+                  "1013 read 36 71 80 71 71 65\n"
+                  "1014 close COM1\n"
+                  "1015 open COM2 /dev/ttyS1 probe\n"
+                  "1016 send 32\n"
+                  "1017 send 43\n"
+                  "1017 pause 1000 ms\n"
+                  "2018 read none\n"
+                  "2019 close COM2\n"
+                  "2020 open COM4 - probe\n"
+                  "2020 error COM4 cannot be opened: no device is assigned to it.\n"
+                  "2030 end\n",
+         {}},
+        {"a reply that came late, in the next read",
+         kStart + "10 open COM3 /dev/ttyUSB0 tuning\n"
+                  "11 send 32\n"
+                  "12 send 53\n"
+                  "12 pause 20 ms\n"
+                  "32 read none\n"
+                  "33 send 53\n"
+                  "33 pause 20 ms\n"
+                  "53 read 0 192 0 193\n"
+                  "54 send 33\n"
+                  "55 close COM3\n"
+                  "60 end\n",
+         {}},
+        {"a page line from the window thread inside a pause",
+         kStart + "10 open COM3 /dev/ttyUSB0 channel page\n"
+                  "11 send 114\n"
+                  "11 pause 100 ms\n"
+                  "50 page Form5\n"
+                  "111 send 0\n"
+                  "112 close COM3\n"
+                  "120 end\n",
+         {}},
+        {"a journal that begins after rotation, inside a run", "5000 send 33\n5001 close COM3\n5002 end\n",
+         {}},
+    };
+    for (const CheckCase& c : cases) EXPECT_EQ(findings(c.journal), c.report) << c.fault;
+}
+
+TEST(JournalText, ExchangesReadAsCommandsValuesRepliesAndPauses) {
+    const std::vector<std::string> lines = readable(
+        kStart + "9242 open COM3 /dev/ttyUSB0 probe\n"
+                 "9253 send 32\n"
+                 "9254 send 43\n"
+                 "9254 pause 1000 ms\n"
+                 "10258 read 75 84 48 56 48 52 50 49\n"
+                 "10260 send 115\n"
+                 "10260 pause 200 ms\n"
+                 "10461 read 2\n"
+                 "10462 send 114\n"
+                 "10462 pause 100 ms\n"
+                 "10563 send 2\n"
+                 "10564 send 65\n"
+                 "10564 send 3\n"
+                 "10564 send 31\n"
+                 "10565 send 98\n"
+                 "10565 send 170\n"
+                 "10566 send 55\n"
+                 "10566 pause 500 ms\n"
+                 "11067 read 8 0\n"
+                 "11068 send 53\n"
+                 "11068 pause 20 ms\n"
+                 "11088 read none\n"
+                 "11089 send 53\n"
+                 "11089 pause 20 ms\n"
+                 "11110 read 0 192 0 193\n"
+                 "11111 send 33\n"
+                 "11111 pause 1000 ms\n"
+                 "12111 read 68 48 48 48 48 49 44 32 49 50 46 56 13 10\n"
+                 "12112 close COM3\n"
+                 "12200 page Form4\n"
+                 "12300 end\n");
+    const std::vector<std::string> expected = {
+        "       0  == TavrinKT started 2026-12-13T08:00:00 (practice 20x)",
+        "    9242  == open COM3 /dev/ttyUSB0, probe",
+        "    9253  ATTENTION",
+        "    9254  GET_IDENTITY                            -> text \"KT080421\"           "
+        "pause 1000 ms (1004)",
+        "   10260  GET_ACTIVE_CHANNEL                      -> byte 2 (channel 3)        "
+        "pause 200 ms (201)",
+        "   10462  SELECT_CHANNEL = 2 (channel 3)                                       "
+        "pause 100 ms (101)",
+        "   10564  SET_TEST_FREQUENCY = 799 (word 3 31)",
+        "   10565  SET_RF_GAIN = 170",
+        "   10566  GET_V1                                  -> word 2048                 "
+        "pause 500 ms (501)",
+        "   11068  GET_RF_AMPLITUDE                        -> none                      "
+        "pause 20 ms (20)",
+        "   11089  GET_RF_AMPLITUDE                        -> word 192 + word 193       "
+        "pause 20 ms (21)",
+        "   11111  RELEASE                                 -> data line \"D00001, 12.8<0D><0A>\" "
+        "pause 1000 ms (1000)",
+        "   12112  == close COM3",
+        "   12200  == page Form4",
+        "   12300  == end",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(JournalText, AValueOutOfRangeIsGivenNoMeaning) {
+    const std::vector<std::string> lines = readable("5 send 114\n6 send 113\n");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "       5  SELECT_CHANNEL = 113");
+}
+
+TEST(JournalText, ALineThatIsNoEventIsShownWhereItStood) {
+    const std::vector<std::string> lines = readable(kStart + "5 send 32\n6 sned 33\n7 end\n");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[2], "   line 3 ?? unknown event \"sned\"");
+}
+
+namespace {
+
+struct Outcome {
+    int status;
+    QString output;
+    QString errors;
+};
+
+Outcome runJournalTool(const QStringList& arguments) {
+    QProcess process;
+    process.start(KT_JOURNAL_PROGRAM, arguments);
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return {-1, {}, "did not end"};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+}  // namespace
+
+TEST(JournalProgram, ExitsZeroWhenCleanOneOnFaultsTwoWhenItCannotRun) {
+    QTemporaryDir dir;
+    const QString clean = dir.filePath("clean.log");
+    const QString faulty = dir.filePath("faulty.log");
+    for (const auto& [path, text] : {std::pair{clean, kStart + "5 end\n"},
+                                     std::pair{faulty, kStart + "5 open COM3 - tool\n9 end\n"}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.c_str());
+    }
+    EXPECT_EQ(runJournalTool({"--check", clean}).status, 0);
+    EXPECT_EQ(runJournalTool({"--check", clean}).output, "");
+    const Outcome faults = runJournalTool({"--check", faulty});
+    EXPECT_EQ(faults.status, 1);
+    EXPECT_EQ(faults.output, "line 3: COM3 (opened at line 2) was still open at the program's end\n");
+    EXPECT_EQ(runJournalTool({clean}).status, 0);
+    EXPECT_TRUE(runJournalTool({clean}).output.contains("== end"));
+
+    const Outcome missing = runJournalTool({"--check", dir.filePath("none.log")});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_TRUE(missing.errors.contains("cannot read " + dir.filePath("none.log") +
+                                        ": No such file or directory"))
+        << missing.errors.toStdString();
+    const Outcome folder = runJournalTool({dir.path()});
+    EXPECT_EQ(folder.status, 2);
+    EXPECT_TRUE(folder.errors.contains("cannot read")) << folder.errors.toStdString();
+    EXPECT_EQ(runJournalTool({"--chek", clean}).status, 2);
+    EXPECT_EQ(runJournalTool({}).status, 2);
+    EXPECT_EQ(runJournalTool({clean, faulty}).status, 2);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// What kt-journal --check reports in wire.log: pauses cut short, a command byte where a
+// value was owed, queries without a reply, a port left open or the unit left in command mode
+// at a program's end, a program without an end, and lines that are no event.
+
+#include <string>
+#include <vector>
+
+#include "link/wire_journal_reader.h"
+
+namespace kt::journal {
+
+struct Finding {
+    int line = 0;       // in the journal
+    std::string text;   // what looks wrong
+    std::string kind;   // findings of one kind in a row are told once
+};
+
+// In line order; a run of findings of one kind is one finding that counts the others.
+std::vector<Finding> checkJournal(const WireJournalContent& content);
+
+// "line 12: GET_IDENTITY got no reply"
+std::string findingLine(const Finding& finding);
+
+}  // namespace kt::journal

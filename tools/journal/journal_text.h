@@ -1,0 +1,25 @@
+#pragma once
+// wire.log as a person reads it: one line for each heading and each exchange, with the
+// commands by name, their values and replies decoded, and each pause requested vs measured:
+//     9880  GET_IDENTITY                 -> text "KT080421"   pause 1000 ms (1005)
+//    10462  SELECT_CHANNEL = 2 (channel 3)                     pause 2 x 100 ms (101-102)
+
+#include <string>
+#include <vector>
+
+#include "link/reply.h"
+#include "tools/journal/journal_exchanges.h"
+
+namespace kt::journal {
+
+// The whole journal, lines the reader could not take named where they stood.
+std::vector<std::string> readableJournal(const WireJournalContent& content);
+
+std::string headingLine(const JournalEvent& event);
+std::string exchangeLine(const Exchange& exchange);
+
+// One read as the answer to `info` (nullptr: no command, or a code never sent): "none",
+// "byte 0 (channel 1)", "word 192", "text \"KT080421\"", "data line \"D00001,...\"".
+std::string describeAnswer(const Reply& reply, const cmd::CommandInfo* info);
+
+}  // namespace kt::journal

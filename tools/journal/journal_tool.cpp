@@ -1,0 +1,43 @@
+#include "tools/journal/journal_tool.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <ostream>
+
+#include "tools/journal/journal_check.h"
+#include "tools/journal/journal_text.h"
+
+namespace kt::journal {
+
+std::optional<std::string> readJournalFile(const std::string& path, std::string& error) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                               &std::fclose);
+    if (!file) {
+        error = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[1 << 16];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, got);
+    if (std::ferror(file.get())) {  // a folder, a device that fails
+        error = std::strerror(errno);
+        return std::nullopt;
+    }
+    return text;
+}
+
+int printJournal(const WireJournalContent& content, std::ostream& out) {
+    for (const std::string& line : readableJournal(content)) out << line << '\n';
+    return kClean;
+}
+
+int printFindings(const WireJournalContent& content, std::ostream& out) {
+    const std::vector<Finding> findings = checkJournal(content);
+    for (const Finding& finding : findings) out << findingLine(finding) << '\n';
+    return findings.empty() ? kClean : kFaultsFound;
+}
+
+}  // namespace kt::journal

@@ -1,0 +1,26 @@
+#pragma once
+// What kt-journal does once its options are read: the file read, the journal printed or
+// checked, and the exit status.
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "link/wire_journal_reader.h"
+
+namespace kt::journal {
+
+// Exit statuses of kt-journal.
+inline constexpr int kClean = 0;         // printed, or checked and nothing found
+inline constexpr int kFaultsFound = 1;   // --check found something
+inline constexpr int kCannotRun = 2;     // a bad option or a file that cannot be read
+
+// The file's bytes; empty with the reason in `error` when it cannot be read.
+std::optional<std::string> readJournalFile(const std::string& path, std::string& error);
+
+// The readable journal; kClean.
+int printJournal(const WireJournalContent& content, std::ostream& out);
+// One line for each finding; kClean when there is none, else kFaultsFound.
+int printFindings(const WireJournalContent& content, std::ostream& out);
+
+}  // namespace kt::journal
