@@ -127,14 +127,17 @@ std::string whereStalls(const std::vector<Heartbeat::Gap>& gaps) {
     return out;
 }
 
-// The gap in which the window thread used the processor longest: on a busy machine the
-// longest gaps are often the thread waiting for a processor, not working.
-Heartbeat::Gap busiest(const std::vector<Heartbeat::Gap>& gaps) {
-    Heartbeat::Gap most{0, 0, 0, 0};
-    for (const Heartbeat::Gap& g : gaps) {
-        if (g.busyMs > most.busyMs) most = g;
+// The gaps in which the window thread used the processor longest, with when they ended: on a
+// busy machine the longest gaps are often the thread waiting for a processor, not working.
+std::string busiest(std::vector<Heartbeat::Gap> gaps) {
+    std::sort(gaps.begin(), gaps.end(),
+              [](const Heartbeat::Gap& a, const Heartbeat::Gap& b) { return a.busyMs > b.busyMs; });
+    std::string out;
+    for (std::size_t i = 0; i < gaps.size() && i < 3; ++i) {
+        out += bench::format("%s%.1f ms at %.2f s", i ? ", " : "", gaps[i].busyMs,
+                             gaps[i].endSeconds);
     }
-    return most;
+    return out;
 }
 
 // How long one read of the tuning database takes (the key derivation dominates).
@@ -230,9 +233,8 @@ int main(int argc, char* argv[]) {
     bench::printRow(
         wholePage ? "window: longest stall, whole tuning page from its load"
                   : "window: longest stall, tuning page from its load to the sweep's end",
-        bench::format("%.1f ms (longest: %s; most processor time in one gap: %.1f ms at %.2f s)",
-                      stallMs(all), whereStalls(all).c_str(), busiest(all).busyMs,
-                      busiest(all).endSeconds),
+        bench::format("%.1f ms (longest: %s; most processor time in a gap: %s)", stallMs(all),
+                      whereStalls(all).c_str(), busiest(all).c_str()),
         "<= 10 ms",
         finished ? bench::verdict(stallMs(all) <= kTargetMs) : "FAIL (page did not finish)");
     return 0;
