@@ -110,10 +110,9 @@ void PtyServer::serve() {
         }
         if (openPending_ && looked - openSeen_ >= kSettleAfterOpen) clientOpened(now);
         writeToClient(now);
-        if (unsent_.empty()) {
-            settled_ = looked;
-            settledChanged_.notify_all();
-        }
+        // Settled even when the program's buffer is full: waiting longer would not empty it.
+        settled_ = looked;
+        settledChanged_.notify_all();
     }
     // What the program sent just before the server stopped (a last SAVE_SETTINGS) still counts.
     std::lock_guard lock(mutex_);
