@@ -2,12 +2,15 @@
 // worker thread through the serial link to the simulated unit on a pseudo-terminal, while a
 // 5 ms heartbeat on the window thread records every gap between its ticks. Runs from the
 // page's load to the end of filter 1's sweep (or with --whole-page until the page has moved
-// on) and reports the longest stall during the sweep and over the whole run.
+// on) and reports the longest stall during the sweep and over the whole run. The page before
+// it is shown first, as in the program, so the tuning page does not pay for what any first
+// window with text sets up (the font system, the style's pictures).
 
 #include <sys/resource.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -124,6 +127,19 @@ std::string whereStalls(const std::vector<Heartbeat::Gap>& gaps) {
     return out;
 }
 
+// The gaps in which the window thread used the processor longest, with when they ended: on a
+// busy machine the longest gaps are often the thread waiting for a processor, not working.
+std::string busiest(std::vector<Heartbeat::Gap> gaps) {
+    std::sort(gaps.begin(), gaps.end(),
+              [](const Heartbeat::Gap& a, const Heartbeat::Gap& b) { return a.busyMs > b.busyMs; });
+    std::string out;
+    for (std::size_t i = 0; i < gaps.size() && i < 3; ++i) {
+        out += bench::format("%s%.1f ms at %.2f s", i ? ", " : "", gaps[i].busyMs,
+                             gaps[i].endSeconds);
+    }
+    return out;
+}
+
 // How long one read of the tuning database takes (the key derivation dominates).
 double databaseReadMs(TuningData& tuning, int procedure) {
     JamRecord jam;
@@ -165,6 +181,13 @@ int main(int argc, char* argv[]) {
     s.ProcedureNo = 112;
     s.PowerCode = 2;
     std::printf("one tuning-database read: %.1f ms\n", databaseReadMs(tuning, s.ProcedureNo));
+
+    // The page before it, shown and drawn: what the program has set up by then (the font
+    // system, the style's pictures) is not the tuning page's to pay for.
+    wizard.GoToPage(PageId::Form6);
+    QElapsedTimer shown;
+    shown.start();
+    while (shown.elapsed() < 200) QApplication::processEvents();
 
     Heartbeat heartbeat;
     double sweepStart = -1;
@@ -210,7 +233,9 @@ int main(int argc, char* argv[]) {
     bench::printRow(
         wholePage ? "window: longest stall, whole tuning page from its load"
                   : "window: longest stall, tuning page from its load to the sweep's end",
-        bench::format("%.1f ms (longest: %s)", stallMs(all), whereStalls(all).c_str()), "<= 10 ms",
+        bench::format("%.1f ms (longest: %s; most processor time in a gap: %s)", stallMs(all),
+                      whereStalls(all).c_str(), busiest(all).c_str()),
+        "<= 10 ms",
         finished ? bench::verdict(stallMs(all) <= kTargetMs) : "FAIL (page did not finish)");
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cstring>
 
 namespace kt {
 
@@ -19,12 +20,29 @@ namespace {
 // [General], have no section.
 using IniValues = std::map<QString, QString>;
 
+// Where the first `a` or `b` lies in `text` from `from` on, or text.size(): found with memchr,
+// not a loop over the bytes (the reader takes any file, and the fuzzer's files are long).
+qsizetype firstOf(QByteArrayView text, qsizetype from, char a, char b) {
+    if (from >= text.size()) return text.size();
+    const char* start = text.data() + from;
+    const auto length = static_cast<std::size_t>(text.size() - from);
+    const auto* atA = static_cast<const char*>(std::memchr(start, a, length));
+    const std::size_t beforeA = atA ? static_cast<std::size_t>(atA - start) : length;
+    const auto* atB = static_cast<const char*>(std::memchr(start, b, beforeA));
+    const char* first = atB ? atB : atA;
+    return first ? first - text.data() : text.size();
+}
+
 // A line's text up to a ';' that is not inside double quotes.
 QByteArrayView withoutComment(QByteArrayView line) {
     bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (line[i] == '"') quoted = !quoted;
-        if (line[i] == ';' && !quoted) return line.first(i);
+    for (qsizetype i = firstOf(line, 0, ';', '"'); i < line.size();
+         i = firstOf(line, i + 1, ';', '"')) {
+        if (line[i] == '"') {
+            quoted = !quoted;
+        } else if (!quoted) {
+            return line.first(i);
+        }
     }
     return line;
 }
@@ -37,26 +55,36 @@ QString unquoted(QByteArrayView value) {
 
 // The next line from `at` on; a CR alone ends a line too, as in files from old editors.
 QByteArrayView nextLine(QByteArrayView content, qsizetype& at) {
-    qsizetype end = at;
-    while (end < content.size() && content[end] != '\n' && content[end] != '\r') ++end;
+    const qsizetype end = firstOf(content, at, '\n', '\r');
     const QByteArrayView line = content.sliced(at, end - at);
     at = end + 1;
     return line;
 }
 
+// The sections whose keys the settings read (see parse()).
+bool sectionRead(const QString& section) {
+    return section == QStringLiteral("ports") || section == QStringLiteral("database") ||
+           section == QStringLiteral("mapping");
+}
+
+// Keys that can never be looked up are skipped before any text is made of them: those of
+// other sections, and those before any section that name none ("ports/COM1=" does).
 IniValues readIni(QByteArrayView content) {
     IniValues values;
     QString section;
+    bool keysRead = false;
     for (qsizetype at = 0; at < content.size();) {
         const QByteArrayView line = withoutComment(nextLine(content, at)).trimmed();
         if (line.startsWith('[')) {
             const qsizetype close = line.indexOf(']');
             section = QString::fromUtf8(line.sliced(1, (close < 0 ? line.size() : close) - 1)).trimmed();
             if (section == QStringLiteral("General")) section.clear();
+            keysRead = sectionRead(section);
             continue;
         }
         const qsizetype equals = line.indexOf('=');
         if (equals <= 0) continue;
+        if (section.isEmpty() ? !line.first(equals).contains('/') : !keysRead) continue;
         QString key = QString::fromUtf8(line.first(equals)).trimmed();
         if (!section.isEmpty()) key = section + QLatin1Char('/') + key;
         values.insert_or_assign(std::move(key), unquoted(line.sliced(equals + 1)));
@@ -115,9 +143,10 @@ QString PortMap::device(int com) const {
 }
 
 QString PortMap::describe(int com) const {
+    const QString name = QStringLiteral("COM%1").arg(com);
     const QString dev = device(com);
-    if (dev.isEmpty() || dev == QStringLiteral("COM%1").arg(com)) return QStringLiteral("COM%1").arg(com);
-    return QStringLiteral("COM%1 (%2)").arg(com).arg(dev);
+    if (dev.isEmpty() || dev == name) return name;
+    return QStringLiteral("%1 (%2)").arg(name, dev);
 }
 
 }  // namespace kt

@@ -34,10 +34,15 @@ RealClock::RealClock(double speedup)
 void RealClock::sleep(Ms duration) {
     if (duration.count() <= 0) return;
     const auto wanted = std::chrono::duration_cast<std::chrono::nanoseconds>(duration) / speedup_;
-    const auto deadline = std::chrono::steady_clock::now() +
-                          std::chrono::duration_cast<std::chrono::nanoseconds>(wanted);
+    const auto from = std::chrono::steady_clock::now();
+    const auto deadline = from + std::chrono::duration_cast<std::chrono::nanoseconds>(wanted);
+    if (watcher_) watcher_->pauseStarted(from);
     // sleep_until on the monotonic clock may wake early on some systems: never return early.
-    while (std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_until(deadline);
+    auto now = std::chrono::steady_clock::now();
+    for (; now < deadline; now = std::chrono::steady_clock::now()) {
+        std::this_thread::sleep_until(deadline);
+    }
+    if (watcher_) watcher_->pauseEnded(now);
 }
 
 Ms RealClock::elapsed() const {

@@ -35,10 +35,24 @@ public:
     virtual std::unique_ptr<Timer> makeTimer() = 0;
 };
 
+// Told of every pause of a real clock, from the thread that pauses: practice mode keeps its
+// simulated unit in step with the program's pauses.
+class PauseWatcher {
+public:
+    using Moment = std::chrono::steady_clock::time_point;
+    virtual ~PauseWatcher() = default;
+    // The program has sent all it is going to before this pause.
+    virtual void pauseStarted(Moment at) = 0;
+    // May hold the pause's end until the other side has caught up with it; never shortens it.
+    virtual void pauseEnded(Moment at) = 0;
+};
+
 class RealClock : public Clock {
 public:
     // speedup > 1 runs every pause and timer that many times faster (practice mode only).
     explicit RealClock(double speedup = 1.0);
+    // Set before the clock is used; the watcher must outlive it.
+    void setPauseWatcher(PauseWatcher* watcher) { watcher_ = watcher; }
     void sleep(Ms duration) override;
     Ms elapsed() const override;
     QDateTime localNow() const override;
@@ -47,6 +61,7 @@ public:
 private:
     double speedup_;
     std::chrono::steady_clock::time_point start_;
+    PauseWatcher* watcher_ = nullptr;
 };
 
 }  // namespace kt

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStringList>
+#include <array>
 
 namespace kt {
 
@@ -11,9 +12,33 @@ namespace {
 
 QByteArray printNumber(int value) { return " " + QByteArray::number(value) + " "; }
 
-// Fields are numbers separated by blanks, commas or line ends (ASCII white space only).
+// Fields are numbers separated by blanks, commas or line ends (ASCII white space only): a
+// table, one look per byte (the readers take any file, and the fuzzer's files are long).
+constexpr std::array<bool, 256> kSeparators = [] {
+    std::array<bool, 256> table{};
+    for (unsigned char c : {',', ' ', '\t', '\n', '\v', '\f', '\r'}) table[c] = true;
+    return table;
+}();
+
 bool isSeparator(char c) {
-    return c == ',' || c == ' ' || (c >= '\t' && c <= '\r');
+    return kSeparators[static_cast<unsigned char>(c)];
+}
+
+// A field's number: a plain decimal one ([+-] and up to nine digits) read from its bytes,
+// anything else as QString::toInt reads it.
+std::optional<int> fieldNumber(QByteArrayView field) {
+    const bool sign = field.startsWith('+') || field.startsWith('-');
+    const QByteArrayView digits = field.sliced(sign ? 1 : 0);
+    int value = 0;
+    bool plain = !digits.isEmpty() && digits.size() <= 9;
+    for (qsizetype i = 0; plain && i < digits.size(); ++i) {
+        plain = digits[i] >= '0' && digits[i] <= '9';
+        if (plain) value = value * 10 + (digits[i] - '0');
+    }
+    if (plain) return field.startsWith('-') ? -value : value;
+    bool ok = false;
+    value = QString::fromLatin1(field).toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
 }
 
 std::optional<QList<int>> numberFields(QByteArrayView content, const QString& name, QString* error) {
@@ -25,14 +50,16 @@ std::optional<QList<int>> numberFields(QByteArrayView content, const QString& na
         }
         const qsizetype start = at;
         while (at < content.size() && !isSeparator(content[at])) ++at;
-        const QString token = QString::fromLatin1(content.sliced(start, at - start));
-        bool ok = false;
-        const int value = token.toInt(&ok);
-        if (!ok || value < -32768 || value > 32767) {
-            if (error) *error = QStringLiteral("%1 holds \"%2\", which is not a number.").arg(name, token.left(20));
+        const QByteArrayView field = content.sliced(start, at - start);
+        const std::optional<int> value = fieldNumber(field);
+        if (!value || *value < -32768 || *value > 32767) {
+            if (error) {
+                *error = QStringLiteral("%1 holds \"%2\", which is not a number.")
+                             .arg(name, QString::fromLatin1(field).left(20));
+            }
             return std::nullopt;
         }
-        numbers.append(value);
+        numbers.append(*value);
     }
     return numbers;
 }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/inotify.h>
 #include <sys/prctl.h>
 #include <termios.h>
@@ -23,6 +24,8 @@ namespace {
 constexpr auto kSettleAfterOpen = std::chrono::milliseconds(5);
 // With nothing due, the server still looks at the client and at whether it should stop.
 constexpr auto kIdleWait = std::chrono::milliseconds(5);
+// The longest a pause's end waits for the server: a stalled server must not freeze the program.
+constexpr auto kLongestHold = std::chrono::milliseconds(500);
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error("Cannot serve the simulated device: " + what + " (" +
@@ -76,6 +79,7 @@ PtyServer::PtyServer(SimDevice& device, double speedup)
         watch_ = -1;
     }
     if (watch_ < 0) clientOpened(deviceNow());  // cannot follow the client: always open
+    wake_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     thread_ = std::thread([this] { serve(); });
 }
 
@@ -84,6 +88,7 @@ PtyServer::~PtyServer() {
     thread_.join();
     if (clientConnected_) device_.closed(deviceNow());
     if (watch_ >= 0) ::close(watch_);
+    if (wake_ >= 0) ::close(wake_);
     ::close(slave_);
     if (master_ >= 0) ::close(master_);
 }
@@ -93,18 +98,26 @@ void PtyServer::serve() {
     while (!stopping_) {
         waitForWork();
         std::lock_guard lock(mutex_);
-        const Ms now = deviceNow();
+        // What the program wrote before this moment is read below (a read takes in what the
+        // pseudo-terminal still holds on its way), and what is due by it is written.
+        const RealTime looked = std::chrono::steady_clock::now();
+        const Ms now = deviceTimeAt(looked);
         watchClients();
         readFromClient(now);
-        if (unplugged_) return;
-        if (openPending_ && std::chrono::steady_clock::now() - openSeen_ >= kSettleAfterOpen) {
-            clientOpened(now);
+        if (unplugged_) {
+            settledChanged_.notify_all();
+            return;
         }
+        if (openPending_ && looked - openSeen_ >= kSettleAfterOpen) clientOpened(now);
         writeToClient(now);
         if (clientConnected_ && device_.unplugged()) {  // a replay losing its line on time
             pullPlug();
+            settledChanged_.notify_all();
             return;
         }
+        // Settled even when the program's buffer is full: waiting longer would not empty it.
+        settled_ = looked;
+        settledChanged_.notify_all();
     }
     // What the program sent just before the server stopped (a last SAVE_SETTINGS) still counts.
     std::lock_guard lock(mutex_);
@@ -115,13 +128,31 @@ void PtyServer::serve() {
 // Sleeps until the client sends, opens or closes the port, or the device's next byte is due.
 void PtyServer::waitForWork() {
     const auto wait = std::max(wakeTime() - std::chrono::steady_clock::now(), std::chrono::nanoseconds(0));
-    pollfd fds[2];
+    pollfd fds[3];
     nfds_t count = 0;
     if (watch_ >= 0) fds[count++] = {watch_, POLLIN, 0};
+    if (wake_ >= 0) fds[count++] = {wake_, POLLIN, 0};
     if (clientConnected_ || openPending_) fds[count++] = {master_, POLLIN, 0};
     const timespec timeout{static_cast<time_t>(wait.count() / 1'000'000'000),
                            static_cast<long>(wait.count() % 1'000'000'000)};
     ppoll(fds, count, &timeout, nullptr);
+    std::uint64_t wakes = 0;
+    if (wake_ >= 0 && ::read(wake_, &wakes, sizeof wakes) < 0) wakes = 0;  // none waiting
+}
+
+void PtyServer::pauseStarted(Moment at) {
+    pauseFromNs_ = at.time_since_epoch().count();
+}
+
+void PtyServer::pauseEnded(Moment at) {
+    std::unique_lock lock(mutex_);
+    const std::uint64_t one = 1;
+    if (wake_ >= 0 && ::write(wake_, &one, sizeof one) < 0) {
+        // Already woken: it looks anyway.
+    }
+    settledChanged_.wait_for(lock, kLongestHold,
+                             [&] { return settled_ >= at || unplugged_ || stopping_; });
+    pauseFromNs_ = 0;
 }
 
 std::chrono::steady_clock::time_point PtyServer::wakeTime() {
@@ -142,7 +173,23 @@ std::chrono::steady_clock::time_point PtyServer::wakeTime() {
 }
 
 Ms PtyServer::deviceNow() const {
-    return std::chrono::duration_cast<Ms>((std::chrono::steady_clock::now() - start_) * speedup_);
+    return deviceTimeAt(std::chrono::steady_clock::now());
+}
+
+Ms PtyServer::deviceTimeAt(RealTime at) const {
+    return std::chrono::duration_cast<Ms>((at - start_) * speedup_);
+}
+
+// When bytes read now arrived: during a pause of the program, no later than its start (the
+// server may have been kept from looking); never before bytes that came earlier.
+Ms PtyServer::arrivalTime(Ms now) {
+    const std::int64_t pauseFrom = pauseFromNs_;
+    Ms at = now;
+    if (pauseFrom != 0) {
+        at = std::min(at, deviceTimeAt(RealTime(std::chrono::nanoseconds(pauseFrom))));
+    }
+    lastArrival_ = std::max(at, lastArrival_);
+    return lastArrival_;
 }
 
 std::chrono::steady_clock::time_point PtyServer::realTimeOf(double deviceMs) const {
@@ -188,8 +235,9 @@ void PtyServer::readFromClient(Ms now) {
         const ssize_t n = ::read(master_, buffer, sizeof buffer);
         if (n <= 0) return;  // nothing waiting, or no client (EIO)
         if (openPending_) clientOpened(now);
+        const Ms arrived = arrivalTime(now);
         for (ssize_t i = 0; i < n; ++i) {
-            device_.receive(buffer[i], now);
+            device_.receive(buffer[i], arrived);
             if (device_.unplugged()) {
                 pullPlug();
                 return;

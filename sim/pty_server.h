@@ -10,8 +10,15 @@
 // reports its line unplugged, the master is closed and the client sees its port vanish.
 // Bytes carry no mark of who sent them: when a program closes the port and another opens it
 // before the server has looked, the bytes still waiting go to the new opener.
+//
+// Practice mode in the same process also keeps the device in step with the program's pauses
+// (a PauseWatcher of the program's clock): what the program sent before a pause arrived no
+// later than the pause's start, and a pause ends only once the server has delivered what fell
+// due by its end. So a busy machine, where the serving thread waits for a processor, only
+// lengthens pauses; it never makes a reply late for the read after its pause.
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -21,7 +28,7 @@
 
 namespace kt::sim {
 
-class PtyServer {
+class PtyServer : public PauseWatcher {
   public:
     // Opens the pseudo-terminal and starts serving; throws std::runtime_error when the
     // system has no pseudo-terminal to give. speedup > 1 runs the device's time faster.
@@ -41,6 +48,9 @@ class PtyServer {
         return std::chrono::microseconds(worstLatenessUs_.load());
     }
 
+    void pauseStarted(Moment at) override;
+    void pauseEnded(Moment at) override;
+
     // Runs fn(device) while the serving thread keeps its hands off the device (to switch a
     // fault or look at the unit's state).
     template <typename Fn>
@@ -55,7 +65,9 @@ class PtyServer {
     void waitForWork();
     RealTime wakeTime();
     Ms deviceNow() const;
+    Ms deviceTimeAt(RealTime at) const;
     RealTime realTimeOf(double deviceMs) const;
+    Ms arrivalTime(Ms now);
     void watchClients();
     void readFromClient(Ms now);
     void writeToClient(Ms now);
@@ -72,6 +84,7 @@ class PtyServer {
     int master_ = -1;
     int slave_ = -1;
     int watch_ = -1;  // inotify descriptor: opens and closes of the slave, -1 if unavailable
+    int wake_ = -1;   // eventfd: a pause's end wants the server to look now
     int openCount_ = 0;
     bool openPending_ = false;  // opened, but the client may still be setting its options
     std::chrono::steady_clock::time_point openSeen_;
@@ -80,6 +93,11 @@ class PtyServer {
     std::atomic<bool> unplugged_{false};
     std::atomic<long> worstLatenessUs_{0};
     std::atomic<bool> stopping_{false};
+    // The start of the program's pause under way (steady clock, ns); 0 outside a pause.
+    std::atomic<std::int64_t> pauseFromNs_{0};
+    Ms lastArrival_{0};
+    RealTime settled_{};  // input taken in and output due delivered up to here
+    std::condition_variable settledChanged_;
     std::mutex mutex_;
     std::thread thread_;
 };

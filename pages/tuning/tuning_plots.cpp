@@ -3,12 +3,14 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QScatterSeries>
+#include <QTimer>
 #include <QValueAxis>
 #include <cmath>
 
@@ -24,6 +26,8 @@ const QColor kResponseColour(0x1f, 0x5f, 0xa8);
 const QColor kThresholdColour(0x2e, 0x8b, 0x3e);
 const QColor kEdgeColour(0xb0, 0x30, 0x30);
 constexpr double kVoltsShown = 2.5;  // the response axis before a sweep's readings exceed it
+constexpr QSize kChartMinimum(360, 260);
+constexpr int kPauseBetweenSteps = 16;  // ms, a frame
 
 QValueAxis* addAxis(QChart* chart, Qt::Alignment side, const QString& title, const char* format) {
     auto* axis = new QValueAxis;
@@ -54,15 +58,10 @@ void hideFromLegend(QChart* chart, QAbstractSeries* series) {
     for (QLegendMarker* marker : chart->legend()->markers(series)) marker->setVisible(false);
 }
 
-QChartView* chartView(const QString& objectName, QWidget* parent) {
-    auto* chart = new QChart;
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    auto* view = new QChartView(chart, parent);
-    view->setObjectName(objectName);
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(360, 260);
-    return view;
+QWidget* blank(QWidget* parent) {
+    auto* widget = new QWidget(parent);
+    widget->setMinimumSize(kChartMinimum);
+    return widget;
 }
 
 QLabel* resultLine(const QString& objectName, QWidget* parent) {
@@ -77,100 +76,167 @@ QString filterName(int filter) {
     return QStringLiteral("Filter %1").arg(filter);
 }
 
+// Calls `next` once `widget` has first been drawn, after a pause: a timer, not a posted call,
+// so that what waits for the window thread (input, timers) comes first.
+class AfterFirstPaint : public QObject {
+  public:
+    AfterFirstPaint(QWidget* widget, QObject* context, std::function<void()> next)
+        : QObject(widget), context_(context), next_(std::move(next)) {
+        widget->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(kPauseBetweenSteps, Qt::PreciseTimer, context_, std::move(next_));
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    QObject* context_;
+    std::function<void()> next_;
+};
+
 }  // namespace
 
 TuningPlots::TuningPlots(QWidget* parent) : QWidget(parent) {
-    sweepView_ = chartView(QStringLiteral("SweepChart"), this);
-    responseView_ = chartView(QStringLiteral("ResponseChart"), this);
+    sweepBlank_ = blank(this);
+    responseBlank_ = blank(this);
     sweepResult_ = resultLine(QStringLiteral("SweepResult"), this);
     responseResult_ = resultLine(QStringLiteral("ResponseResult"), this);
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(sweepView_, 0, 0);
-    layout->addWidget(responseView_, 0, 1);
+    layout->addWidget(sweepBlank_, 0, 0);
+    layout->addWidget(responseBlank_, 0, 1);
     layout->addWidget(sweepResult_, 1, 0);
     layout->addWidget(responseResult_, 1, 1);
-    buildSweepChart();
-    buildResponseChart();
+    // Half the width each, blank or chart: a chart coming in does not resize the other.
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 1);
+    new AfterFirstPaint(sweepBlank_, this, [this] { sweepChart(Shown::InAStepOfItsOwn); });
 }
 
-void TuningPlots::buildSweepChart() {
-    QChart* sweep = sweepView_->chart();
-    sweep->setTitle(QStringLiteral("Tuning sweeps"));
-    sweepPots_ = addAxis(sweep, Qt::AlignBottom, QStringLiteral("Tune pot position"), "%d");
-    sweepAmplitude_ = addAxis(sweep, Qt::AlignLeft, QStringLiteral("RF amplitude reading"), "%d");
-    sweepPots_->setRange(0, 255);
-    sweepAmplitude_->setRange(0, 4000);
+TuningPlots::~TuningPlots() = default;
+
+QChartView* TuningPlots::chartInPlaceOf(QWidget*& blank, const QString& objectName) {
+    auto* chart = new QChart;
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    auto* view = new QChartView(chart, this);
+    view->setObjectName(objectName);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumSize(kChartMinimum);
+    delete layout()->replaceWidget(blank, view);
+    delete blank;
+    blank = nullptr;
+    return view;
+}
+
+// A new chart on a page already shown (the layout would show it in the next turn).
+void TuningPlots::reveal(QChartView* view, Shown shown) {
+    if (!isVisible()) return;  // shown with the page
+    if (shown == Shown::AtOnce) {
+        view->show();
+        return;
+    }
+    // Laying the chart out at its size and drawing it take a step of their own.
+    view->hide();
+    QTimer::singleShot(kPauseBetweenSteps, Qt::PreciseTimer, view, [view] { view->show(); });
+}
+
+TuningPlots::SweepChart& TuningPlots::sweepChart(Shown shown) {
+    if (sweep_) return *sweep_;
+    QChartView* view = chartInPlaceOf(sweepBlank_, QStringLiteral("SweepChart"));
+    QChart* chart = view->chart();
+    chart->setTitle(QStringLiteral("Tuning sweeps"));
+    QValueAxis* pots = addAxis(chart, Qt::AlignBottom, QStringLiteral("Tune pot position"), "%d");
+    QValueAxis* amplitude =
+        addAxis(chart, Qt::AlignLeft, QStringLiteral("RF amplitude reading"), "%d");
+    pots->setRange(0, 255);
+    amplitude->setRange(0, 4000);
+    sweep_ = std::make_unique<SweepChart>(SweepChart{view, {}, {}, pots, amplitude});
     for (int filter : {1, 2}) {
         const QColor colour = kFilterColour[index(filter)];
-        QLineSeries* curve =
-            addSeries<QLineSeries>(sweep, filterName(filter), sweepPots_, sweepAmplitude_);
+        QLineSeries* curve = addSeries<QLineSeries>(chart, filterName(filter), pots, amplitude);
         setLine(curve, colour, filter == 1 ? Qt::SolidLine : Qt::DashLine);
         QScatterSeries* best = addSeries<QScatterSeries>(
-            sweep, filterName(filter) + QStringLiteral(" best pot"), sweepPots_, sweepAmplitude_);
+            chart, filterName(filter) + QStringLiteral(" best pot"), pots, amplitude);
         best->setMarkerShape(filter == 1 ? QScatterSeries::MarkerShapeCircle
                                          : QScatterSeries::MarkerShapeRectangle);
         best->setMarkerSize(12);
         best->setColor(colour);
         best->setBorderColor(Qt::white);
-        hideFromLegend(sweep, best);  // the line under the chart names the best pot
-        sweep_[index(filter)] = curve;
-        best_[index(filter)] = best;
+        hideFromLegend(chart, best);  // the line under the chart names the best pot
+        sweep_->curve[index(filter)] = curve;
+        sweep_->best[index(filter)] = best;
     }
+    new AfterFirstPaint(view->viewport(), this,
+                        [this] { responseChart(Shown::InAStepOfItsOwn); });
+    reveal(view, shown);
+    return *sweep_;
 }
 
-void TuningPlots::buildResponseChart() {
-    QChart* response = responseView_->chart();
-    response->setTitle(QStringLiteral("Filter response"));
-    responseFrequency_ = new QLogValueAxis;
-    response->addAxis(responseFrequency_, Qt::AlignBottom);
-    responseFrequency_->setVisible(false);
+TuningPlots::ResponseChart& TuningPlots::responseChart(Shown shown) {
+    if (response_) return *response_;
+    QChartView* view = chartInPlaceOf(responseBlank_, QStringLiteral("ResponseChart"));
+    QChart* chart = view->chart();
+    chart->setTitle(QStringLiteral("Filter response"));
+    auto* frequency = new QLogValueAxis;
+    chart->addAxis(frequency, Qt::AlignBottom);
+    frequency->setVisible(false);
     // A logarithmic axis labels only powers of its base; the labels are set per frequency.
-    frequencyLabels_ = new QCategoryAxis;
-    frequencyLabels_->setTitleText(QStringLiteral("Test frequency (kHz), logarithmic"));
-    frequencyLabels_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    response->addAxis(frequencyLabels_, Qt::AlignBottom);
-    responseVolts_ =
-        addAxis(response, Qt::AlignLeft, QStringLiteral("Averaged amplitude (V)"), "%.2f");
-    responseVolts_->setRange(0, kVoltsShown);
-    responseVolts_->setTickCount(6);
-    response_ = addSeries<QLineSeries>(response, QStringLiteral("Response"), responseFrequency_,
-                                       responseVolts_);
-    threshold_ = addSeries<QLineSeries>(response, QStringLiteral("0.707 of peak"),
-                                        responseFrequency_, responseVolts_);
-    lowerEdge_ = addSeries<QLineSeries>(response, QStringLiteral("Band edges"), responseFrequency_,
-                                        responseVolts_);
-    upperEdge_ = addSeries<QLineSeries>(response, QStringLiteral("Upper edge"), responseFrequency_,
-                                        responseVolts_);
-    setLine(response_, kResponseColour, Qt::SolidLine);
-    setLine(threshold_, kThresholdColour, Qt::DashLine);
-    setLine(lowerEdge_, kEdgeColour, Qt::DashDotLine);
-    setLine(upperEdge_, kEdgeColour, Qt::DashDotLine);
-    hideFromLegend(response, upperEdge_);  // one entry for both edges
-    showFrequency(200);
+    auto* labels = new QCategoryAxis;
+    labels->setTitleText(QStringLiteral("Test frequency (kHz), logarithmic"));
+    labels->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    chart->addAxis(labels, Qt::AlignBottom);
+    QValueAxis* volts =
+        addAxis(chart, Qt::AlignLeft, QStringLiteral("Averaged amplitude (V)"), "%.2f");
+    volts->setRange(0, kVoltsShown);
+    volts->setTickCount(6);
+    const auto line = [&](const QString& name, const QColor& colour, Qt::PenStyle style) {
+        auto* series = addSeries<QLineSeries>(chart, name, frequency, volts);
+        setLine(series, colour, style);
+        return series;
+    };
+    QLineSeries* response = line(QStringLiteral("Response"), kResponseColour, Qt::SolidLine);
+    QLineSeries* threshold =
+        line(QStringLiteral("0.707 of peak"), kThresholdColour, Qt::DashLine);
+    QLineSeries* lowerEdge = line(QStringLiteral("Band edges"), kEdgeColour, Qt::DashDotLine);
+    QLineSeries* upperEdge = line(QStringLiteral("Upper edge"), kEdgeColour, Qt::DashDotLine);
+    hideFromLegend(chart, upperEdge);  // one entry for both edges
+    response_ = std::make_unique<ResponseChart>(ResponseChart{
+        view, response, threshold, lowerEdge, upperEdge, frequency, labels, volts});
+    setFrequencyRange(0.5 * shownKHz_, 2.0 * shownKHz_);
+    reveal(view, shown);
+    return *response_;
 }
 
 void TuningPlots::showFrequency(double kHz) {
-    if (kHz > 0) setFrequencyRange(0.5 * kHz, 2.0 * kHz);
+    if (kHz <= 0) return;
+    shownKHz_ = kHz;
+    if (response_) setFrequencyRange(0.5 * kHz, 2.0 * kHz);
 }
 
 // Both bottom axes span the same decades, the category axis in log10 units, so its labels sit
 // where the hidden logarithmic axis puts those frequencies.
 void TuningPlots::setFrequencyRange(double fromKHz, double toKHz) {
-    responseFrequency_->setRange(fromKHz, toKHz);
-    for (const QString& label : frequencyLabels_->categoriesLabels())
-        frequencyLabels_->remove(label);
-    frequencyLabels_->setStartValue(std::log10(fromKHz));
+    QCategoryAxis* labels = response_->labels;
+    response_->frequency->setRange(fromKHz, toKHz);
+    for (const QString& label : labels->categoriesLabels()) labels->remove(label);
+    labels->setStartValue(std::log10(fromKHz));
     const double centre = std::sqrt(fromKHz * toKHz);
     for (double kHz : {fromKHz, 0.75 * centre, centre, 1.5 * centre, toKHz}) {
         if (kHz < fromKHz || kHz > toKHz) continue;
-        frequencyLabels_->append(formatGeneral(std::round(kHz * 10) / 10), std::log10(kHz));
+        labels->append(formatGeneral(std::round(kHz * 10) / 10), std::log10(kHz));
     }
-    frequencyLabels_->setRange(std::log10(fromKHz), std::log10(toKHz));
+    labels->setRange(std::log10(fromKHz), std::log10(toKHz));
 }
 
 QStringList TuningPlots::frequencyLabels() const {
-    return frequencyLabels_->categoriesLabels();
+    return responseChart().labels->categoriesLabels();
 }
 
 QString TuningPlots::sweepResult() const {
@@ -182,31 +248,34 @@ QString TuningPlots::responseResult() const {
 }
 
 void TuningPlots::sweepStarted(int filter, int potHigh, int potLow) {
-    sweep_[index(filter)]->clear();
-    best_[index(filter)]->clear();
+    SweepChart& sweep = sweepChart();
+    sweep.curve[index(filter)]->clear();
+    sweep.best[index(filter)]->clear();
     if (potLow <= potHigh) {
-        sweepPots_->setRange(potLow - 1, potHigh + 1);
-        sweepPots_->applyNiceNumbers();
+        sweep.pots->setRange(potLow - 1, potHigh + 1);
+        sweep.pots->applyNiceNumbers();
     }
-    sweepView_->chart()->setTitle(filterName(filter) + QStringLiteral(" tuning"));
+    sweep.view->chart()->setTitle(filterName(filter) + QStringLiteral(" tuning"));
     sweepResult_->setText(
         QStringLiteral("%1: pots %2 down to %3").arg(filterName(filter)).arg(potHigh).arg(potLow));
 }
 
 void TuningPlots::sweepReading(int filter, int pot, int reading) {
-    sweep_[index(filter)]->append(pot, reading);
+    sweepChart().curve[index(filter)]->append(pot, reading);
     fitSweepAmplitude(reading);
 }
 
 void TuningPlots::fitSweepAmplitude(double reading) {
-    if (reading <= sweepAmplitude_->max()) return;
-    sweepAmplitude_->setMax(reading * 1.1);
-    sweepAmplitude_->applyNiceNumbers();
+    QValueAxis* amplitude = sweepChart().amplitude;
+    if (reading <= amplitude->max()) return;
+    amplitude->setMax(reading * 1.1);
+    amplitude->applyNiceNumbers();
 }
 
 void TuningPlots::bestPot(int filter, int pot, int reading) {
-    best_[index(filter)]->clear();
-    best_[index(filter)]->append(pot, reading);
+    QScatterSeries* best = sweepChart().best[index(filter)];
+    best->clear();
+    best->append(pot, reading);
     sweepResult_->setText(QStringLiteral("%1: best pot %2 (reading %3)")
                               .arg(filterName(filter))
                               .arg(pot)
@@ -214,29 +283,33 @@ void TuningPlots::bestPot(int filter, int pot, int reading) {
 }
 
 void TuningPlots::responseStarted(int filter, int sweep, double fromKHz, double toKHz) {
+    ResponseChart& chart = responseChart();
     responseFilter_ = filter;
     responseSweep_ = sweep;
-    for (QLineSeries* line : {response_, threshold_, lowerEdge_, upperEdge_}) line->clear();
+    for (QLineSeries* line : {chart.response, chart.threshold, chart.lowerEdge, chart.upperEdge})
+        line->clear();
     if (fromKHz > 0 && fromKHz < toKHz) setFrequencyRange(fromKHz, toKHz);
     // Each sweep is scaled to its own readings, not squeezed by an earlier sweep's peak.
-    responseVolts_->setRange(0, kVoltsShown);
+    chart.volts->setRange(0, kVoltsShown);
     const QString head = QStringLiteral("%1 response, sweep %2").arg(filterName(filter)).arg(sweep);
-    responseView_->chart()->setTitle(head);
+    chart.view->chart()->setTitle(head);
     responseResult_->setText(head + QStringLiteral(": measuring"));
 }
 
 void TuningPlots::responsePoint(const ResponsePoint& point) {
-    response_->append(point.kHz, point.volts);
-    if (point.volts <= responseVolts_->max()) return;
-    responseVolts_->setMax(point.volts * 1.1);
-    responseVolts_->applyNiceNumbers();
+    ResponseChart& chart = responseChart();
+    chart.response->append(point.kHz, point.volts);
+    if (point.volts <= chart.volts->max()) return;
+    chart.volts->setMax(point.volts * 1.1);
+    chart.volts->applyNiceNumbers();
 }
 
 void TuningPlots::drawThreshold(const ResponseCheck& check) {
-    threshold_->append(responseFrequency_->min(), check.threshold);
-    threshold_->append(responseFrequency_->max(), check.threshold);
-    for (auto [line, kHz] :
-         {std::pair{lowerEdge_, check.lowerEdge}, std::pair{upperEdge_, check.upperEdge}}) {
+    ResponseChart& chart = responseChart();
+    chart.threshold->append(chart.frequency->min(), check.threshold);
+    chart.threshold->append(chart.frequency->max(), check.threshold);
+    for (auto [line, kHz] : {std::pair{chart.lowerEdge, check.lowerEdge},
+                             std::pair{chart.upperEdge, check.upperEdge}}) {
         if (!std::isfinite(kHz) || kHz <= 0) continue;
         line->append(kHz, 0);
         line->append(kHz, check.peak);

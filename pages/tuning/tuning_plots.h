@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 
 #include "pages/tuning/tuning_report.h"
 
@@ -21,10 +22,16 @@ class QValueAxis;
 
 namespace kt {
 
+// The charts are built after the page, one at a time, each in a turn of the event loop of its
+// own once what came before it has been drawn: building and drawing a chart holds the window
+// thread for several milliseconds, the page with both charts for over 20. Until then a blank
+// of the chart's size holds its place. Whatever needs a chart first (a report, a test) builds
+// it at once.
 class TuningPlots : public QWidget {
     Q_OBJECT
   public:
     explicit TuningPlots(QWidget* parent = nullptr);
+    ~TuningPlots() override;
 
     // The frequency axis before the first response check: half to twice the frequency.
     void showFrequency(double kHz);
@@ -36,42 +43,66 @@ class TuningPlots : public QWidget {
     void responseChecked(const ResponseCheck& check, double qval, bool matched);
 
     // What is drawn, for tests and screenshots.
-    QChartView* sweepView() const { return sweepView_; }
-    QChartView* responseView() const { return responseView_; }
-    const QLineSeries* sweepCurve(int filter) const { return sweep_[index(filter)]; }
-    const QScatterSeries* bestMarker(int filter) const { return best_[index(filter)]; }
-    const QLineSeries* responseCurve() const { return response_; }
-    const QLineSeries* thresholdLine() const { return threshold_; }
-    const QLineSeries* lowerEdgeLine() const { return lowerEdge_; }
-    const QLineSeries* upperEdgeLine() const { return upperEdge_; }
+    QChartView* sweepView() const { return sweepChart().view; }
+    QChartView* responseView() const { return responseChart().view; }
+    const QLineSeries* sweepCurve(int filter) const { return sweepChart().curve[index(filter)]; }
+    const QScatterSeries* bestMarker(int filter) const {
+        return sweepChart().best[index(filter)];
+    }
+    const QLineSeries* responseCurve() const { return responseChart().response; }
+    const QLineSeries* thresholdLine() const { return responseChart().threshold; }
+    const QLineSeries* lowerEdgeLine() const { return responseChart().lowerEdge; }
+    const QLineSeries* upperEdgeLine() const { return responseChart().upperEdge; }
     QString sweepResult() const;
     QString responseResult() const;
     // The labels of the frequency axis, left to right.
     QStringList frequencyLabels() const;
 
   private:
+    struct SweepChart {
+        QChartView* view;
+        std::array<QLineSeries*, 2> curve;
+        std::array<QScatterSeries*, 2> best;
+        QValueAxis* pots;
+        QValueAxis* amplitude;
+    };
+    struct ResponseChart {
+        QChartView* view;
+        QLineSeries* response;
+        QLineSeries* threshold;
+        QLineSeries* lowerEdge;
+        QLineSeries* upperEdge;
+        QLogValueAxis* frequency;   // places the points; hidden
+        QCategoryAxis* labels;      // shows the frequencies on the same scale
+        QValueAxis* volts;
+    };
+
+    // A chart built for a report or a look is shown at once; one built by the page's own
+    // steps in a step of its own.
+    enum class Shown { AtOnce, InAStepOfItsOwn };
+
     static int index(int filter) { return filter == 1 ? 0 : 1; }
-    void buildSweepChart();
-    void buildResponseChart();
+    // Each builds its chart on first use, in the place of its blank; a look at a chart not
+    // built yet (from a test) builds it too.
+    SweepChart& sweepChart(Shown shown = Shown::AtOnce);
+    ResponseChart& responseChart(Shown shown = Shown::AtOnce);
+    const SweepChart& sweepChart() const { return const_cast<TuningPlots*>(this)->sweepChart(); }
+    const ResponseChart& responseChart() const {
+        return const_cast<TuningPlots*>(this)->responseChart();
+    }
+    QChartView* chartInPlaceOf(QWidget*& blank, const QString& objectName);
+    void reveal(QChartView* view, Shown shown);
     void fitSweepAmplitude(double reading);
     void setFrequencyRange(double fromKHz, double toKHz);
     void drawThreshold(const ResponseCheck& check);
 
-    QChartView* sweepView_;
-    QChartView* responseView_;
+    QWidget* sweepBlank_;
+    QWidget* responseBlank_;
     QLabel* sweepResult_;
     QLabel* responseResult_;
-    std::array<QLineSeries*, 2> sweep_{};
-    std::array<QScatterSeries*, 2> best_{};
-    QValueAxis* sweepPots_ = nullptr;
-    QValueAxis* sweepAmplitude_ = nullptr;
-    QLineSeries* response_ = nullptr;
-    QLineSeries* threshold_ = nullptr;
-    QLineSeries* lowerEdge_ = nullptr;
-    QLineSeries* upperEdge_ = nullptr;
-    QLogValueAxis* responseFrequency_ = nullptr;  // places the points; hidden
-    QCategoryAxis* frequencyLabels_ = nullptr;    // shows the frequencies on the same scale
-    QValueAxis* responseVolts_ = nullptr;
+    double shownKHz_ = 200;  // the frequency the response chart shows before its first check
+    std::unique_ptr<SweepChart> sweep_;
+    std::unique_ptr<ResponseChart> response_;
     int responseFilter_ = 1;
     int responseSweep_ = 1;
 };

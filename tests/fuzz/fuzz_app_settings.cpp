@@ -13,11 +13,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& [com, device] : settings.portDevices) {
         if (com < 1 || com > 16 || device.isEmpty()) __builtin_trap();
     }
+    // The names of the COM numbers the file maps, and of two it cannot (the others do not
+    // depend on the file).
     const kt::PortMap map(settings.portDevices);
-    for (int com = 0; com <= 17; ++com) {
-        (void)map.device(com);
-        (void)map.describe(com);
+    for (const auto& [com, device] : settings.portDevices) {
+        if (map.device(com) != device || !map.describe(com).contains(device)) __builtin_trap();
     }
+    for (int com : {0, 17}) (void)map.describe(com);
     if (settings.mappingFolder.isEmpty()) __builtin_trap();
     return 0;
 }

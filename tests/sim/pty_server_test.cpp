@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QThread>
+#include <future>
+#include <thread>
 
 #include "link/commands.h"
 #include "link/serial_link.h"
@@ -169,6 +171,40 @@ TEST(PtyServer, FasterSpeedRunsTheDeviceClockFaster) {
     link.Delay(100);  // a second of both sides' time, a tenth of real time
     const Reply lines = link.ReadReply();
     EXPECT_TRUE(isDataLine(lines)) << describeReply(lines);
+}
+
+// Practice mode at speed: a pause of 20 ms is 1 ms of real time, less than a busy machine may
+// keep the serving thread from running. Kept from the unit for 3 ms in every pause here, the
+// server still answers every command before the program reads: the pause waits for it.
+TEST(PtyServer, APracticePauseEndsOnlyOnceTheUnitHasCaughtUpWithIt) {
+    SimUnit unit;
+    PtyServer server(unit, 20.0);
+    RealClock clock(20.0);
+    clock.setPauseWatcher(&server);
+    SerialLink link(clock, PortMap({{3, QString::fromStdString(server.path())}}));
+    link.OpenPort(3, PortProfile::Tuning);
+    link.SendByte(ATTENTION);
+    link.Delay(50);
+    link.ReadReply();
+    for (int sample = 0; sample < 16; ++sample) {
+        std::promise<void> held;
+        std::thread holder([&] {
+            server.withDevice([&](SimDevice&) {
+                held.set_value();
+                std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            });
+        });
+        held.get_future().wait();
+        link.SendByte(GET_RF_AMPLITUDE);
+        const auto start = std::chrono::steady_clock::now();
+        link.Delay(2);
+        const auto paused = std::chrono::steady_clock::now() - start;
+        const Reply reply = link.ReadReply();
+        holder.join();
+        EXPECT_GE(paused, std::chrono::milliseconds(1)) << "a pause is never shortened";
+        EXPECT_TRUE(replyWord(reply).has_value()) << "sample " << sample << ": "
+                                                  << describeReply(reply);
+    }
 }
 
 // Faults switched on the served unit, as kt-sim switches them from its command line.
