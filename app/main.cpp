@@ -93,7 +93,7 @@ int main(int argc, char* argv[]) {
     }
 
     kt::RealClock clock(options->speed);
-    if (practice) clock.setPauseWatcher(&practice->simulation->unitServer());
+    if (practice) clock.setPauseWatcher(practice->pauseWatcher());
     // Declared before the device worker: its last close is written before the journal ends.
     kt::WireJournal journal(kt::wireJournalPath(dataFolder), clock);
     const kt::PortMap ports(settings.portDevices);

@@ -62,6 +62,10 @@ class PracticeMarker : public QObject {
 
 }  // namespace
 
+PauseWatcher* PracticeRun::pauseWatcher() const {
+    return simulation ? &simulation->unitServer() : nullptr;
+}
+
 void addPracticeOptions(QCommandLineParser& parser) {
     parser.addOption({QStringLiteral("simulate"),
                       QStringLiteral("Practise without hardware: a simulated Tavrin KT and GPS.")});

@@ -50,6 +50,10 @@ struct PracticeRun {
     std::map<int, QString> portDevices;  // the port map: COM3 unit, COM1 GPS, nothing else
     QString note;                        // one line for the windows
     QString summary;                     // a few lines for the terminal at start
+
+    // What the program's pauses keep in step with: the simulated unit's server; none for a
+    // replay, whose pauses are what it checks.
+    PauseWatcher* pauseWatcher() const;
 };
 
 // Starts the simulated unit from the practice folder's saved state (and the GPS if asked),

@@ -115,7 +115,7 @@ int runTool(int argc, char* argv[], const ToolProgram& tool) {
     }
 
     RealClock clock(options->practice.speed);
-    if (practice) clock.setPauseWatcher(&practice->simulation->unitServer());
+    if (practice) clock.setPauseWatcher(practice->pauseWatcher());
     // Declared before the device worker: its last close is written before the journal ends.
     WireJournal journal(wireJournalPath(filesFolder), clock);
     const PortMap ports(settings.portDevices);
