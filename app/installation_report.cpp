@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/report_charts.h"
+#include "charts/charts_module.h"
 #include "link/numbers.h"
 #include "link/settings_files.h"
 
@@ -73,6 +73,31 @@ QString figure(const QByteArray& png, const QString& caption) {
                "<figure><img alt=\"%1\" src=\"data:image/png;base64,%2\">"
                "<figcaption>%1</figcaption></figure>\n")
         .arg(caption, QString::fromLatin1(png.toBase64()));
+}
+
+// The tuning plots, or why there are none.
+QString tuningFigures(const TuningRecord& t) {
+    const auto plotted = [&t](int filter) {
+        return std::any_of(t.responses.begin(), t.responses.end(),
+                           [filter](const ResponseTrace& x) { return x.filter == filter; });
+    };
+    if (!t.sweeps[0] && !t.sweeps[1] && !plotted(1) && !plotted(2)) return QString();
+    QString whyNot;
+    const ChartsModule* module = charts(&whyNot);
+    if (!module) {
+        return QStringLiteral("<p class=\"not-run\">The plots cannot be drawn: %1</p>\n")
+            .arg(whyNot.toHtmlEscaped());
+    }
+    QString figures;
+    if (t.sweeps[0] || t.sweeps[1])
+        figures += figure(module->sweepChartPng(t.sweeps), QStringLiteral("Tune-pot sweeps"));
+    for (int filter : {1, 2}) {
+        if (plotted(filter)) {
+            figures += figure(module->responseChartPng(filter, t.responses),
+                              QStringLiteral("Filter %1 response").arg(filter));
+        }
+    }
+    return figures;
 }
 
 QString unitSection(const InstallationRecord& r) {
@@ -215,17 +240,7 @@ QString tuningSection(const InstallationRecord& r) {
         for (const ResponseTrace& trace : t.responses) body += responseRow(trace);
         body += QStringLiteral("</table>\n");
     }
-    if (t.sweeps[0] || t.sweeps[1])
-        body += figure(sweepChartPng(t.sweeps), QStringLiteral("Tune-pot sweeps"));
-    for (int filter : {1, 2}) {
-        const bool any =
-            std::any_of(t.responses.begin(), t.responses.end(),
-                        [filter](const ResponseTrace& x) { return x.filter == filter; });
-        if (any) {
-            body += figure(responseChartPng(filter, t.responses),
-                           QStringLiteral("Filter %1 response").arg(filter));
-        }
-    }
+    body += tuningFigures(t);
     return section(QStringLiteral("Filter tuning"), body);
 }
 

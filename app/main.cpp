@@ -11,6 +11,7 @@
 
 #include "app/autopilot.h"
 #include "app/device_runner.h"
+#include "app/font_warm_up.h"
 #include "app/message_box.h"
 #include "app/simulation.h"
 #include "app/wizard.h"
@@ -24,6 +25,7 @@
 #endif
 
 int main(int argc, char* argv[]) {
+    kt::FontWarmUp fonts;  // meanwhile Qt starts and the wizard is set up
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TavrinKT"));
     kt::MessageBoxSink boxes;
@@ -140,6 +142,7 @@ int main(int argc, char* argv[]) {
             },
             Qt::SingleShotConnection);
     }
+    fonts.wait();
     wizard.start();
     int status = QApplication::exec();
     device.shutdown();

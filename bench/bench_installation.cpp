@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "bench/bench_row.h"
+#include "charts/charts.h"
 #include "tests/support/virtual_installation.h"
 
 using namespace kt;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    kt::useBuiltInCharts(&kt::builtInCharts());  // as in the tests
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     std::vector<double> seconds;
     double unitMinutes = 0;

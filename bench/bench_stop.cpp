@@ -16,6 +16,7 @@
 #include "app/page.h"
 #include "app/wizard.h"
 #include "bench/bench_row.h"
+#include "charts/charts_module.h"
 #include "database/sqlcipher_tuning_data.h"
 #include "link/app_settings.h"
 #include "pages/page_registry.h"
@@ -95,6 +96,7 @@ double stopOnce(const Case& c, int closeAfterMs) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    kt::useChartsModule(QStringLiteral(KT_CHARTS_MODULE));  // the module the programs load
     const std::vector<Case> cases{
         {"channel page load", PageId::Form4, "", {2000, 7000, 15000}},
         {"self test", PageId::Form5, "", {3000, 9000, 16000}},

@@ -27,6 +27,7 @@
 #include "app/page.h"
 #include "app/wizard.h"
 #include "bench/bench_row.h"
+#include "charts/charts_module.h"
 #include "bench/served_unit.h"
 #include "database/sqlcipher_tuning_data.h"
 #include "link/serial_link.h"
@@ -152,6 +153,7 @@ double databaseReadMs(TuningData& tuning, int procedure) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    kt::useChartsModule(QStringLiteral(KT_CHARTS_MODULE));  // the module the programs load
     const bool wholePage = argc > 1 && std::strcmp(argv[1], "--whole-page") == 0;
 
     const auto simulation = bench::serveSimulatedUnit();

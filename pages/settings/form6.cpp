@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QScopedValueRollback>
 
+#include "charts/charts_module.h"
 #include "ui_form6.h"
 
 namespace kt {
@@ -38,6 +39,7 @@ Form6::Form6(Wizard& wizard) : Page(wizard), ui_(std::make_unique<Ui::Form6>()) 
 Form6::~Form6() = default;
 
 void Form6::load() {
+    preloadCharts();  // the tuning page, next, draws with them
     ui_->Label27->setText(QString::number(state().SelectedChannel + 1));
     fillFrequencyList();
 }

@@ -6,7 +6,7 @@
 #include "link/numbers.h"
 #include "pages/pictures/pictures.h"
 #include "pages/tuning/filter_tuning.h"
-#include "pages/tuning/tuning_plots.h"
+#include "charts/charts_module.h"
 #include "ui_form7.h"
 
 namespace kt {
@@ -126,7 +126,10 @@ QString cannotStart(const DatabaseError& error) {
 }  // namespace
 
 Form7::Form7(Wizard& wizard)
-    : Page(wizard), ui_(std::make_unique<Ui::Form7>()), plots_(new TuningPlots(this)) {
+    : Page(wizard), ui_(std::make_unique<Ui::Form7>()) {
+    QString noPlots;
+    plots_ = tuningPlots(this, &noPlots);
+    if (!noPlots.isEmpty()) wizard.WriteLog(QStringLiteral("Tuning plots not shown: ") + noPlots);
     ui_->setupUi(this);
     showPicture(ui_->Image1, QStringLiteral("unit"), QSize(96, 64), ui_->Image1->text());
     layout()->addWidget(plots_);

@@ -14,7 +14,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "app/report_charts.h"
+#include "charts/charts_module.h"
+#include "tests/support/charts_module_scope.h"
 #include "tests/support/wizard_rig.h"
 #include "tests/tuning/tuning_test_support.h"
 
@@ -170,6 +171,33 @@ TEST(InstallationReport, PlotsAreEmbeddedImagesAndNothingIsFetched) {
     // Printing: A4 pages, sections and plots kept whole.
     EXPECT_TRUE(html.contains("@page { size: A4"));
     EXPECT_TRUE(html.contains("page-break-inside: avoid"));
+}
+
+// The programs draw the plots with the module beside them: the same pictures as the charts
+// linked into the tests. Without it the report says why there are none, and nothing else
+// changes.
+TEST(InstallationReport, PlotsComeFromTheChartsModuleOrTheReportSaysWhyNot) {
+    const QString linkedIn = renderReport(filledRecord());
+    QString fromModule, withoutModule;
+    {
+        ChartsModuleFrom module(QStringLiteral(KT_CHARTS_MODULE));
+        fromModule = renderReport(filledRecord());
+    }
+    {
+        ChartsModuleFrom broken(kNoChartsModule);
+        withoutModule = renderReport(filledRecord());
+    }
+    EXPECT_EQ(fromModule, linkedIn);
+    EXPECT_TRUE(embeddedImages(withoutModule).empty());
+    const QString tuning = sectionOf(withoutModule, "Filter tuning");
+    EXPECT_TRUE(tuning.contains(
+        "<p class=\"not-run\">The plots cannot be drawn: the file "
+        "/nonexistent/libktcharts.so could not be loaded ("))
+        << tuning.toStdString();
+    static const QRegularExpression figures(QStringLiteral("<figure>.*?</figure>\n"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression note(QStringLiteral("<p class=\"not-run\">The plots[^\n]*\n"));
+    EXPECT_EQ(QString(withoutModule).remove(note), QString(linkedIn).remove(figures));
 }
 
 TEST(InstallationReport, SectionsNotReachedSayNotRun) {

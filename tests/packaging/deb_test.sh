@@ -59,6 +59,7 @@ for program in "${programs[@]}"; do
         fail "$program is not an executable owned by root"
 done
 for file in "${files[@]}"; do expected+=("./opt/tavrinkt/$file"); done
+expected+=("./opt/tavrinkt/libktcharts.so")  # the plots' module
 for entry in "${entries[@]}"; do expected+=("./usr/share/applications/$entry"); done
 printf '%s\n' "${expected[@]}" | sort >"$work/expected"
 sort "$work/contents" | diff -u "$work/expected" - ||
@@ -91,6 +92,15 @@ check_libraries() {
     done
 }
 check_libraries "$unpacked"
+# The plots' module, loaded when the wizard nears the tuning page, brings Qt Charts; the
+# programs themselves start without it.
+ldd "$unpacked/libktcharts.so" >"$work/module.ldd"
+grep -q libQt6Charts "$work/module.ldd" || fail "libktcharts.so does not use Qt Charts"
+! grep "not found" "$work/module.ldd" || fail "libktcharts.so misses a library"
+for program in "${programs[@]}"; do
+    readelf -d "$unpacked/$program" >"$work/needed"
+    ! grep -q libQt6Charts "$work/needed" || fail "$program loads Qt Charts at its start"
+done
 
 # Root writes anywhere, so as root the programs run as nobody; otherwise the folder is made
 # read-only, as the installed one is for its users.
@@ -134,6 +144,8 @@ practise() {
         cat "$work/wizard.log"; fail "${at}TavrinKT did not complete a practice installation"; }
     local practice="$data/simulation"
     grep -q "Calibration Finished" "$practice/log.txt" || fail "the wizard's log has no calibration"
+    ! grep "Tuning plots not shown" "$practice/log.txt" || fail "the wizard found no charts module"
+    grep -q "data:image/png" "$practice"/report-*.html || fail "the wizard's report has no plots"
     [ -s "$practice/comms.ini" ] || fail "the wizard wrote no comms.ini into $practice"
     ls "$practice"/report-*.html >/dev/null || fail "the wizard wrote no report into $practice"
     for tool in ktchannel ktgain; do

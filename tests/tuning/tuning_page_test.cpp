@@ -21,7 +21,8 @@
 #include "link/commands.h"
 #include "link/numbers.h"
 #include "pages/tuning/response_check.h"
-#include "pages/tuning/tuning_plots.h"
+#include "charts/tuning_charts.h"
+#include "tests/support/charts_module_scope.h"
 #include "tests/tuning/tuning_test_support.h"
 
 using namespace kt;
@@ -209,6 +210,32 @@ TEST(Form7, LoadShowsTheSettingsAndOpensThePort) {
     EXPECT_EQ(f.traceAfterLoad(), "");
 }
 
+// A broken installation, without the charts module: the tuning runs as always, and the page
+// and the log say why there are no plots.
+TEST(Form7, WithoutTheChartsModuleTheTuningGoesOnAndSaysWhy) {
+    Form7Rig plotted;
+    plotted.run();
+    ChartsModuleFrom broken(kNoChartsModule);
+    Form7Rig f;
+    f.run();
+
+    EXPECT_EQ(f.rig.wizard->currentId(), PageId::Form8);
+    EXPECT_TRUE(f.messagesWhenLeft.empty());
+    EXPECT_EQ(f.traceAfterLoad(), plotted.traceAfterLoad());
+    EXPECT_TRUE(f.releasedThenClosed());
+    EXPECT_EQ(f.kept().registers, plotted.kept().registers);
+    ASSERT_TRUE(f.page);
+    const auto* noPlots = f.page->findChild<QLabel*>("NoPlots");
+    ASSERT_TRUE(noPlots);
+    EXPECT_TRUE(noPlots->text().startsWith(
+        "The tuning plots cannot be shown: the file /nonexistent/libktcharts.so could not be "
+        "loaded ("))
+        << noPlots->text().toStdString();
+    EXPECT_TRUE(noPlots->text().endsWith(
+        "Reinstall the program to have the plots back; everything else works without them."));
+    EXPECT_EQ(f.logged("Tuning plots not shown: the file /nonexistent/libktcharts.so"), 1);
+}
+
 TEST(Form7, WholeTuningRunOnTheSimulatedUnit) {
     Form7Rig f;
     f.run();
@@ -303,7 +330,8 @@ TEST(Form7, WholeTuningRunOnTheSimulatedUnit) {
     auto* done = f.page->findChild<QLabel*>("Label6");
     EXPECT_FALSE(done->isHidden());
     EXPECT_EQ(done->text(), "Tuning Finished");
-    const TuningPlots* plots = f.page->plots();
+    const auto* plots = dynamic_cast<const TuningCharts*>(f.page->plots());
+    ASSERT_TRUE(plots);
     EXPECT_EQ(plots->sweepCurve(1)->count(), 81);
     EXPECT_EQ(plots->sweepCurve(2)->count(), 81);
     ASSERT_EQ(plots->bestMarker(1)->count(), 1);

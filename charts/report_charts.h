@@ -3,16 +3,13 @@
 // application object and runs on the window thread.
 
 #include <QByteArray>
-#include <QSize>
 #include <array>
 #include <optional>
 #include <vector>
 
-#include "app/installation_record.h"
+#include "charts/charts_module.h"
 
 namespace kt {
-
-inline constexpr QSize kReportChartSize{720, 420};
 
 // Both filters' tune-pot sweeps, best pots marked.
 QByteArray sweepChartPng(const std::array<std::optional<SweepTrace>, 2>& sweeps);

@@ -1,7 +1,7 @@
 // The tuning page's charts read well: sensible empty axes, the two filters told apart, nothing
 // of a legend cut off, each response sweep on its own scale.
 
-#include "pages/tuning/tuning_plots.h"
+#include "charts/tuning_charts.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ using namespace kt;
 
 namespace {
 
-QValueAxis* voltsAxis(const TuningPlots& plots) {
+QValueAxis* voltsAxis(const TuningCharts& plots) {
     const auto axes = plots.responseView()->chart()->axes(Qt::Vertical);
     return axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.first());
 }
@@ -31,8 +31,8 @@ QStringList visibleLegend(QChartView* view) {
 
 }  // namespace
 
-TEST(TuningPlots, EmptyChartsShowTheFrequencyToComeOnALogarithmicAxis) {
-    TuningPlots plots;
+TEST(TuningCharts, EmptyChartsShowTheFrequencyToComeOnALogarithmicAxis) {
+    TuningCharts plots;
     plots.showFrequency(200);
     EXPECT_EQ(plots.frequencyLabels(), (QStringList{"100", "150", "200", "300", "400"}));
     plots.showFrequency(50);
@@ -42,8 +42,8 @@ TEST(TuningPlots, EmptyChartsShowTheFrequencyToComeOnALogarithmicAxis) {
     EXPECT_EQ(plots.frequencyLabels(), (QStringList{"100", "150", "200", "300", "400"}));
 }
 
-TEST(TuningPlots, TheFiltersAreToldApartWhereTheirCurvesCoincide) {
-    TuningPlots plots;
+TEST(TuningCharts, TheFiltersAreToldApartWhereTheirCurvesCoincide) {
+    TuningCharts plots;
     plots.show();
     const QPen one = plots.sweepCurve(1)->pen();
     const QPen two = plots.sweepCurve(2)->pen();
@@ -59,8 +59,8 @@ TEST(TuningPlots, TheFiltersAreToldApartWhereTheirCurvesCoincide) {
 
 // At the smallest size the page gives them, each legend has room for all its entries, and the
 // titles are short; the long words go in the wrapping line under each chart.
-TEST(TuningPlots, NothingIsCutOffAtTheSmallestSize) {
-    TuningPlots plots;
+TEST(TuningCharts, NothingIsCutOffAtTheSmallestSize) {
+    TuningCharts plots;
     plots.sweepStarted(2, 127, 47);
     plots.bestPot(2, 88, 3006);
     plots.responseStarted(2, 2, 100, 400);
@@ -82,8 +82,8 @@ TEST(TuningPlots, NothingIsCutOffAtTheSmallestSize) {
               "Filter 2, sweep 2: Q 14.64, database Q 15 (13.5 to 16.5): matched");
 }
 
-TEST(TuningPlots, EachResponseSweepHasItsOwnScale) {
-    TuningPlots plots;
+TEST(TuningCharts, EachResponseSweepHasItsOwnScale) {
+    TuningCharts plots;
     plots.responseStarted(1, 1, 100, 400);
     plots.responsePoint({150, 9.0});  // a stray reading
     ASSERT_GE(voltsAxis(plots)->max(), 9.0);

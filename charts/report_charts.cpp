@@ -1,4 +1,4 @@
-#include "app/report_charts.h"
+#include "charts/report_charts.h"
 
 #include <QBuffer>
 #include <QChart>

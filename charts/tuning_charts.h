@@ -1,15 +1,14 @@
 #pragma once
-// The tuning page's live plots: each tune-pot sweep (RF amplitude over pot position, best
-// pot marked) and each response check (amplitude over frequency on a logarithmic axis, as a
+// The tuning page's live plots, drawn with Qt Charts: each tune-pot sweep (RF amplitude over
+// pot position, best pot marked) and each response check (amplitude over frequency on a logarithmic axis, as a
 // Bode plot has, with the 0.707 threshold, the band edges and the measured Q against the
 // database Q). The longer words go in a line under each chart, where they wrap instead of
 // being cut off.
 
-#include <QWidget>
 #include <array>
 #include <memory>
 
-#include "pages/tuning/tuning_report.h"
+#include "charts/charts_module.h"
 
 class QCategoryAxis;
 class QChart;
@@ -27,20 +26,19 @@ namespace kt {
 // thread for several milliseconds, the page with both charts for over 20. Until then a blank
 // of the chart's size holds its place. Whatever needs a chart first (a report, a test) builds
 // it at once.
-class TuningPlots : public QWidget {
+class TuningCharts : public TuningPlots {
     Q_OBJECT
   public:
-    explicit TuningPlots(QWidget* parent = nullptr);
-    ~TuningPlots() override;
+    explicit TuningCharts(QWidget* parent = nullptr);
+    ~TuningCharts() override;
 
-    // The frequency axis before the first response check: half to twice the frequency.
-    void showFrequency(double kHz);
-    void sweepStarted(int filter, int potHigh, int potLow);
-    void sweepReading(int filter, int pot, int reading);
-    void bestPot(int filter, int pot, int reading);
-    void responseStarted(int filter, int sweep, double fromKHz, double toKHz);
-    void responsePoint(const ResponsePoint& point);
-    void responseChecked(const ResponseCheck& check, double qval, bool matched);
+    void showFrequency(double kHz) override;
+    void sweepStarted(int filter, int potHigh, int potLow) override;
+    void sweepReading(int filter, int pot, int reading) override;
+    void bestPot(int filter, int pot, int reading) override;
+    void responseStarted(int filter, int sweep, double fromKHz, double toKHz) override;
+    void responsePoint(const ResponsePoint& point) override;
+    void responseChecked(const ResponseCheck& check, double qval, bool matched) override;
 
     // What is drawn, for tests and screenshots.
     QChartView* sweepView() const { return sweepChart().view; }
@@ -86,9 +84,9 @@ class TuningPlots : public QWidget {
     // built yet (from a test) builds it too.
     SweepChart& sweepChart(Shown shown = Shown::AtOnce);
     ResponseChart& responseChart(Shown shown = Shown::AtOnce);
-    const SweepChart& sweepChart() const { return const_cast<TuningPlots*>(this)->sweepChart(); }
+    const SweepChart& sweepChart() const { return const_cast<TuningCharts*>(this)->sweepChart(); }
     const ResponseChart& responseChart() const {
-        return const_cast<TuningPlots*>(this)->responseChart();
+        return const_cast<TuningCharts*>(this)->responseChart();
     }
     QChartView* chartInPlaceOf(QWidget*& blank, const QString& objectName);
     void reveal(QChartView* view, Shown shown);

@@ -1,4 +1,4 @@
-#include "pages/tuning/tuning_plots.h"
+#include "charts/tuning_charts.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -102,7 +102,7 @@ class AfterFirstPaint : public QObject {
 
 }  // namespace
 
-TuningPlots::TuningPlots(QWidget* parent) : QWidget(parent) {
+TuningCharts::TuningCharts(QWidget* parent) : TuningPlots(parent) {
     sweepBlank_ = blank(this);
     responseBlank_ = blank(this);
     sweepResult_ = resultLine(QStringLiteral("SweepResult"), this);
@@ -119,9 +119,9 @@ TuningPlots::TuningPlots(QWidget* parent) : QWidget(parent) {
     new AfterFirstPaint(sweepBlank_, this, [this] { sweepChart(Shown::InAStepOfItsOwn); });
 }
 
-TuningPlots::~TuningPlots() = default;
+TuningCharts::~TuningCharts() = default;
 
-QChartView* TuningPlots::chartInPlaceOf(QWidget*& blank, const QString& objectName) {
+QChartView* TuningCharts::chartInPlaceOf(QWidget*& blank, const QString& objectName) {
     auto* chart = new QChart;
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
@@ -136,7 +136,7 @@ QChartView* TuningPlots::chartInPlaceOf(QWidget*& blank, const QString& objectNa
 }
 
 // A new chart on a page already shown (the layout would show it in the next turn).
-void TuningPlots::reveal(QChartView* view, Shown shown) {
+void TuningCharts::reveal(QChartView* view, Shown shown) {
     if (!isVisible()) return;  // shown with the page
     if (shown == Shown::AtOnce) {
         view->show();
@@ -147,7 +147,7 @@ void TuningPlots::reveal(QChartView* view, Shown shown) {
     QTimer::singleShot(kPauseBetweenSteps, Qt::PreciseTimer, view, [view] { view->show(); });
 }
 
-TuningPlots::SweepChart& TuningPlots::sweepChart(Shown shown) {
+TuningCharts::SweepChart& TuningCharts::sweepChart(Shown shown) {
     if (sweep_) return *sweep_;
     QChartView* view = chartInPlaceOf(sweepBlank_, QStringLiteral("SweepChart"));
     QChart* chart = view->chart();
@@ -179,7 +179,7 @@ TuningPlots::SweepChart& TuningPlots::sweepChart(Shown shown) {
     return *sweep_;
 }
 
-TuningPlots::ResponseChart& TuningPlots::responseChart(Shown shown) {
+TuningCharts::ResponseChart& TuningCharts::responseChart(Shown shown) {
     if (response_) return *response_;
     QChartView* view = chartInPlaceOf(responseBlank_, QStringLiteral("ResponseChart"));
     QChart* chart = view->chart();
@@ -214,7 +214,7 @@ TuningPlots::ResponseChart& TuningPlots::responseChart(Shown shown) {
     return *response_;
 }
 
-void TuningPlots::showFrequency(double kHz) {
+void TuningCharts::showFrequency(double kHz) {
     if (kHz <= 0) return;
     shownKHz_ = kHz;
     if (response_) setFrequencyRange(0.5 * kHz, 2.0 * kHz);
@@ -222,7 +222,7 @@ void TuningPlots::showFrequency(double kHz) {
 
 // Both bottom axes span the same decades, the category axis in log10 units, so its labels sit
 // where the hidden logarithmic axis puts those frequencies.
-void TuningPlots::setFrequencyRange(double fromKHz, double toKHz) {
+void TuningCharts::setFrequencyRange(double fromKHz, double toKHz) {
     QCategoryAxis* labels = response_->labels;
     response_->frequency->setRange(fromKHz, toKHz);
     for (const QString& label : labels->categoriesLabels()) labels->remove(label);
@@ -235,19 +235,19 @@ void TuningPlots::setFrequencyRange(double fromKHz, double toKHz) {
     labels->setRange(std::log10(fromKHz), std::log10(toKHz));
 }
 
-QStringList TuningPlots::frequencyLabels() const {
+QStringList TuningCharts::frequencyLabels() const {
     return responseChart().labels->categoriesLabels();
 }
 
-QString TuningPlots::sweepResult() const {
+QString TuningCharts::sweepResult() const {
     return sweepResult_->text();
 }
 
-QString TuningPlots::responseResult() const {
+QString TuningCharts::responseResult() const {
     return responseResult_->text();
 }
 
-void TuningPlots::sweepStarted(int filter, int potHigh, int potLow) {
+void TuningCharts::sweepStarted(int filter, int potHigh, int potLow) {
     SweepChart& sweep = sweepChart();
     sweep.curve[index(filter)]->clear();
     sweep.best[index(filter)]->clear();
@@ -260,19 +260,19 @@ void TuningPlots::sweepStarted(int filter, int potHigh, int potLow) {
         QStringLiteral("%1: pots %2 down to %3").arg(filterName(filter)).arg(potHigh).arg(potLow));
 }
 
-void TuningPlots::sweepReading(int filter, int pot, int reading) {
+void TuningCharts::sweepReading(int filter, int pot, int reading) {
     sweepChart().curve[index(filter)]->append(pot, reading);
     fitSweepAmplitude(reading);
 }
 
-void TuningPlots::fitSweepAmplitude(double reading) {
+void TuningCharts::fitSweepAmplitude(double reading) {
     QValueAxis* amplitude = sweepChart().amplitude;
     if (reading <= amplitude->max()) return;
     amplitude->setMax(reading * 1.1);
     amplitude->applyNiceNumbers();
 }
 
-void TuningPlots::bestPot(int filter, int pot, int reading) {
+void TuningCharts::bestPot(int filter, int pot, int reading) {
     QScatterSeries* best = sweepChart().best[index(filter)];
     best->clear();
     best->append(pot, reading);
@@ -282,7 +282,7 @@ void TuningPlots::bestPot(int filter, int pot, int reading) {
                               .arg(reading));
 }
 
-void TuningPlots::responseStarted(int filter, int sweep, double fromKHz, double toKHz) {
+void TuningCharts::responseStarted(int filter, int sweep, double fromKHz, double toKHz) {
     ResponseChart& chart = responseChart();
     responseFilter_ = filter;
     responseSweep_ = sweep;
@@ -296,7 +296,7 @@ void TuningPlots::responseStarted(int filter, int sweep, double fromKHz, double 
     responseResult_->setText(head + QStringLiteral(": measuring"));
 }
 
-void TuningPlots::responsePoint(const ResponsePoint& point) {
+void TuningCharts::responsePoint(const ResponsePoint& point) {
     ResponseChart& chart = responseChart();
     chart.response->append(point.kHz, point.volts);
     if (point.volts <= chart.volts->max()) return;
@@ -304,7 +304,7 @@ void TuningPlots::responsePoint(const ResponsePoint& point) {
     chart.volts->applyNiceNumbers();
 }
 
-void TuningPlots::drawThreshold(const ResponseCheck& check) {
+void TuningCharts::drawThreshold(const ResponseCheck& check) {
     ResponseChart& chart = responseChart();
     chart.threshold->append(chart.frequency->min(), check.threshold);
     chart.threshold->append(chart.frequency->max(), check.threshold);
@@ -316,7 +316,7 @@ void TuningPlots::drawThreshold(const ResponseCheck& check) {
     }
 }
 
-void TuningPlots::responseChecked(const ResponseCheck& check, double qval, bool matched) {
+void TuningCharts::responseChecked(const ResponseCheck& check, double qval, bool matched) {
     const QString head =
         QStringLiteral("%1, sweep %2: ").arg(filterName(responseFilter_)).arg(responseSweep_);
     const QString database = QStringLiteral("database Q %1 (%2 to %3)")
