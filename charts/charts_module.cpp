@@ -40,7 +40,7 @@ Loading& loading() {
 QString cannotLoad(const QString& file, const QString& reason) {
     return QStringLiteral("the file %1 could not be loaded (%2). Reinstall the program to "
                           "have the plots back; everything else works without them.")
-        .arg(QDir::toNativeSeparators(file), reason);
+        .arg(QDir::toNativeSeparators(file), reason.endsWith(u'.') ? reason.chopped(1) : reason);
 }
 
 const ChartsModule* instanceOf(QPluginLoader& loader, const QString& file, QString* whyNot) {

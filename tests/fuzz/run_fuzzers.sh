@@ -26,6 +26,10 @@ cmake --build "$build" >/dev/null
 # holding 256 MB of freed memory (fresh pages for every allocation) cost the targets that
 # read text half their speed or more; a crash still shows in full where it happened.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=4:quarantine_size_mb=8}
+# The longest input a target is given, where libFuzzer's own limit (growing to 4 KB) only slows
+# it: a journal's faults show within a few dozen of its lines, and longer inputs took its rate
+# from 6 000 to under 3 000 a second.
+declare -A max_len=([fuzz_wire_journal]=1024)
 printf '%-24s %12s %8s %10s %8s\n' target executions seconds 'exec/s' crashes
 for target in "$build"/fuzz/fuzz_*; do
     name=$(basename "$target")
@@ -37,6 +41,7 @@ for target in "$build"/fuzz/fuzz_*; do
     crashes=0
     started=$(date +%s.%N)
     (cd "$build" && "./fuzz/$name" -max_total_time="$seconds" "${runs[@]}" -print_final_stats=1 \
+        ${max_len[$name]:+-max_len=${max_len[$name]}} \
         -artifact_prefix="artifacts-$name-" "corpus/$name" "${seeds[@]}" >"$name.log" 2>&1) || crashes=1
     took=$(echo "$(date +%s.%N) - $started" | bc)
     executions=$(grep -Eo 'stat::number_of_executed_units: [0-9]+' "$log" | grep -Eo '[0-9]+' || true)
