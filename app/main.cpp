@@ -11,7 +11,6 @@
 
 #include "app/autopilot.h"
 #include "app/device_runner.h"
-#include "app/font_warm_up.h"
 #include "app/message_box.h"
 #include "app/simulation.h"
 #include "app/wizard.h"
@@ -25,7 +24,6 @@
 #endif
 
 int main(int argc, char* argv[]) {
-    kt::FontWarmUp fonts;  // meanwhile Qt starts and the wizard is set up
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TavrinKT"));
     kt::MessageBoxSink boxes;
@@ -142,7 +140,6 @@ int main(int argc, char* argv[]) {
             },
             Qt::SingleShotConnection);
     }
-    fonts.wait();
     wizard.start();
     int status = QApplication::exec();
     device.shutdown();
