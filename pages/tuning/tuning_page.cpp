@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "charts/charts_module.h"
 #include "link/commands.h"
 #include "link/numbers.h"
 #include "pages/pictures/pictures.h"
 #include "pages/tuning/filter_tuning.h"
-#include "charts/charts_module.h"
 #include "ui_form7.h"
 
 namespace kt {

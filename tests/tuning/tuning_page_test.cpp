@@ -16,12 +16,12 @@
 #include <QRegularExpression>
 #include <QScatterSeries>
 
+#include "charts/tuning_charts.h"
 #include "database/sqlcipher_tuning_data.h"
 #include "link/app_settings.h"
 #include "link/commands.h"
 #include "link/numbers.h"
 #include "pages/tuning/response_check.h"
-#include "charts/tuning_charts.h"
 #include "tests/support/charts_module_scope.h"
 #include "tests/tuning/tuning_test_support.h"
 
