@@ -1,21 +1,12 @@
 #include "charts/charts.h"
 
-#include "charts/report_charts.h"
 #include "charts/tuning_charts.h"
 
 namespace kt {
 
+// The report's plots are drawn in report_charts.cpp.
 TuningPlots* Charts::tuningPlots(QWidget* parent) const {
     return new TuningCharts(parent);
-}
-
-QByteArray Charts::sweepChartPng(const std::array<std::optional<SweepTrace>, 2>& sweeps) const {
-    return kt::sweepChartPng(sweeps);
-}
-
-QByteArray Charts::responseChartPng(int filter,
-                                    const std::vector<ResponseTrace>& responses) const {
-    return kt::responseChartPng(filter, responses);
 }
 
 const Charts& builtInCharts() {

@@ -1,4 +1,7 @@
-#include "charts/report_charts.h"
+// The report's plots, drawn offscreen as PNG images. Needs the application object and runs on
+// the window thread.
+
+#include "charts/charts.h"
 
 #include <QBuffer>
 #include <QChart>
@@ -77,7 +80,7 @@ double largest(const std::vector<PlotPoint>& points, double floor) {
 
 }  // namespace
 
-QByteArray sweepChartPng(const std::array<std::optional<SweepTrace>, 2>& sweeps) {
+QByteArray Charts::sweepChartPng(const std::array<std::optional<SweepTrace>, 2>& sweeps) const {
     Plot plot(QStringLiteral("Tuning sweeps"), QStringLiteral("Tune pot position"),
               QStringLiteral("RF amplitude reading"));
     int low = 255;
@@ -106,7 +109,8 @@ QByteArray sweepChartPng(const std::array<std::optional<SweepTrace>, 2>& sweeps)
     return plot.png();
 }
 
-QByteArray responseChartPng(int filter, const std::vector<ResponseTrace>& responses) {
+QByteArray Charts::responseChartPng(int filter,
+                                    const std::vector<ResponseTrace>& responses) const {
     Plot plot(QStringLiteral("Filter %1 response").arg(filter),
               QStringLiteral("Test frequency (kHz)"), QStringLiteral("Averaged amplitude (V)"));
     const ResponseTrace* last = nullptr;

@@ -1,8 +1,8 @@
 #pragma once
 // The tuning page's live plots, drawn with Qt Charts: each tune-pot sweep (RF amplitude over
-// pot position, best pot marked) and each response check (amplitude over frequency on a logarithmic axis, as a
-// Bode plot has, with the 0.707 threshold, the band edges and the measured Q against the
-// database Q). The longer words go in a line under each chart, where they wrap instead of
+// pot position, best pot marked) and each response check (amplitude over frequency on a
+// logarithmic axis, as a Bode plot has, with the 0.707 threshold, the band edges and the
+// measured Q against the database Q). The longer words go in a line under each chart, where they wrap instead of
 // being cut off.
 
 #include <array>
