@@ -7,7 +7,9 @@ cd "$(dirname "$0")"
 source scripts/common.sh
 
 ensure_packages
-build
+# Only what the wizard needs to start: the program, its plots module and the tuning database
+# (./test.sh builds the rest).
+KT_TARGETS="TavrinKT ktcharts tuning_db" build
 simulate=0
 for arg in "$@"; do [ "$arg" = "--simulate" ] && simulate=1; done
 if ! has_display; then

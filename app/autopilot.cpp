@@ -1,15 +1,18 @@
 #include "app/autopilot.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
 
+#include "app/hands.h"
 #include "app/page.h"
 
 namespace kt {
@@ -25,15 +28,21 @@ void Autopilot::start() {
     timer_->start(50);
 }
 
-bool Autopilot::click(const QString& name) {
+QAbstractButton* Autopilot::usable(const QString& name, const QString& how) const {
     Page* page = wizard_.currentPage();
     auto* button = page ? page->findChild<QAbstractButton*>(name) : nullptr;
-    if (!button || !button->isEnabled()) return false;
+    if (!button || !button->isEnabled()) return nullptr;
     if (say)
-        say(QStringLiteral("%1: %2 \"%3\"")
-                .arg(QString::fromLatin1(pageName(wizard_.currentId())), name, button->text()));
-    button->click();
-    return true;
+        say(QStringLiteral("%1: %2%3 \"%4\"")
+                .arg(QString::fromLatin1(pageName(wizard_.currentId())), how, name,
+                     button->text()));
+    return button;
+}
+
+bool Autopilot::click(const QString& name) {
+    QAbstractButton* button = usable(name, {});
+    if (button) hands::click(button);
+    return button;
 }
 
 bool Autopilot::visible(const QString& name) const {
@@ -60,23 +69,28 @@ void Autopilot::step() {
     switch (wizard_.currentId()) {
         case PageId::Form1:
             photographPage(*page);
-            click(QStringLiteral("Command1"));
+            goOn(QStringLiteral("Command1"));
             break;
         case PageId::Form2:
             photographPage(*page);
-            click(QStringLiteral("Command3"));
+            goOn(QStringLiteral("Command3"));
             break;
         case PageId::Form3:
             if (enabled(QStringLiteral("Command3"))) {  // once the unit is found
                 photographPage(*page);
-                click(QStringLiteral("Command3"));
+                goOn(QStringLiteral("Command3"));
             }
             break;
         case PageId::Form4:
             // Loaded; give the page's one-shot timer time to judge the channels first.
             if (!page->windowTitle().startsWith(QStringLiteral("Loading")) && ++stage_ > 6) {
                 photographPage(*page);
-                click(QStringLiteral("Command1"));
+                // Channel 1's SETTINGS is no next button: the keyboard reaches it with Tab.
+                if (!choices_.keyboardOnly) {
+                    click(QStringLiteral("Command1"));
+                } else if (tabTo(page->findChild<QWidget*>(QStringLiteral("Command1")))) {
+                    hands::press(Qt::Key_Space);
+                }
             }
             break;
         case PageId::Form6:
@@ -92,31 +106,98 @@ void Autopilot::step() {
 
 void Autopilot::fillCustomerSettings() {
     if (stage_ > 0) return;  // one try per visit: a refusal stays on the page for a person to see
-    Page* page = wizard_.currentPage();
-    if (auto* combo = page->findChild<QComboBox*>(QStringLiteral("Combo1"))) {
-        const int index = combo->findText(choices_.frequency);
-        if (index >= 0) {
-            combo->setCurrentIndex(index);
-        } else {
-            combo->setCurrentText(choices_.frequency);
-        }
-    }
-    if (auto* depth = page->findChild<QLineEdit*>(QStringLiteral("Text2")))
-        depth->setText(choices_.minDepth);
-    click(choices_.narrowBeam ? QStringLiteral("Option8") : QStringLiteral("Option9"));
-    click(QStringLiteral("Option%1").arg(4 + choices_.powerClass));
-    photographPage(*page);
     stage_ = 1;
-    click(QStringLiteral("Command3"));
+    Page* page = wizard_.currentPage();
+    page->activateWindow();  // as the window manager does for a new window
+    // The frequency from the list as a person picks it; one the list lacks is typed in its box.
+    if (auto* combo = page->findChild<QComboBox*>(QStringLiteral("Combo1"))) pickFrequency(combo);
+    if (auto* depth = page->findChild<QLineEdit*>(QStringLiteral("Text2"))) {
+        choices_.keyboardOnly ? (void)tabTo(depth) : hands::click(depth);
+        hands::retype(choices_.minDepth);
+    }
+    choose(choices_.narrowBeam ? QStringLiteral("Option8") : QStringLiteral("Option9"));
+    choose(QStringLiteral("Option%1").arg(4 + choices_.powerClass));
+    photographPage(*page);
+    if (wizard_.currentPage() == page) goOn(QStringLiteral("Command3"));
+}
+
+// A person opens the list (a click on its arrow, or Alt+Down) and goes down it with the arrow
+// keys; a frequency the list lacks is typed into the box.
+void Autopilot::pickFrequency(QComboBox* combo) {
+    if (!choices_.keyboardOnly) {
+        if (hands::pick(combo, choices_.frequency)) return;
+        hands::click(combo);
+        hands::retype(choices_.frequency);
+        return;
+    }
+    if (!tabTo(combo)) return;
+    const int row = combo->findText(choices_.frequency, Qt::MatchExactly);
+    if (row < 0) {
+        hands::retype(choices_.frequency);
+        return;
+    }
+    hands::press(Qt::Key_Down, Qt::AltModifier);
+    for (int guard = 0; guard <= combo->count() && combo->view()->currentIndex().row() != row;
+         ++guard)
+        hands::press(combo->view()->currentIndex().row() < row ? Qt::Key_Down : Qt::Key_Up);
+    hands::press(Qt::Key_Return);
+}
+
+bool Autopilot::goOn(const QString& name) {
+    if (!choices_.keyboardOnly) return click(name);
+    QAbstractButton* button = usable(name, QStringLiteral("Enter for "));
+    if (!button) return false;
+    button->window()->activateWindow();
+    hands::press(Qt::Key_Return);
+    return true;
+}
+
+bool Autopilot::tabTo(QWidget* target) {
+    return target && tabUntil(*target->window(), [target](QWidget* focus) {
+               return focus == target || focus->focusProxy() == target;
+           });
+}
+
+bool Autopilot::tabUntil(QWidget& window, const std::function<bool(QWidget*)>& arrived) {
+    window.activateWindow();
+    // Bounded by the window's controls: a target out of the chain is never reached.
+    const auto controls = window.findChildren<QWidget*>().size();
+    for (qsizetype i = 0; i <= controls; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && arrived(focus)) return true;
+        hands::press(Qt::Key_Tab);
+    }
+    return false;
+}
+
+void Autopilot::choose(const QString& name) {
+    if (!choices_.keyboardOnly) {
+        click(name);
+        return;
+    }
+    auto* wanted = wizard_.currentPage()->findChild<QRadioButton*>(name);
+    if (!wanted || wanted->isChecked()) return;
+    // Tab into the option group, then Space on the wanted button or the arrows to it.
+    QWidget* group = wanted->parentWidget();
+    const auto inGroup = [group](QWidget* focus) {
+        return qobject_cast<QRadioButton*>(focus) && focus->parentWidget() == group;
+    };
+    if (!tabUntil(*wanted->window(), inGroup)) return;
+    const auto options = group->findChildren<QRadioButton*>().size();
+    // The arrows go by where the buttons stand: down a column, along a row.
+    for (Qt::Key arrow : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left}) {
+        for (qsizetype i = 0; i < options && !wanted->hasFocus(); ++i) hands::press(arrow);
+    }
+    if (!wanted->isChecked()) hands::press(Qt::Key_Space);
 }
 
 void Autopilot::commission() {
     switch (stage_) {
         case 0:  // harbour test
-            if (click(QStringLiteral("Command1"))) stage_ = 1;
+            if (goOn(QStringLiteral("Command1"))) stage_ = 1;
             break;
         case 1:  // calibration at sea, once the harbour test is over
-            if (click(QStringLiteral("Command2"))) stage_ = 2;
+            if (goOn(QStringLiteral("Command2"))) stage_ = 2;
             break;
         case 2:
             if (visible(QStringLiteral("Label12"))) {
@@ -124,7 +205,7 @@ void Autopilot::commission() {
                 photographHelp();
                 completed_ = true;
                 stage_ = 3;
-                click(QStringLiteral("Command5"));  // Finish
+                goOn(QStringLiteral("Command5"));  // Finish
             }
             break;
         default:

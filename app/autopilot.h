@@ -9,6 +9,8 @@
 
 #include "app/wizard.h"
 
+class QAbstractButton;
+class QComboBox;
 class QTimer;
 
 namespace kt {
@@ -18,6 +20,7 @@ struct AutopilotChoices {
     QString minDepth = QStringLiteral("3");     // metres
     bool narrowBeam = true;                     // <=15 degrees
     int powerClass = 2;                         // 1: up to 1 kW, 2: up to 3 kW, 3: up to 10 kW
+    bool keyboardOnly = false;                  // Tab, Space, Enter, arrows and typing; no mouse
 };
 
 // A picture of the top of the installation report as Qt's rich-text viewer shows it.
@@ -43,7 +46,17 @@ class Autopilot : public QObject {
     QString screenshotFolder;
 
   private:
+    // Goes on with the page's next button: a click, or Enter from the keyboard.
+    bool goOn(const QString& name);
     bool click(const QString& name);
+    // The current page's button if it can be pressed, told as `how` it is pressed.
+    QAbstractButton* usable(const QString& name, const QString& how) const;
+    // Tab until the focus is on `target`; false when it is not in the focus chain.
+    bool tabTo(QWidget* target);
+    bool tabUntil(QWidget& window, const std::function<bool(QWidget*)>& arrived);
+    // The option button as a person chooses it: a click, or Tab into its group and arrows.
+    void choose(const QString& name);
+    void pickFrequency(QComboBox* combo);
     bool visible(const QString& name) const;
     bool enabled(const QString& name) const;
     void fillCustomerSettings();

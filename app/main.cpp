@@ -11,6 +11,7 @@
 
 #include "app/autopilot.h"
 #include "app/device_runner.h"
+#include "app/focus_style.h"
 #include "app/message_box.h"
 #include "app/simulation.h"
 #include "app/wizard.h"
@@ -26,6 +27,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TavrinKT"));
+    kt::useVisibleFocus(app);
     kt::MessageBoxSink boxes;
     kt::PrintedMessages printed;
 
@@ -43,6 +45,9 @@ int main(int argc, char* argv[]) {
     parser.addOption({QStringLiteral("autopilot-depth"),
                       QStringLiteral("Minimum depth for the autopilot (m)."), QStringLiteral("m"),
                       QStringLiteral("3")});
+    parser.addOption({QStringLiteral("autopilot-keyboard"),
+                      QStringLiteral("With --autopilot: use the keyboard alone (Tab, Space, "
+                                     "Enter, arrows, typing), no mouse.")});
     parser.addOption({QStringLiteral("autopilot-screenshot"),
                       QStringLiteral("With --autopilot: save a picture of the tuning page."),
                       QStringLiteral("file.png")});
@@ -118,7 +123,8 @@ int main(int argc, char* argv[]) {
     QObject::connect(&wizard, &kt::Wizard::programEnded, &app, &QApplication::quit);
     QApplication::setQuitOnLastWindowClosed(false);  // the wizard ends itself after unload
     kt::Autopilot pilot(wizard, {parser.value(QStringLiteral("autopilot-frequency")),
-                                 parser.value(QStringLiteral("autopilot-depth")), true, 2});
+                                 parser.value(QStringLiteral("autopilot-depth")), true, 2,
+                                 parser.isSet(QStringLiteral("autopilot-keyboard"))});
     if (autopilot) {
         pilot.say = [](const QString& line) {
             std::printf("autopilot: %s\n", qPrintable(line));

@@ -1,8 +1,19 @@
 #include "app/page.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTextEdit>
+#include <utility>
 
 namespace kt {
 
@@ -76,6 +87,108 @@ void Page::runLongDevice(const QString& what, DeviceWork work, std::function<voi
         });
 }
 
+void Page::setNextButton(QPushButton* button) {
+    // The focus that rested on the old next button moves on with it.
+    const bool focusFollows = !nextButton_ || nextButton_->hasFocus() || !hasFocusInside();
+    if (nextButton_) nextButton_->setDefault(false);
+    nextButton_ = button;
+    if (!button) return;
+    button->setDefault(true);  // drawn as the default, as in a dialog
+    button->installEventFilter(this);
+    if (focusFollows && isVisible()) button->setFocus(Qt::OtherFocusReason);
+}
+
+bool Page::hasFocusInside() const {
+    QWidget* focus = QApplication::focusWidget();
+    return focus && isAncestorOf(focus);
+}
+
+void Page::setHelpButton(QPushButton* button) {
+    helpButton_ = button;
+    connect(button, &QPushButton::clicked, this, [this] { wizard_.ShowHelpFile(); });
+}
+
+void Page::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The page opens with the focus where a technician goes on from.
+    if (nextButton_ && nextButton_->isEnabled() && !hasFocusInside())
+        nextButton_->setFocus(Qt::OtherFocusReason);
+}
+
+namespace {
+
+// Boxes in which Enter has a meaning of its own.
+bool takesEnter(const QWidget* widget) {
+    return qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget);
+}
+
+// Controls with which a technician could start work or change an entry.
+bool isInput(const QWidget* widget) {
+    if (auto* box = qobject_cast<const QLineEdit*>(widget)) {
+        // A read-only box shows a value; the edit field of a combo box goes with its combo.
+        return !box->isReadOnly() && !qobject_cast<const QComboBox*>(box->parentWidget());
+    }
+    return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QComboBox*>(widget) ||
+           qobject_cast<const QAbstractSpinBox*>(widget) ||
+           qobject_cast<const QAbstractSlider*>(widget);
+}
+
+}  // namespace
+
+void Page::keyPressEvent(QKeyEvent* event) {
+    // A wizard's Enter goes on: it presses the focused button, else the page's next button.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget* focus = QApplication::focusWidget();
+    if (!enter || working() || takesEnter(focus)) return QWidget::keyPressEvent(event);
+    // An option button is chosen with Space or the arrows; Enter on it still goes on.
+    auto* focusedButton = qobject_cast<QPushButton*>(focus);
+    QPushButton* button =
+        focusedButton && isAncestorOf(focusedButton) ? focusedButton : nextButton_.data();
+    if (button && button->isEnabled() && button->isVisible()) {
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Page::lockInputs() {
+    // Disabling the focused control moves the focus away; it comes back after the work.
+    focusBeforeWork_ = hasFocusInside() ? QApplication::focusWidget() : nullptr;
+    nextWasEnabled_ = nextButton_ && nextButton_->isEnabled();
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if (!isInput(control) || control == helpButton_) continue;
+        locked_[control] = control;
+        wantedEnabled_[control] = control->isEnabled();
+        relock(control);
+    }
+}
+
+void Page::relock(QWidget* control) {
+    const QScopedValueRollback guard(relocking_, true);
+    control->setEnabled(false);
+}
+
+void Page::unlockInputs() {
+    const auto locked = std::exchange(locked_, {});
+    for (const auto& [control, alive] : locked) {
+        if (alive) alive->setEnabled(wantedEnabled_[control]);
+    }
+    wantedEnabled_.clear();
+    if (focusBeforeWork_ && focusBeforeWork_->isEnabled())
+        focusBeforeWork_->setFocus(Qt::OtherFocusReason);
+    focusBeforeWork_ = nullptr;
+    if (nextButton_ && nextButton_->isEnabled() && !nextWasEnabled_) offerNext();
+}
+
+void Page::offerNext() {
+    // Typing is never interrupted; otherwise the way on is one Enter away.
+    QWidget* focus = QApplication::focusWidget();
+    if (hasFocusInside() && (qobject_cast<QLineEdit*>(focus) || qobject_cast<QComboBox*>(focus) ||
+                             qobject_cast<QAbstractSpinBox*>(focus)))
+        return;
+    if (isVisible()) nextButton_->setFocus(Qt::OtherFocusReason);
+}
+
 void Page::onWindow(std::function<void()> update) { wizard_.device().post(this, std::move(update)); }
 
 void Page::message(const QString& text, const QString& title) { wizard_.message(text, title); }
@@ -93,12 +206,31 @@ void Page::setWorking(bool on) {
     if (isWorking == wasWorking) return;
     if (isWorking) {
         qApp->installEventFilter(this);
+        lockInputs();
     } else {
         qApp->removeEventFilter(this);
+        unlockInputs();
     }
 }
 
 bool Page::eventFilter(QObject* watched, QEvent* event) {
+    // Pages also watch their own controls through this filter: with no work running every
+    // key and click goes through.
+    if (working_ == 0) {
+        // The next button the page has just made usable takes the focus.
+        if (watched == nextButton_ && event->type() == QEvent::EnabledChange &&
+            nextButton_->isEnabled())
+            offerNext();
+        return QWidget::eventFilter(watched, event);
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::EnabledChange && widget && widget->isEnabled() &&
+        locked_.count(widget) && !relocking_) {
+        // The page enabled a locked control: that is what it gets once the work is over.
+        wantedEnabled_[widget] = true;
+        relock(widget);
+    }
+    if (widget && widget == helpButton_) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -106,7 +238,6 @@ bool Page::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::Shortcut: {
-            auto* widget = qobject_cast<QWidget*>(watched);
             if (widget && (widget == this || isAncestorOf(widget))) return true;
             break;
         }

@@ -2,12 +2,16 @@
 // A wizard page: a window with named controls, a load handler, an unload handler and its
 // timers. Device work goes through runDevice and never blocks the window.
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "app/wizard.h"
+
+class QPushButton;
 
 namespace kt {
 
@@ -39,6 +43,11 @@ protected:
     // closing the window meanwhile asks before stopping it. `what` names it in the question.
     void runLongDevice(const QString& what, DeviceWork work, std::function<void()> done = {},
                        std::function<void(const QString&)> failed = {});
+    // The button Enter presses wherever the focus is not in a box that takes Enter; it is
+    // drawn as the default and has the focus when the page opens.
+    void setNextButton(QPushButton* button);
+    // "?": opens the help at the page's section; it stays live while device work runs.
+    void setHelpButton(QPushButton* button);
     // From device work: change widgets on the window thread.
     void onWindow(std::function<void()> update);
     // From device work or the window: a modal message that waits for OK.
@@ -47,16 +56,33 @@ protected:
     // port detection.
     virtual void deviceFailed(const QString& error);
 
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setWorking(bool on);
+    // While work runs every input control of the page looks and is disabled; what the page
+    // itself enables or disables meanwhile is kept and given back when the work is over.
+    void lockInputs();
+    void unlockInputs();
+    void relock(QWidget* control);
+    bool hasFocusInside() const;
+    // Moves the focus to the next button unless the technician is typing.
+    void offerNext();
     // Whether the technician, asked, wants the long work stopped (true when none runs).
     bool confirmStop();
     Wizard& wizard_;
     QString longWork_;  // what runs for minutes now, empty when nothing does
     std::vector<std::unique_ptr<Timer>> timers_;
+    QPointer<QPushButton> nextButton_;
+    QPointer<QPushButton> helpButton_;
+    std::map<QWidget*, QPointer<QWidget>> locked_;  // control -> itself while it exists
+    std::map<QWidget*, bool> wantedEnabled_;        // what the page wants once work is over
+    bool relocking_ = false;
+    QPointer<QWidget> focusBeforeWork_;
+    bool nextWasEnabled_ = false;
     int working_ = 0;
     bool closing_ = false;
 };

@@ -1,7 +1,9 @@
 #include "link/help_window.h"
 
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QPointer>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -21,6 +23,11 @@ void ShowHelpFile(const QString& programFolder, const QString& section) {
         helpWindow->setWindowTitle(QStringLiteral("Tavrin KT Help"));
         helpWindow->setOpenExternalLinks(true);
         helpWindow->resize(720, 640);
+        // Closed from the keyboard as any viewer window is.
+        for (const QKeySequence& keys :
+             {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)})
+            QObject::connect(new QShortcut(keys, helpWindow), &QShortcut::activated, helpWindow,
+                             &QWidget::close);
     }
     QUrl url = QUrl::fromLocalFile(path);
     if (!section.isEmpty()) url.setFragment(section);

@@ -85,7 +85,8 @@ Form8::Form8(Wizard& wizard) : Page(wizard), ui_(std::make_unique<Ui::Form8>()) 
     ui_->Label12->hide();
     connect(ui_->Command1, &QPushButton::clicked, this, [this] { harbourTest(); });
     connect(ui_->Command2, &QPushButton::clicked, this, [this] { calibrate(); });
-    connect(ui_->Command3, &QPushButton::clicked, this, [this] { this->wizard().ShowHelpFile(); });
+    setHelpButton(ui_->Command3);
+    setNextButton(ui_->Command1);
     connect(ui_->Command4, &QPushButton::clicked, this,
             [this] { this->wizard().GoToPage(PageId::Form6); });
     connect(ui_->Command5, &QPushButton::clicked, this, [this] { finish(); });
@@ -147,6 +148,7 @@ void Form8::harbourTest() {
             if (result->SavedGimbalGain) SavedGimbalGain = *result->SavedGimbalGain;
             wizard().installation().harbour =
                 HarbourRecord{result->passed, result->dataLines, result->SavedGimbalGain};
+            setNextButton(ui_->Command2);  // Enter goes on to the calibration at sea
         },
         failedRun(Run::HarbourTest));
 }
@@ -168,6 +170,7 @@ void Form8::calibrate() {
             CalibrationDone = true;
             wizard().installation().calibration = CalibrationRecord{
                 result->FinalGimbalGain, result->TxIC, result->TXP, result->tries, false};
+            setNextButton(ui_->Command5);  // Enter finishes
         },
         failedRun(Run::Calibration));
 }

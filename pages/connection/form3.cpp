@@ -27,7 +27,8 @@ Form3::Form3(Wizard& wizard) : Page(wizard), ui_(std::make_unique<Ui::Form3>()) 
     ui_->Label17->setText(gpsWarningText(wizard.env().settings.mappingFolder));
     connect(ui_->Command1, &QPushButton::clicked, this,
             [this] { this->wizard().GoToPage(PageId::Form2); });
-    connect(ui_->Command2, &QPushButton::clicked, this, [this] { this->wizard().ShowHelpFile(); });
+    setHelpButton(ui_->Command2);
+    setNextButton(ui_->Command3);
     connect(ui_->Command3, &QPushButton::clicked, this, [this] { writeSettingsAndGoOn(); });
 }
 

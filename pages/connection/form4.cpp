@@ -27,7 +27,7 @@ Form4::Form4(Wizard& wizard) : Page(wizard), ui_(std::make_unique<Ui::Form4>()) 
     }
     connect(ui_->Command10, &QPushButton::clicked, this,
             [this] { this->wizard().GoToPage(PageId::Form3); });
-    connect(ui_->Command11, &QPushButton::clicked, this, [this] { this->wizard().ShowHelpFile(); });
+    setHelpButton(ui_->Command11);
 }
 
 Form4::~Form4() = default;

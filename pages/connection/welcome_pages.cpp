@@ -19,6 +19,7 @@ Form1::Form1(Wizard& wizard) : Page(wizard), ui_(std::make_unique<Ui::Form1>()) 
     for (auto [image, picture] : steps)
         showPicture(image, QString::fromLatin1(picture), QSize(48, 48), image->text());
     connect(ui_->Command1, &QPushButton::clicked, this, [this] { this->wizard().GoToPage(PageId::Form2); });
+    setNextButton(ui_->Command1);
 }
 
 Form1::~Form1() = default;
@@ -33,7 +34,8 @@ Form2::Form2(Wizard& wizard) : Page(wizard), ui_(std::make_unique<Ui::Form2>()) 
     keepRoomWhenHidden(ui_->Label9);
     connect(ui_->Command1, &QPushButton::clicked, this, [this] { this->wizard().GoToPage(PageId::Form1); });
     connect(ui_->Command3, &QPushButton::clicked, this, [this] { this->wizard().GoToPage(PageId::Form3); });
-    connect(ui_->Command2, &QPushButton::clicked, this, [this] { this->wizard().ShowHelpFile(); });
+    setHelpButton(ui_->Command2);
+    setNextButton(ui_->Command3);
 }
 
 Form2::~Form2() = default;

@@ -1,5 +1,6 @@
 #include "pages/settings/form6.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QScopedValueRollback>
 
@@ -14,7 +15,9 @@ namespace {
 // program) or a drop-down list opening is no leaving of the box.
 bool movedWithinPage(QEvent* event) {
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    // While the list is open the focus moves between the combo and its list.
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+           !QApplication::activePopupWidget();
 }
 
 }  // namespace
@@ -31,7 +34,8 @@ Form6::Form6(Wizard& wizard) : Page(wizard), ui_(std::make_unique<Ui::Form6>()) 
         box->installEventFilter(this);
     connect(ui_->Command1, &QPushButton::clicked, this,
             [this] { this->wizard().GoToPage(PageId::Form4); });
-    connect(ui_->Command2, &QPushButton::clicked, this, [this] { this->wizard().ShowHelpFile(); });
+    setHelpButton(ui_->Command2);
+    setNextButton(ui_->Command3);
     connect(ui_->Command3, &QPushButton::clicked, this, [this] { next(); });
     connect(ui_->Combo1, &QComboBox::currentTextChanged, this, [this] { frequencyChosen(); });
 }

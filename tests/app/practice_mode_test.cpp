@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/hands.h"
 #include "app/simulation.h"
 #include "link/commands.h"
 #include "link/serial_link.h"
@@ -273,7 +274,7 @@ TEST(Practice, TheWizardFindsTheSimulatedDevicesAndWritesOnlyIntoThePracticeFold
     EXPECT_EQ(label("Label19"), "3");
     EXPECT_EQ(label("Label14"), "1 , 3 , ");  // only the simulated devices are there to open
 
-    button("Command3")->click();  // writes the port files, then the channel page
+    kt::hands::click(button("Command3"));  // writes the port files, then the channel page
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return wizard.currentPage()->windowTitle().startsWith("Tavrin KT"); }, 30000));
     EXPECT_EQ(wizard.currentPage()->windowTitle(), "Tavrin KT  [practice]");

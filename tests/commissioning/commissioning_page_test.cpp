@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "app/hands.h"
 #include "link/commands.h"
 #include "pages/page_registry.h"
 #include "tests/support/threaded_wizard.h"
@@ -234,6 +235,33 @@ TEST_F(CommissioningPage, HarbourTestShowsItIsBusyThenPassesOrFails) {
     EXPECT_EQ(count("[Harbour Test Starts at Frequency, Channel]200,0"), 2);
 }
 
+// While the harbour test runs, what cannot act looks disabled and takes no click; the help
+// still opens. Afterwards the page goes on where it was, with Enter on to the calibration.
+TEST_F(CommissioningPage, DuringTheHarbourTestOnlyTheHelpTakesClicks) {
+    open();
+    const QStringList idle = {"Command2", "Command4", "Command5", "Command6"};
+    int looked = 0;
+    rig.clock.duringPause = [&](Ms) {
+        if (looked++ != 10) return;  // once, well inside the run
+        for (const QString& name : idle) {
+            auto* button = rig.control<QPushButton>(name);
+            EXPECT_FALSE(button->isEnabled()) << name.toStdString();
+            hands::click(button);
+        }
+        EXPECT_TRUE(rig.control<QPushButton>("Command3")->isEnabled());  // "?"
+        hands::press(Qt::Key_Return);
+    };
+    rig.click("Command1");
+    rig.clock.duringPause = nullptr;
+    ASSERT_GT(looked, 10);
+    EXPECT_EQ(rig.wizard->currentId(), PageId::Form8);
+    EXPECT_EQ(count("[Harbour Test Starts at Frequency, Channel]200,0"), 1);
+    EXPECT_TRUE(rig.unit.released());
+    for (const QString& name : idle)
+        EXPECT_TRUE(rig.control<QPushButton>(name)->isEnabled()) << name.toStdString();
+    EXPECT_TRUE(rig.control<QPushButton>("Command2")->isDefault());
+}
+
 TEST_F(CommissioningPage, CalibrationShowsItIsBusyThenFinished) {
     open();
     watchRun("ProgressBar2", "Command2", "Label12");
@@ -381,7 +409,7 @@ TEST(CommissioningPageOnTheWorker, ClosingTheWindowDuringTheCalibrationLetsGoOfT
     ASSERT_TRUE(spinUntil([&] { return !wizard.currentPage()->working(); }));
     auto* calibrate = wizard.currentPage()->findChild<QPushButton*>("Command2");
     ASSERT_NE(calibrate, nullptr);
-    calibrate->click();
+    kt::hands::click(calibrate);
 
     ASSERT_TRUE(spinUntil([&] { return wizard.ended(); }));
     ASSERT_EQ(messages.texts.size(), 1u);

@@ -3,6 +3,7 @@
 
 #include <QPushButton>
 
+#include "app/hands.h"
 #include "tests/faults/fault_rig.h"
 
 using namespace kt;
@@ -16,7 +17,7 @@ class CommissioningFaults : public ::testing::TestWithParam<FaultCase> {};
 void press(FaultRig& f, const char* name) {
     if (!f.onPage()) return;
     auto* button = f.rig.control<QPushButton>(QString::fromLatin1(name));
-    if (button && button->isEnabled()) button->click();
+    if (button && button->isEnabled()) kt::hands::click(button);
 }
 
 void channelAt200kHz(FaultRig& f) {

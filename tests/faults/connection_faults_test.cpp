@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "app/hands.h"
 #include "link/settings_files.h"
 #include "sim/sim_gps.h"
 #include "tests/faults/fault_rig.h"
@@ -24,7 +25,7 @@ void detect(FaultRig& f) {
     f.rig.advance(Ms(70000));
     f.keepLabels();
     auto* next = f.rig.control<QPushButton>(QStringLiteral("Command3"));
-    if (next->isEnabled()) next->click();
+    if (next->isEnabled()) kt::hands::click(next);
 }
 
 class DetectionFaults : public ::testing::TestWithParam<FaultCase> {};

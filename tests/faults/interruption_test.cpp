@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/hands.h"
 #include "link/commands.h"
 #include "link/log.h"
 #include "tests/faults/fault_rig.h"
@@ -250,7 +251,7 @@ void click(FaultRig& f, const char* button) {
     auto* b = f.rig.control<QPushButton>(QString::fromLatin1(button));
     ASSERT_NE(b, nullptr);
     ASSERT_TRUE(b->isEnabled()) << button;
-    b->click();
+    kt::hands::click(b);
 }
 
 std::function<std::unique_ptr<Subject>()> page(PageId id, std::function<void(FaultRig&)> prepare,

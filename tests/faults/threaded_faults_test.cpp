@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/hands.h"
 #include "pages/page_registry.h"
 #include "tests/support/threaded_wizard.h"
 #include "tests/faults/fault_rig.h"
@@ -58,7 +59,7 @@ TEST_P(LineLostOnTheWorker, EndsCleanly) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard.currentPage()->working(); }, 20000));
         auto* button = wizard.currentPage()->findChild<QPushButton*>(c.startButton);
         ASSERT_NE(button, nullptr);
-        button->click();
+        kt::hands::click(button);
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.currentId() == PageId::Form3; }, 20000))
         << "still on " << pageName(wizard.currentId()) << " after " << messages.texts().size()

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 
+#include "app/hands.h"
 #include "tests/faults/fault_rig.h"
 #include "tests/tools/tool_rig.h"
 #include "tools/channel/channel_window.h"
@@ -73,7 +74,7 @@ QString useTool(ToolRig& t, Presses presses, const QString& label) {
     auto window = t.start<Window>();
     for (const char* name : presses) {
         auto* button = window->template findChild<QAbstractButton*>(QString::fromLatin1(name));
-        if (t.finished == 0 && button && button->isEnabled()) button->click();
+        if (t.finished == 0 && button && button->isEnabled()) kt::hands::click(button);
     }
     const QString shown = label.isEmpty() ? QString() : textOf(*window, label);
     if (t.finished == 0) window->close();

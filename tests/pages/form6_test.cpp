@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWheelEvent>
 
+#include "app/hands.h"
 #include "tests/support/wizard_rig.h"
 
 using namespace kt;
@@ -38,17 +40,21 @@ class Form6Page : public ::testing::Test {
     }
     QLineEdit* box(const char* name) { return rig.control<QLineEdit>(name); }
     QComboBox* combo() { return rig.control<QComboBox>("Combo1"); }
-    // The technician moves into a control, as with Tab or a click.
-    void focus(const char* name) { rig.control<QWidget>(name)->setFocus(Qt::TabFocusReason); }
+    // Everything below is what the technician does: clicks, key presses, the list opened.
+    void focus(const char* name) { hands::click(rig.control<QWidget>(name)); }
     void type(const char* name, const QString& text) {
         focus(name);
-        if (QString(name) == "Combo1") {
-            combo()->setEditText(text);
-        } else {
-            box(name)->setText(text);
-        }
+        hands::retype(text);
     }
-    void choose(const char* option) { rig.control<QRadioButton>(option)->setChecked(true); }
+    void pick(const char* frequency) { ASSERT_TRUE(hands::pick(combo(), frequency)) << frequency; }
+    void choose(const char* option) { hands::click(rig.control<QRadioButton>(option)); }
+    // One notch of the mouse wheel over the list, up (towards the first entry) or down.
+    void wheel(int notches) {
+        const QPointF at = combo()->rect().center();
+        QWheelEvent event(at, combo()->mapToGlobal(at), {}, {0, 120 * notches}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo(), &event);
+    }
     QWidget* focused() const { return QApplication::focusWidget(); }
 
     WizardRig rig;
@@ -120,48 +126,52 @@ TEST_F(Form6Page, LeavingTheFrequencyComboOpensOrClosesTheOtherBox) {
               std::vector<QString>{"Please select your EchoSounder Frequency"});
     EXPECT_EQ(focused(), combo());
 
-    combo()->setCurrentIndex(combo()->findText("Other"));
+    pick("Other");
     focus("Text2");
     EXPECT_TRUE(box("Text3")->isEnabled());
     EXPECT_EQ(focused(), box("Text3"));
 
-    box("Text3")->setText("77");
-    combo()->setCurrentIndex(combo()->findText("50"));
+    hands::retype("77");
+    pick("50");
     focus("Combo1");
     focus("Text2");
     EXPECT_FALSE(box("Text3")->isEnabled());
     EXPECT_TRUE(box("Text3")->text().isEmpty());
-    EXPECT_EQ(rig.messages.shown.size(), 1u);
+    EXPECT_EQ(rig.messages.texts(),
+              std::vector<QString>{"Please select your EchoSounder Frequency"});
 }
 
 // Choosing in the list acts at once, while the focus stays in the combo; the messages and the
 // focus move still belong to leaving it.
 TEST_F(Form6Page, ChoosingOtherOrAListedFrequencySetsTheOtherBoxAtOnce) {
     focus("Combo1");
-    combo()->setCurrentIndex(combo()->findText("Other"));
+    pick("Other");
     EXPECT_TRUE(box("Text3")->isEnabled());
     EXPECT_EQ(focused(), combo());
 
-    box("Text3")->setText("77");
-    combo()->setCurrentIndex(combo()->findText("200"));
+    type("Text3", "77");
+    pick("200");
     EXPECT_FALSE(box("Text3")->isEnabled());
     EXPECT_EQ(box("Text3")->text(), "");
     EXPECT_EQ(focused(), combo());
 
     // Typed by hand: "Other" opens the box, a half-typed word leaves it as it is.
-    combo()->setEditText("Other");
+    type("Combo1", "Other");
     EXPECT_TRUE(box("Text3")->isEnabled());
-    box("Text3")->setText("88");
-    combo()->setEditText("Othe");
+    type("Text3", "88");
+    focus("Combo1");
+    hands::press(Qt::Key_End);
+    hands::press(Qt::Key_Backspace);
+    EXPECT_EQ(combo()->currentText(), "Othe");
     EXPECT_TRUE(box("Text3")->isEnabled());
     EXPECT_EQ(box("Text3")->text(), "88");
 
     // Changed by the mouse wheel while the other box has the focus: the focus goes to the list,
     // not on to the depth boxes, whose checks would speak up.
-    combo()->setEditText("Other");
-    focus("Text3");
-    box("Text3")->setText("90");
-    combo()->setCurrentIndex(combo()->findText("200"));
+    pick("Other");
+    type("Text3", "90");
+    wheel(1);  // from "Other" up to "200"
+    EXPECT_EQ(combo()->currentText(), "200");
     EXPECT_EQ(focused(), combo());
     EXPECT_FALSE(box("Text3")->isEnabled());
     EXPECT_TRUE(rig.messages.shown.empty());
@@ -217,7 +227,7 @@ TEST_F(Form6Page, LeavingTheMinimumDepthChecksItAndTheMaximumIsPrefilled) {
 
 TEST_F(Form6Page, NextPublishesLogsAndMovesToTheTuningPage) {
     rig.wizard->state().PowerCode = 2;
-    combo()->setCurrentIndex(combo()->findText("200"));
+    pick("200");
     type("Text2", "3");
     focus("Text1");  // prefilled with 60
     choose("Option8");
@@ -264,9 +274,10 @@ TEST_F(Form6Page, RefusedSettingsShowTheirMessagesInOrderAndChangeNothing) {
     type("Text3", "300");
     focus("Text1");
     rig.messages.shown.clear();
-    rig.click("Command3");
+    rig.click("Command3");  // the click leaves the box first, and its own check speaks first
     EXPECT_EQ(rig.messages.texts(),
-              (std::vector<QString>{"Please Enter Min Depth ",
+              (std::vector<QString>{"Enter Valid Frequency Between 20 to 255 KHZ",
+                                    "Please Enter Min Depth ",
                                     "Please Enter valid Min Depth (atleast 0.4 meters or more )",
                                     "Frequency not in Limits of 20 to 255khz"}));
     for (const auto& m : rig.messages.shown) EXPECT_EQ(m.title, "Tavrin KT");
@@ -314,7 +325,7 @@ TEST_F(Form6Page, DatabaseFailureIsShownAndTheFrequencyCanStillBeTyped) {
 }
 
 TEST_F(Form6Page, BackReturnsToTheChannelPageWithoutPublishing) {
-    combo()->setCurrentIndex(combo()->findText("33"));
+    pick("33");
     type("Text2", "10");
     rig.ports.attach(rig.wizard->state().DevicePort, rig.unit);  // the channel page reads it
     rig.click("Command1");

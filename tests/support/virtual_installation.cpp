@@ -1,9 +1,10 @@
 #include "tests/support/virtual_installation.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include "app/autopilot.h"
 #include "app/device_runner.h"
+#include "app/page.h"
 #include "app/wizard.h"
 #include "database/sqlcipher_tuning_data.h"
 #include "link/app_settings.h"
@@ -61,6 +62,10 @@ struct VirtualInstallation::Parts {
         ports.attach(1, gps);
         ports.attach(3, unit);
         registerPages(wizard);
+        // The window manager's part: a page that comes up is the active window, so the
+        // autopilot's keys and clicks move the focus as a person's do.
+        QObject::connect(&wizard, &Wizard::pageShown, &wizard,
+                         [this] { QApplication::setActiveWindow(wizard.currentPage()); });
     }
 
     sim::VirtualClock clock;

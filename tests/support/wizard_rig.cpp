@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include "app/hands.h"
 #include "pages/page_registry.h"
 
 namespace kt::test {
@@ -54,7 +55,7 @@ void WizardRig::click(const QString& name) {
     auto* button = control<QAbstractButton>(name);
     ASSERT_NE(button, nullptr) << "no button " << name.toStdString();
     ASSERT_TRUE(button->isEnabled()) << name.toStdString() << " is disabled";
-    button->click();
+    kt::hands::click(button);
 }
 
 std::vector<QString> WizardRig::logMessages() const {

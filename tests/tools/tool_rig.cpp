@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/hands.h"
 #include "link/commands.h"
 #include "link/settings_files.h"
 
@@ -53,7 +54,7 @@ void click(QWidget& window, const QString& name) {
     auto* button = window.findChild<QAbstractButton*>(name);
     ASSERT_NE(button, nullptr) << "no button " << name.toStdString();
     ASSERT_TRUE(button->isEnabled()) << name.toStdString() << " is disabled";
-    button->click();
+    kt::hands::click(button);
 }
 
 QString textOf(QWidget& window, const QString& name) {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QTimer>
 
+#include "app/hands.h"
 #include "tools/common/tool_window.h"
 
 namespace kt {
@@ -33,7 +34,7 @@ void ToolAutopilot::step() {
     }
     if (say) say(QStringLiteral("%1 \"%2\"").arg(name, button->text()));
     ++next_;
-    button->click();
+    hands::click(button);
 }
 
 void ToolAutopilot::giveUp(const QString& why) {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <cstdio>
 
+#include "app/focus_style.h"
 #include "app/message_box.h"
 #include "link/app_settings.h"
 #include "link/file_locations.h"
@@ -78,6 +79,7 @@ void sayOnTerminal(const QString& line) {
 int runTool(int argc, char* argv[], const ToolProgram& tool) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(tool.name);
+    useVisibleFocus(app);
 
     QCommandLineParser parser;
     addOptions(parser, tool);

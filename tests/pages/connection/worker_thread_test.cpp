@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/hands.h"
 #include "pages/page_registry.h"
 #include "sim/sim_gps.h"
 #include "tests/support/threaded_wizard.h"
@@ -44,7 +45,7 @@ TEST(PagesOnTheWorkerThread, DetectionThenChannelPageThenCalibration) {
     EXPECT_EQ(label("Label19"), "3");
     EXPECT_EQ(label("Label14"), "1 , 3 , ");
 
-    button("Command3")->click();
+    kt::hands::click(button("Command3"));
     ASSERT_EQ(wizard.currentId(), PageId::Form4);
     EXPECT_EQ(wizard.currentPage()->windowTitle(), "Loading Channel Selection Page Please Wait..");
     ASSERT_TRUE(
@@ -52,7 +53,7 @@ TEST(PagesOnTheWorkerThread, DetectionThenChannelPageThenCalibration) {
     EXPECT_TRUE(button("Command6")->isEnabled());
     EXPECT_FALSE(button("Command5")->isEnabled());
 
-    button("Command6")->click();
+    kt::hands::click(button("Command6"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.currentId() == PageId::Form8; }, 20000));
     EXPECT_EQ(wizard.state().SelectedChannel, 1);
     EXPECT_EQ(wizard.state().EchoFrequency, 50);

@@ -1,0 +1,103 @@
+// A page takes a person's keys and clicks while no device work runs, and none while it runs:
+// then every control that could act looks disabled, the help stays open to use, and what
+// the page enabled meanwhile is given back when the work is over.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/hands.h"
+#include "tests/support/wizard_rig.h"
+
+using namespace kt;
+using namespace kt::test;
+
+namespace {
+
+class BoxPage : public Page {
+  public:
+    explicit BoxPage(Wizard& wizard) : Page(wizard) {
+        auto* layout = new QVBoxLayout(this);
+        for (QWidget* w : {static_cast<QWidget*>(box), static_cast<QWidget*>(other),
+                           static_cast<QWidget*>(help), static_cast<QWidget*>(next)})
+            layout->addWidget(w);
+        other->setEnabled(false);
+        setHelpButton(help);
+        setNextButton(next);
+        connect(next, &QPushButton::clicked, this, [this] { ++nextPressed; });
+        connect(other, &QPushButton::clicked, this, [this] { ++otherPressed; });
+    }
+    using Page::runDevice;
+
+    QLineEdit* box = new QLineEdit;
+    QPushButton* other = new QPushButton(QStringLiteral("Other"));
+    QPushButton* help = new QPushButton(QStringLiteral("?"));
+    QPushButton* next = new QPushButton(QStringLiteral("-->"));
+    int nextPressed = 0;
+    int otherPressed = 0;
+};
+
+struct PageInput : ::testing::Test {
+    PageInput() {
+        rig.wizard->registerPage(PageId::Form1, [](Wizard& w) { return new BoxPage(w); });
+        rig.show(PageId::Form1);
+        QApplication::setActiveWindow(page());
+    }
+    BoxPage* page() { return static_cast<BoxPage*>(rig.wizard->currentPage()); }
+    WizardRig rig;
+};
+
+}  // namespace
+
+TEST_F(PageInput, IdleThePageTakesTypingClicksAndEnter) {
+    EXPECT_EQ(QApplication::focusWidget(), page()->next);  // opens ready to go on
+    EXPECT_TRUE(page()->next->isDefault());
+    hands::click(page()->box);
+    hands::type("3.5");
+    EXPECT_EQ(page()->box->text(), "3.5");
+    hands::press(Qt::Key_Return);  // in a box: Enter goes on
+    EXPECT_EQ(page()->nextPressed, 1);
+
+    page()->other->setEnabled(true);
+    page()->other->setFocus();
+    hands::press(Qt::Key_Enter);  // on a button: Enter presses that button
+    EXPECT_EQ(page()->otherPressed, 1);
+    EXPECT_EQ(page()->nextPressed, 1);
+}
+
+TEST_F(PageInput, WhileWorkRunsInputsAreDisabledAndTakeNothing) {
+    bool checked = false;
+    page()->runDevice([&](Link& link) {
+        link.Delay(1);
+        checked = true;
+        EXPECT_FALSE(page()->box->isEnabled());
+        EXPECT_FALSE(page()->next->isEnabled());
+        EXPECT_TRUE(page()->help->isEnabled());  // help changes nothing in the unit
+        hands::click(page()->box);
+        hands::type("9");
+        hands::click(page()->next);
+        hands::press(Qt::Key_Return);
+        EXPECT_EQ(page()->box->text(), "");
+        EXPECT_EQ(page()->nextPressed, 0);
+        // The page enables a control on its own meanwhile: it stays off until the work is over.
+        page()->other->setEnabled(true);
+        EXPECT_FALSE(page()->other->isEnabled());
+    });
+    ASSERT_TRUE(checked);
+    EXPECT_TRUE(page()->box->isEnabled());
+    EXPECT_TRUE(page()->next->isEnabled());
+    EXPECT_TRUE(page()->other->isEnabled());  // as the page asked while the work ran
+    hands::click(page()->box);
+    hands::type("9");
+    EXPECT_EQ(page()->box->text(), "9");
+}
+
+TEST_F(PageInput, AControlThePageDisabledBeforeTheWorkStaysDisabledAfterIt) {
+    page()->runDevice([](Link& link) { link.Delay(1); });
+    EXPECT_FALSE(page()->other->isEnabled());
+    hands::click(page()->other);
+    EXPECT_EQ(page()->otherPressed, 0);
+}
