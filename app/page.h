@@ -36,8 +36,10 @@ protected:
     void runDevice(DeviceWork work, std::function<void()> done = {},
                    std::function<void(const QString&)> failed = {});
     // Device work that runs for minutes (self test, tuning, harbour test, calibration):
-    // closing the window meanwhile asks before stopping it. `what` names it in the question.
-    void runLongDevice(const QString& what, DeviceWork work, std::function<void()> done = {},
+    // closing the window meanwhile asks before stopping it. `what` names it in the question,
+    // `ifStopped` says what a stop leaves in the unit.
+    void runLongDevice(const QString& what, const QString& ifStopped, DeviceWork work,
+                       std::function<void()> done = {},
                        std::function<void(const QString&)> failed = {});
     // From device work: change widgets on the window thread.
     void onWindow(std::function<void()> update);
@@ -56,6 +58,7 @@ private:
     bool confirmStop();
     Wizard& wizard_;
     QString longWork_;  // what runs for minutes now, empty when nothing does
+    QString longWorkIfStopped_;
     std::vector<std::unique_ptr<Timer>> timers_;
     int working_ = 0;
     bool closing_ = false;

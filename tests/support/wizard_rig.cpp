@@ -1,10 +1,12 @@
 #include "tests/support/wizard_rig.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
+#include <QTest>
 
 #include "pages/page_registry.h"
 
@@ -55,6 +57,13 @@ void WizardRig::click(const QString& name) {
     ASSERT_NE(button, nullptr) << "no button " << name.toStdString();
     ASSERT_TRUE(button->isEnabled()) << name.toStdString() << " is disabled";
     button->click();
+}
+
+void WizardRig::press(const QString& name) {
+    auto* button = control<QAbstractButton>(name);
+    ASSERT_NE(button, nullptr) << "no button " << name.toStdString();
+    ASSERT_TRUE(button->isEnabled()) << name.toStdString() << " is disabled";
+    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 std::vector<QString> WizardRig::logMessages() const {
