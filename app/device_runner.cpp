@@ -147,7 +147,8 @@ void ThreadedRunner::whenIdle(QObject* owner, std::function<void()> fn) {
 }
 
 void ThreadedRunner::stopRunning() {
-    // Only the work running now is asked: the flag is cleared under the same lock when it ends.
+    // The running work is asked now (the flag is cleared under the same lock when it ends);
+    // queued work is asked as it starts.
     std::lock_guard lock(mutex_);
     if (working_ && link_) link_->requestStop();
     for (QueuedWork& item : queue_) item.stopAsked = true;

@@ -23,7 +23,8 @@ QString endWords(bool calibrated) {
 }
 
 // The report's file name on a line of its own and its folder on the next, so a long path
-// never breaks inside the name; the box opens either until OK is pressed.
+// never breaks inside the name. Its buttons open the report or its folder; the box comes
+// back until OK.
 void offerReport(Wizard& wizard, bool calibrated) {
     const QFileInfo report(QDir::fromNativeSeparators(wizard.reportPath()));
     const QString text =
