@@ -518,6 +518,45 @@ TEST_F(ReportRun, TwoRunsWriteTwoReportsAndTheFirstStaysAsItWas) {
     EXPECT_EQ(reportsInFolder().size(), 2);
 }
 
+// Straight to calibration on a unit that runs with gain 120: the harbour test reports the
+// gain the unit had around it, the stored one before a calibration, the calibrated one after.
+TEST(ReportOfGoToCalibration, TheHarbourTestReportsTheGainAroundIt) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> presses;
+        const char* harbourGain;
+    };
+    const Case cases[] = {
+        {"harbour test first", {"Command1", "Command2"}, "120"},
+        {"calibration first", {"Command2", "Command1"}, "63"},
+    };
+    for (const Case& c : cases) {
+        WizardRig rig;
+        rig.ports.attach(3, rig.unit);
+        rig.unit.storedForSetup().frequency[0] = 200;
+        rig.unit.storedForSetup().registers[cmd::SET_GIMBAL_GAIN] = 120;
+        rig.unit.powerCycle();
+        rig.show(PageId::Form3);
+        rig.advance(Ms(2000));
+        rig.press("Command3");
+        rig.advance(Ms(100));
+        rig.press("Command5");  // GO TO CALIBRATION of channel 1
+        ASSERT_EQ(rig.wizard->currentId(), PageId::Form8) << c.name;
+        for (const char* button : c.presses) rig.press(button);
+        rig.press("Command5");  // Finish
+        ASSERT_TRUE(rig.wizard->ended()) << c.name;
+
+        const QString html = read(QDir::fromNativeSeparators(rig.wizard->reportPath()));
+        EXPECT_TRUE(
+            sectionOf(html, "Harbour test")
+                .contains(QStringLiteral("<th>Gain of the unit before and after</th><td>%1</td>")
+                              .arg(c.harbourGain)))
+            << c.name << ": " << sectionOf(html, "Harbour test").toStdString();
+        EXPECT_TRUE(sectionOf(html, "Calibration at sea").contains("<td>63</td>")) << c.name;
+        EXPECT_EQ(rig.unit.stored().registers.at(cmd::SET_GIMBAL_GAIN), 63) << c.name;
+    }
+}
+
 TEST_F(ReportRun, ConfiguredUnitStraightToCalibrationSaysWhatWasNotRun) {
     rig.unit.storedForSetup().frequency[0] = 200;
     rig.unit.powerCycle();
