@@ -9,6 +9,7 @@ namespace kt {
 QString describeFailure(const std::exception& error) { return QString::fromStdString(error.what()); }
 
 QString QueuedWork::perform(Link& link) {
+    if (stopAsked) link.requestStop();
     try {
         work(link);
     } catch (const std::exception& e) {
@@ -68,6 +69,7 @@ void InlineRunner::whenIdle(QObject* owner, std::function<void()> fn) {
 
 void InlineRunner::stopRunning() {
     if (working_) link_.requestStop();
+    for (QueuedWork& item : queue_) item.stopAsked = true;
 }
 
 // ---- threaded ----
@@ -145,9 +147,11 @@ void ThreadedRunner::whenIdle(QObject* owner, std::function<void()> fn) {
 }
 
 void ThreadedRunner::stopRunning() {
-    // Only the work running now is asked: the flag is cleared under the same lock when it ends.
+    // The running work is asked now (the flag is cleared under the same lock when it ends);
+    // queued work is asked as it starts.
     std::lock_guard lock(mutex_);
     if (working_ && link_) link_->requestStop();
+    for (QueuedWork& item : queue_) item.stopAsked = true;
 }
 
 void ThreadedRunner::finished(QueuedWork& item, const QString& error) {

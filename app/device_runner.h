@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -31,6 +32,13 @@ public:
     virtual void show(const QString& title, const QString& text) = 0;
     // A question with Yes and No, asked on the window thread; true for Yes.
     virtual bool ask(const QString& title, const QString& question) = 0;
+    // A message with further buttons beside OK, on the window thread: the index of the
+    // button pressed, -1 for OK. Where nobody can press them, it is a plain message.
+    virtual int offer(const QString& title, const QString& text, const QStringList& buttons) {
+        (void)buttons;
+        show(title, text);
+        return -1;
+    }
 };
 
 class DeviceRunner {
@@ -51,8 +59,9 @@ public:
     virtual bool busy() const = 0;
     // Runs `fn` on the window thread as soon as no work is queued or running.
     virtual void whenIdle(QObject* owner, std::function<void()> fn) = 0;
-    // Asks the running work to end at its next stop point (Link::stopIfAsked); queued work
-    // still runs.
+    // Asks the running work to end at its next stop point (Link::stopIfAsked), and the work
+    // queued so far to end at its first one. Work queued afterwards (an unload's finishing
+    // steps) runs as usual.
     virtual void stopRunning() = 0;
 };
 
@@ -65,6 +74,7 @@ struct QueuedWork {
     DeviceWork work;
     std::function<void()> done;
     std::function<void(const QString&)> failed;
+    bool stopAsked = false;  // a stop came while it was queued: it ends at its first stop point
 
     // Runs the work; returns the failure text, empty when it went through.
     QString perform(Link& link);

@@ -1,6 +1,7 @@
 #include "app/installation_report.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "charts/charts_module.h"
@@ -307,13 +308,20 @@ QString reportFileName(const QString& serialNumber, const QDateTime& when) {
         .arg(fileSafe(serialNumber), when.toString(QStringLiteral("yyyy-MM-dd-HHmm")));
 }
 
+// Created empty and exclusively, so two runs saving in the same minute never both take it.
+// Where the folder cannot be written the name is returned all the same: writing the report
+// then tells why.
 QString newReportPath(const QString& folder, const QString& serialNumber, const QDateTime& when) {
     const QDir dir(folder);
     const QString name = reportFileName(serialNumber, when);
     const QString stem = name.chopped(int(QStringLiteral(".html").size()));
     QString path = dir.filePath(name);
-    for (int suffix = 2; QFileInfo::exists(path); ++suffix)
+    for (int suffix = 2;; ++suffix) {
+        QFile reserved(path);
+        if (reserved.open(QIODevice::WriteOnly | QIODevice::NewOnly) || !QFileInfo::exists(path))
+            break;
         path = dir.filePath(QStringLiteral("%1-%2.html").arg(stem).arg(suffix));
+    }
     return QDir::toNativeSeparators(path);
 }
 

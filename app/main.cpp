@@ -80,6 +80,8 @@ int main(int argc, char* argv[]) {
         messages.show(QStringLiteral("Tavrin KT"), error);
         return 1;
     }
+    if (const QString note = kt::sudoNote(*locations); !note.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(note));
     const QString programFolder = locations->programFolder;
     kt::AppSettings settings = kt::AppSettings::read(locations->settingsFile);
     QString dataFolder = locations->dataFolder;
@@ -149,6 +151,7 @@ int main(int argc, char* argv[]) {
     wizard.start();
     int status = QApplication::exec();
     device.shutdown();
+    kt::handOverDataFolder(*locations);  // what this run wrote
     if (autopilot && practice->simulation) {
         // For the practice benchmark: how far behind its own timing the simulated unit ran.
         std::printf("autopilot: simulated unit's replies at worst %lld us late\n",

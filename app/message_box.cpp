@@ -1,7 +1,10 @@
 #include "app/message_box.h"
 
 #include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace kt {
 
@@ -14,6 +17,17 @@ bool MessageBoxSink::ask(const QString& title, const QString& question) {
     QMessageBox box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+int MessageBoxSink::offer(const QString& title, const QString& text, const QStringList& buttons) {
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
+    std::vector<QAbstractButton*> added;
+    for (const QString& button : buttons)
+        added.push_back(box.addButton(button, QMessageBox::ActionRole));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    const auto pressed = std::find(added.begin(), added.end(), box.clickedButton());
+    return pressed == added.end() ? -1 : static_cast<int>(pressed - added.begin());
 }
 
 void PrintedMessages::show(const QString& title, const QString& text) {

@@ -63,9 +63,10 @@ void Page::runDevice(DeviceWork work, std::function<void()> done,
     wizard_.device().run(this, std::move(work), std::move(finished), std::move(onFailure));
 }
 
-void Page::runLongDevice(const QString& what, DeviceWork work, std::function<void()> done,
-                         std::function<void(const QString&)> failed) {
+void Page::runLongDevice(const QString& what, const QString& ifStopped, DeviceWork work,
+                         std::function<void()> done, std::function<void(const QString&)> failed) {
     longWork_ = what;
+    longWorkIfStopped_ = ifStopped;
     QPointer<Page> self(this);
     auto over = [self] {
         if (self) self->longWork_.clear();
@@ -248,11 +249,9 @@ bool Page::eventFilter(QObject* watched, QEvent* event) {
 
 bool Page::confirmStop() {
     if (longWork_.isEmpty()) return true;
-    return wizard_.device().ask(
-        QStringLiteral("Tavrin KT"),
-        QStringLiteral("The %1 is still running. Stop it now?\n\nNothing will be stored in the "
-                       "unit, and it is let go as it was before.")
-            .arg(longWork_));
+    return wizard_.device().ask(QStringLiteral("Tavrin KT"),
+                                QStringLiteral("The %1 is still running. Stop it now?\n\n%2")
+                                    .arg(longWork_, longWorkIfStopped_));
 }
 
 void Page::closeEvent(QCloseEvent* event) {

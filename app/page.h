@@ -40,8 +40,10 @@ protected:
     void runDevice(DeviceWork work, std::function<void()> done = {},
                    std::function<void(const QString&)> failed = {});
     // Device work that runs for minutes (self test, tuning, harbour test, calibration):
-    // closing the window meanwhile asks before stopping it. `what` names it in the question.
-    void runLongDevice(const QString& what, DeviceWork work, std::function<void()> done = {},
+    // closing the window meanwhile asks before stopping it. `what` names it in the question,
+    // `ifStopped` says what a stop leaves in the unit.
+    void runLongDevice(const QString& what, const QString& ifStopped, DeviceWork work,
+                       std::function<void()> done = {},
                        std::function<void(const QString&)> failed = {});
     // The button Enter presses wherever the focus is not in a box that takes Enter; it is
     // drawn as the default and has the focus when the page opens.
@@ -75,6 +77,7 @@ private:
     bool confirmStop();
     Wizard& wizard_;
     QString longWork_;  // what runs for minutes now, empty when nothing does
+    QString longWorkIfStopped_;
     std::vector<std::unique_ptr<Timer>> timers_;
     QPointer<QPushButton> nextButton_;
     QPointer<QPushButton> helpButton_;

@@ -1,5 +1,7 @@
 #include "app/wizard.h"
 
+#include <QDesktopServices>
+
 #include "app/installation_report.h"
 #include "app/page.h"
 #include "link/help_window.h"
@@ -22,12 +24,7 @@ const char* pageName(PageId id) {
 }
 
 Wizard::Wizard(Environment env) : env_(std::move(env)) {
-    env_.log.onFailure = [this](const QString& reason) {
-        env_.device.message(QStringLiteral("Tavrin KT"),
-                            QStringLiteral("The log file %1 cannot be written (%2). The installation "
-                                           "goes on, but its steps are not being recorded.")
-                                .arg(env_.log.path(), reason));
-    };
+    env_.log.onFailure = [this](const QString& reason) { logFailed(reason); };
     if (env_.journal)
         env_.journal->onFailure = [this](const QString& reason) { journalFailed(reason); };
 }
@@ -77,25 +74,37 @@ void Wizard::GoToPage(PageId next) {
     }
 }
 
-void Wizard::endProgram() {
+void Wizard::endProgram(std::function<void()> farewell) {
     if (ending_) return;
     ending_ = true;
     env_.device.stopRunning();  // running work ends at its next stop point
     leaveCurrent();               // the unload work queues behind it
-    env_.device.whenIdle(nullptr, [this] {
+    // The channel page leaves the unit in command mode for the pages after it; a program
+    // that ends there must not leave it so.
+    env_.device.run(nullptr, [port = state_.DevicePort](Link& link) { link.releaseIfHeld(port); });
+    env_.device.whenIdle(nullptr, [this, farewell = std::move(farewell)] {
+        if (farewell) farewell();
         ended_ = true;
         emit programEnded();
     });
 }
 
+void Wizard::logFailed(const QString& reason) {
+    postWarning(QStringLiteral("The log file %1 cannot be written (%2). The installation goes "
+                               "on, but its steps are not being recorded.")
+                    .arg(env_.log.path(), reason));
+}
+
 void Wizard::journalFailed(const QString& reason) {
-    // Posted, never waited for: the byte that found the journal unwritable may be in the
-    // middle of a command, and the unit must get the rest of it on time.
-    const QString text = QStringLiteral(
-                             "The wire journal %1 cannot be written (%2). The "
-                             "installation goes on, but what goes over the line is "
-                             "not being recorded.")
-                             .arg(env_.journal->path(), reason);
+    postWarning(QStringLiteral("The wire journal %1 cannot be written (%2). The installation "
+                               "goes on, but what goes over the line is not being recorded.")
+                    .arg(env_.journal->path(), reason));
+}
+
+void Wizard::postWarning(const QString& text) {
+    // Posted, never waited for: the write that failed may come from device work in the
+    // middle of a command (the unit must get the rest of it on time) or of a listening loop
+    // that counts its 10-ms ticks.
     env_.device.post(this, [this, text] { message(text); });
 }
 
@@ -138,6 +147,12 @@ void Wizard::ShowHelpFile() {
 }
 
 bool Wizard::saveReport() {
+    const QString failure = writeReport();
+    if (!failure.isEmpty()) message(failure);
+    return failure.isEmpty();
+}
+
+QString Wizard::writeReport() {
     installation_.practiceNote = env_.simulationNote;
     installation_.written = env_.clock.localNow();
     // A run that went back and found another unit reports under that unit's name.
@@ -146,15 +161,19 @@ bool Wizard::saveReport() {
         reportFile_ = newReportPath(env_.dataFolder, serial, installation_.written);
         reportSerial_ = serial;
     }
-    const WrittenReport written = writeReport(installation_, reportFile_);
+    const WrittenReport written = kt::writeReport(installation_, reportFile_);
     if (!written.error.isEmpty()) {
-        message(QStringLiteral("The installation report %1 cannot be written (%2). The "
-                               "installation itself is not affected and the log keeps every step.")
-                    .arg(written.path, written.error));
-        return false;
+        return QStringLiteral(
+                   "The installation report %1 cannot be written (%2). The "
+                   "installation itself is not affected and the log keeps every step.")
+            .arg(written.path, written.error);
     }
     reportPath_ = written.path;
-    return true;
+    return {};
+}
+
+bool Wizard::openUrl(const QUrl& url) {
+    return env_.openUrl ? env_.openUrl(url) : QDesktopServices::openUrl(url);
 }
 
 }  // namespace kt

@@ -4,8 +4,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <functional>
+#include <QUrl>
 #include <atomic>
+#include <functional>
 #include <map>
 
 #include "app/device_runner.h"
@@ -37,6 +38,8 @@ struct Environment {
     int amplitudeSettleDelay = 2;  // 10-ms units inside AvgRFamp: 2 (TavrinKT) or 5 (TavrinKT50ms)
     QString simulationNote;        // non-empty when running against the simulated unit
     WireJournal* journal = nullptr;  // wire.log; the page changes go there too
+    // Opens a file or folder in the desktop's own program; tests put a recorder here.
+    std::function<bool(const QUrl&)> openUrl = nullptr;
 };
 
 class Wizard : public QObject {
@@ -54,7 +57,9 @@ public:
     // GoToPage: unload the current page, load the next, show it.
     void GoToPage(PageId next);
     // The current page's window was closed, or "Finish": unload and end the program.
-    void endProgram();
+    // `farewell` runs on the window thread once the unload's work is done (the unit let go,
+    // the port closed), just before the program ends: a last box holds nothing on the line.
+    void endProgram(std::function<void()> farewell = {});
 
     ProgramState& state() { return state_; }
     // What this installation did so far, for its report.
@@ -80,6 +85,10 @@ public:
     // file no other run has, later saves of the run replace that file only. A failure is told
     // to the technician; returns whether it was written.
     bool saveReport();
+    // The same without telling: the text for the technician when it failed, else empty.
+    QString writeReport();
+    // Opens a file or folder in the desktop's own program (browser, file manager).
+    bool openUrl(const QUrl& url);
     // The last report written, empty before.
     const QString& reportPath() const { return reportPath_; }
 
@@ -89,7 +98,10 @@ signals:
 
 private:
     void leaveCurrent();
+    void logFailed(const QString& reason);
     void journalFailed(const QString& reason);
+    // A warning shown without holding up the work that found the problem.
+    void postWarning(const QString& text);
     Environment env_;
     ProgramState state_;
     InstallationRecord installation_;

@@ -10,13 +10,36 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace kt {
+
+// The user a program started with sudo works for: the one who called sudo. The wizard run
+// with sudo and the tools run without it then share one data folder.
+struct InvokingUser {
+    QString name;
+    QString home;
+    unsigned uid = 0;
+    unsigned gid = 0;
+    std::vector<unsigned> groups;  // every group the user is in
+};
+using UserLookup = std::function<std::optional<InvokingUser>(const QString& name)>;
+// The password database's entry and groups of a user, if there is one.
+std::optional<InvokingUser> lookUpUser(const QString& name);
+// Under sudo (SUDO_USER names a user other than root, and the real user is root): that user.
+std::optional<InvokingUser> sudoInvoker(const QString& sudoUser, unsigned realUid,
+                                        const UserLookup& lookUp = lookUpUser);
+// Whether that user could write into a folder (by its owner, group and other permissions).
+bool isWritableFolderFor(const InvokingUser& user, const QString& folder);
+// ~/.local/share/TavrinKT of that user.
+QString userDataFolderOf(const InvokingUser& user);
 
 struct FileLocations {
     QString programFolder;  // kthelp.html, tavrinkt.db
     QString dataFolder;     // log.txt, wire.log, comms.ini, banks.ini, reports
     QString settingsFile;   // the tavrinkt.ini to read
+    // Started with sudo: the user the data folder and the files in it belong to.
+    std::optional<InvokingUser> forUser = std::nullopt;
 };
 
 // Whether this user can write into a folder. Injected in tests: as root every folder is.
@@ -33,7 +56,19 @@ std::optional<FileLocations> fileLocations(const QString& programFolder,
                                            const QString& dataFolderForUser, QString* error,
                                            const WritableCheck& writable = isWritableFolder);
 
+// The locations as `user` would have them, for a program started by that user with sudo:
+// the program folder where that user could write it, else that user's data folder, made
+// and given to that user.
+std::optional<FileLocations> fileLocationsFor(const InvokingUser& user,
+                                              const QString& programFolder, QString* error);
+
 // The same for the running program.
 std::optional<FileLocations> programFileLocations(QString* error);
+
+// Started with sudo: the data folder and the files in it that root made are given to the
+// user (the tools, run without sudo, must append to the log). Nothing otherwise.
+void handOverDataFolder(const FileLocations& locations);
+// Started with sudo: a line saying where the files go and whose they are; else empty.
+QString sudoNote(const FileLocations& locations);
 
 }  // namespace kt

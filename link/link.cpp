@@ -55,6 +55,9 @@ void Link::OpenPort(int port, PortProfile profile) {
     if (!options.opensAlways && isOpen()) return;
     if (isOpen()) closeAndRecord();
     port_ = port;
+    profile_ = profile;
+    owed_ = 0;
+    if (auto held = held_.find(port); held != held_.end()) held->second = profile;
     if (journal_) journal_->portOpened(port, deviceName(port), profileName(profile));
     recordingFailure([&] { openDevice(port, options); });
 }
@@ -66,6 +69,30 @@ void Link::SendByte(int code) {
     }
     if (journal_) journal_->byteSent(code);
     recordingFailure([&] { writeByte(static_cast<std::uint8_t>(code)); });
+    trackUnitMode(code);
+}
+
+// As the unit reads its line: a running unit heeds only ATTENTION; a listening one takes
+// RELEASE, or a command and the value bytes it is owed. A probe's ATTENTION holds nothing:
+// what answers no identity is no unit.
+void Link::trackUnitMode(int code) {
+    if (owed_ > 0) {
+        --owed_;
+    } else if (code == cmd::ATTENTION) {
+        if (profile_ != PortProfile::Probe) held_[port_] = profile_;
+    } else if (code == cmd::RELEASE) {
+        held_.erase(port_);
+    } else if (unitHeld(port_)) {
+        owed_ = cmd::valueBytesAfter(code);
+    }
+}
+
+void Link::releaseIfHeld(int port) {
+    const auto held = held_.find(port);
+    if (held == held_.end()) return;
+    if (isOpen() && port_ != port) ClosePort();
+    OpenPort(port, held->second);
+    ReleaseAndClose();
 }
 
 void Link::SendText(char text) { SendByte(static_cast<unsigned char>(text)); }

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -72,6 +73,12 @@ public:
     void ClosePort();
     // RELEASE, then close.
     void ReleaseAndClose();
+    // Whether the unit on COM<port> was left in command mode: an ATTENTION without the
+    // RELEASE after it (value bytes are told apart from commands by the command table).
+    bool unitHeld(int port) const { return held_.count(port) > 0; }
+    // Lets go of a unit left in command mode on COM<port> (the channel page leaves it so):
+    // the port opened again as it was last opened, RELEASE, closed. Nothing otherwise.
+    void releaseIfHeld(int port);
 
     virtual bool isOpen() const = 0;
     int port() const { return port_; }
@@ -99,6 +106,7 @@ protected:
 
 private:
     void closeAndRecord();
+    void trackUnitMode(int code);
     // Runs a device step; a LinkError from it is recorded in the journal on its way out.
     template <typename Step>
     auto recordingFailure(Step step) -> decltype(step());
@@ -106,6 +114,9 @@ private:
     WireJournal* journal_ = nullptr;
     int port_ = 0;
     std::atomic<bool> stop_{false};
+    PortProfile profile_ = PortProfile::Probe;
+    std::map<int, PortProfile> held_;  // ports whose unit is in command mode, as last opened
+    int owed_ = 0;                     // value bytes the last command still takes
 };
 
 // Work ended at a stop point because the program is closing; never shown to anyone.

@@ -1,7 +1,9 @@
 #include "pages/commissioning/commissioning_page.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
+#include <QUrl>
 
 #include "pages/commissioning/calibration.h"
 #include "pages/commissioning/commissioning_steps.h"
@@ -10,6 +12,48 @@
 #include "ui_form8.h"
 
 namespace kt {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Tavrin KT");
+
+QString endWords(bool calibrated) {
+    return calibrated ? QStringLiteral("The installation is complete.")
+                      : QStringLiteral("The wizard ends without a calibration stored in the unit.");
+}
+
+// The report's file name on a line of its own and its folder on the next, so a long path
+// never breaks inside the name. Its buttons open the report or its folder; the box comes
+// back until OK.
+void offerReport(Wizard& wizard, bool calibrated) {
+    const QFileInfo report(QDir::fromNativeSeparators(wizard.reportPath()));
+    const QString text =
+        endWords(calibrated) +
+        QStringLiteral("\n\nThe report of this installation is saved as\n%1\nin the folder\n%2")
+            .arg(report.fileName(), QDir::toNativeSeparators(report.path()));
+    const QStringList buttons{QStringLiteral("Open report"), QStringLiteral("Show folder")};
+    for (;;) {
+        const int pressed = wizard.env().messages.offer(kTitle, text, buttons);
+        if (pressed < 0) return;
+        wizard.openUrl(QUrl::fromLocalFile(pressed == 0 ? report.filePath() : report.path()));
+    }
+}
+
+// The last boxes of the wizard, shown after the page has gone.
+void showEnd(Wizard& wizard, const QString& reportFailure, bool calibrated) {
+    if (reportFailure.isEmpty()) {
+        offerReport(wizard, calibrated);
+        return;
+    }
+    MessageSink& messages = wizard.env().messages;
+    messages.show(kTitle, reportFailure);
+    messages.show(kTitle, endWords(calibrated) +
+                              QStringLiteral("\n\nIts report could not be saved; the log %1 keeps "
+                                             "every step.")
+                                  .arg(QDir::toNativeSeparators(wizard.log().path())));
+}
+
+}  // namespace
 
 // Shows one run on the page. Called on the device worker: widget changes are posted to the
 // window thread and dropped when the page has gone meanwhile (window closed during a run).
@@ -143,6 +187,7 @@ void Form8::harbourTest() {
     auto result = std::make_shared<HarbourTestResult>();
     runLongDevice(
         QStringLiteral("harbour test"),
+        QStringLiteral("Nothing will be stored in the unit, and it is let go as it was before."),
         [inputs, view, result](Link& link) { *result = runHarbourTest(link, *view, inputs); },
         [this, result] {
             if (result->SavedGimbalGain) SavedGimbalGain = *result->SavedGimbalGain;
@@ -164,6 +209,9 @@ void Form8::calibrate() {
     auto result = std::make_shared<CalibrationResult>();
     runLongDevice(
         QStringLiteral("calibration"),
+        QStringLiteral("Nothing will be stored in the unit, but the gimbal gain and transmit "
+                       "current set so far stay in its working memory until it is switched off. "
+                       "The unit is let go."),
         [inputs, view, result](Link& link) { *result = runCalibration(link, *view, inputs); },
         [this, result] {
             FinalGimbalGain = result->FinalGimbalGain;
@@ -192,20 +240,13 @@ void Form8::finish() {
 }
 
 // Everything is stored: the report is written and a last box names it, since a technician
-// who started the wizard from the menu sees no terminal. OK ends the program.
+// who started the wizard from the menu sees no terminal. The box comes only once the unit is
+// let go and its port closed, so nothing on the line waits for the technician's OK.
 void Form8::closeWizard() {
-    const bool saved = wizard().saveReport();  // a failure is told and does not hold up the end
-    const QString done = CalibrationDone ? QStringLiteral("The installation is complete.")
-                                         : QStringLiteral(
-                                               "The wizard ends without a calibration stored in "
-                                               "the unit.");
-    const QString report =
-        saved ? QStringLiteral("The report of this installation is saved as\n%1")
-                    .arg(wizard().reportPath())
-              : QStringLiteral("Its report could not be saved; the log %1 keeps every step.")
-                    .arg(QDir::toNativeSeparators(wizard().log().path()));
-    message(done + QStringLiteral("\n\n") + report);
-    wizard().endProgram();
+    Wizard& wizard = this->wizard();
+    const QString failure = wizard.writeReport();
+    const bool calibrated = CalibrationDone;
+    wizard.endProgram([&wizard, failure, calibrated] { showEnd(wizard, failure, calibrated); });
 }
 
 void Form8::saveReport() {

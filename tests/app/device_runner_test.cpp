@@ -1,15 +1,20 @@
 // The worker thread: work runs off the window thread in order, results come back on it,
 // a message asked for by work waits for OK.
 
+#include "app/device_runner.h"
+
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QThread>
 #include <atomic>
-#include <gtest/gtest.h>
 
-#include "app/device_runner.h"
 #include "sim/memory_link.h"
 #include "sim/virtual_clock.h"
+#include "tests/support/fake_tuning_data.h"
+#include "tests/support/threaded_wizard.h"
 
 using namespace kt;
 
@@ -73,7 +78,9 @@ TEST(ThreadedRunner, FailureComesBackAsText) {
     EXPECT_TRUE(error.contains("COM9"));
 }
 
-TEST(ThreadedRunner, AStopEndsRunningWorkAtItsNextStopPoint) {
+// A stop ends the running work at its next stop point and the work queued behind it at its
+// first; the finishing work queued after the stop (the unload) runs untouched.
+TEST(ThreadedRunner, AStopEndsRunningAndQueuedWorkButNotWhatIsQueuedAfterIt) {
     RealClock clock;
     sim::SimPorts ports;
     CountingMessages messages;
@@ -81,7 +88,8 @@ TEST(ThreadedRunner, AStopEndsRunningWorkAtItsNextStopPoint) {
     DeviceRunner& runner = threaded;
     std::atomic<int> exchanges = 0;
     std::atomic<bool> stopAsked = false;
-    bool failed = false, unloadRan = false, unloadSawStop = true;
+    bool failed = false, queuedFailed = false, queuedPassedItsStopPoint = false;
+    bool unloadRan = false, unloadSawStop = true;
     runner.run(nullptr, [&](Link& link) {
         for (int i = 0; i < 1000; ++i) {
             link.stopIfAsked();
@@ -90,17 +98,26 @@ TEST(ThreadedRunner, AStopEndsRunningWorkAtItsNextStopPoint) {
             ++exchanges;
         }
     }, {}, [&](const QString&) { failed = true; });
-    runner.run(nullptr, [&](Link& link) {
-        unloadSawStop = link.stopRequested();  // the stop was for the running work only
-        link.Delay(1);
-        unloadRan = true;
-    });
+    runner.run(
+        nullptr,
+        [&](Link& link) {
+            link.stopIfAsked();
+            queuedPassedItsStopPoint = true;  // it would store from here on
+        },
+        {}, [&](const QString&) { queuedFailed = true; });
     while (exchanges == 0) QThread::msleep(1);  // the work is running
     runner.stopRunning();
     stopAsked = true;
+    runner.run(nullptr, [&](Link& link) {
+        unloadSawStop = link.stopRequested();
+        link.Delay(1);
+        unloadRan = true;
+    });
     spinUntil([&] { return !runner.busy(); });
     EXPECT_TRUE(failed);
     EXPECT_LT(exchanges, 1000);
+    EXPECT_TRUE(queuedFailed);
+    EXPECT_FALSE(queuedPassedItsStopPoint);
     EXPECT_TRUE(unloadRan);
     EXPECT_FALSE(unloadSawStop);
 }
@@ -142,4 +159,46 @@ TEST(InlineRunner, WorkAskedForWhileWorkRunsWaitsItsTurn) {
     EXPECT_EQ(order, (std::vector<std::string>{"work starts", "work ends", "work's result",
                                                 "unload", "idle"}));
     EXPECT_FALSE(runner.busy());
+}
+
+namespace {
+// A box that stays open until the device work has ended (or 3 s have gone by), as a
+// technician away from the laptop; it notes whether the work ended meanwhile.
+class BoxLeftOpen : public MessageSink {
+  public:
+    void show(const QString&, const QString& text) override {
+        texts.push_back(text);
+        QElapsedTimer open;
+        open.start();
+        while (!workEnded && open.elapsed() < 3000) QThread::msleep(1);
+        workEndedWhileOpen = workEnded;
+    }
+    bool ask(const QString&, const QString&) override { return true; }
+    std::atomic<bool> workEnded = false;
+    bool workEndedWhileOpen = false;
+    std::vector<QString> texts;
+};
+}  // namespace
+
+// The warning about a log that cannot be written holds up no device work: the work that
+// found it runs to its end while the box is still open.
+TEST(ThreadedRunner, AnUnwritableLogIsToldWithoutHoldingUpTheWork) {
+    RealClock clock(100);
+    sim::SimPorts ports;
+    BoxLeftOpen messages;
+    test::FakeTuningData tuning = test::typicalTuningData();
+    test::ThreadedWizard program(clock, ports, messages, tuning);
+    ASSERT_TRUE(QDir().mkpath(program.log.path()));  // a folder where log.txt should be
+    DeviceRunner& runner = program.runner;
+    runner.run(nullptr, [&](Link& link) {
+        program.wizard.WriteLog(QStringLiteral("Calibration starts.."));
+        link.Delay(5);
+        program.wizard.WriteLog(QStringLiteral("a second line, not told again"));
+        messages.workEnded = true;
+    });
+    spinUntil([&] { return !program.runner.busy() && !messages.texts.empty(); });
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_TRUE(messages.texts[0].contains("log.txt cannot be written"))
+        << messages.texts[0].toStdString();
+    EXPECT_TRUE(messages.workEndedWhileOpen);
 }

@@ -13,8 +13,10 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include "charts/charts_module.h"
+#include "link/commands.h"
 #include "tests/support/charts_module_scope.h"
 #include "tests/support/wizard_rig.h"
 #include "tests/tuning/tuning_test_support.h"
@@ -263,24 +265,22 @@ TEST(InstallationReport, FileNameKeepsOnlyLettersDigitsAndDashes) {
               "report-KT1-2024-12-31-2359.html");
 }
 
-TEST(InstallationReport, ANewRunsNameTakesASuffixWhenTheNameIsTaken) {
+// Each call is a run saving its first report: two runs in the same minute (two wizards at
+// once, for the same unit) each get a file of their own, since the name is taken at once.
+TEST(InstallationReport, EachNewRunTakesANameOfItsOwnEvenInTheSameMinute) {
     QTemporaryDir dir;
     const QDateTime when(QDate(2026, 12, 13), QTime(10, 42, 5));
-    const auto name = [&] {
-        return QFileInfo(newReportPath(dir.path(), "KT0421", when)).fileName();
+    const auto reserve = [&](const QDateTime& at) {
+        return QFileInfo(newReportPath(dir.path(), "KT0421", at)).fileName();
     };
-    EXPECT_EQ(name(), "report-KT0421-2026-12-13-1042.html");
-    for (const char* taken :
-         {"report-KT0421-2026-12-13-1042.html", "report-KT0421-2026-12-13-1042-2.html"}) {
-        QFile file(dir.path() + "/" + taken);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
-    EXPECT_EQ(name(), "report-KT0421-2026-12-13-1042-3.html");
+    EXPECT_EQ(reserve(when), "report-KT0421-2026-12-13-1042.html");
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("report-KT0421-2026-12-13-1042.html")))
+        << "the name is held before the report is written";
+    EXPECT_EQ(reserve(when.addSecs(30)), "report-KT0421-2026-12-13-1042-2.html");
     // Any kind of entry takes the name: a folder of that name is not replaced either.
     ASSERT_TRUE(QDir(dir.path()).mkdir("report-KT0421-2026-12-13-1042-3.html"));
-    EXPECT_EQ(name(), "report-KT0421-2026-12-13-1042-4.html");
-    EXPECT_EQ(QFileInfo(newReportPath(dir.path(), "KT0421", when.addSecs(60))).fileName(),
-              "report-KT0421-2026-12-13-1043.html");
+    EXPECT_EQ(reserve(when), "report-KT0421-2026-12-13-1042-4.html");
+    EXPECT_EQ(reserve(when.addSecs(60)), "report-KT0421-2026-12-13-1043.html");
 }
 
 TEST(InstallationReport, WritesTheWholePageOrNothing) {
@@ -312,6 +312,29 @@ struct ReportRun : ::testing::Test {
         return QDir(rig.folder()).entryList({"report-*"}, QDir::AllEntries | QDir::Hidden);
     }
     QString reportPath() const { return QDir::fromNativeSeparators(rig.wizard->reportPath()); }
+    // The file name on a line of its own and the folder on another: a long path is never
+    // broken inside the name.
+    bool namesTheReport(const QString& text) const {
+        const QFileInfo report(reportPath());
+        const QStringList lines = text.split(u'\n');
+        return lines.contains(report.fileName()) &&
+               lines.contains(QDir::toNativeSeparators(report.path()));
+    }
+    // What the unit and its port are like while a box waits for the technician.
+    struct AtBox {
+        bool released;
+        bool portOpen;
+        int storedGain;
+    };
+    void watchBoxes() {
+        rig.messages.whileOpen = [this](const RecordedMessages::Shown&) {
+            const auto& stored = rig.unit.stored().registers;
+            const auto gain = stored.find(cmd::SET_GIMBAL_GAIN);
+            boxes.push_back(
+                {rig.unit.released(), rig.link.isOpen(), gain == stored.end() ? -1 : gain->second});
+        };
+    }
+    std::vector<AtBox> boxes;
     // The report's own "Made" time names its file.
     static QString expectedName(const QString& html) {
         const auto made = QRegularExpression("<p>Made ([0-9: -]+)</p>").match(html);
@@ -385,7 +408,8 @@ TEST_F(ReportRun, FinishWritesTheReportBesideTheLogAndSaysWhereItIs) {
     ASSERT_EQ(rig.messages.shown.size(), 1u);
     EXPECT_EQ(rig.messages.shown[0].title, "Tavrin KT");
     EXPECT_TRUE(rig.messages.shown[0].text.startsWith("The installation is complete."));
-    EXPECT_TRUE(rig.messages.shown[0].text.contains(rig.wizard->reportPath()));
+    EXPECT_TRUE(namesTheReport(rig.messages.shown[0].text))
+        << rig.messages.shown[0].text.toStdString();
 
     // The log is the log: the report adds nothing to it.
     const std::vector<QString> logAfter = rig.logMessages();
@@ -393,6 +417,38 @@ TEST_F(ReportRun, FinishWritesTheReportBesideTheLogAndSaysWhereItIs) {
         EXPECT_FALSE(logAfter[i].contains("report", Qt::CaseInsensitive))
             << logAfter[i].toStdString();
     EXPECT_EQ(reportsInFolder(), QStringList{QFileInfo(reportPath()).fileName()});
+}
+
+// The last box comes once the unit is let go and its port closed: nothing on the line waits
+// for the technician. Its buttons open the report and its folder, and it stays until OK.
+TEST_F(ReportRun, TheLastBoxComesAfterTheUnitIsLetGoAndOpensTheReportAndItsFolder) {
+    ASSERT_NO_FATAL_FAILURE(runUpToCommissioning());
+    rig.press("Command2");
+    std::vector<QUrl> opened;
+    rig.wizard->env().openUrl = [&opened](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    };
+    watchBoxes();
+    rig.messages.shown.clear();
+    rig.messages.presses = {0, 1};  // "Open report", "Show folder", then OK
+    rig.press("Command5");
+
+    ASSERT_TRUE(rig.wizard->ended());
+    ASSERT_EQ(rig.messages.shown.size(), 3u);
+    ASSERT_EQ(boxes.size(), 3u);
+    for (const AtBox& box : boxes) {
+        EXPECT_TRUE(box.released);
+        EXPECT_FALSE(box.portOpen);
+        EXPECT_EQ(box.storedGain, rig.unit.stored().registers.at(cmd::SET_GIMBAL_GAIN));
+    }
+    for (const QStringList& buttons : rig.messages.offered)
+        EXPECT_EQ(buttons, QStringList({"Open report", "Show folder"}));
+    const QFileInfo report(reportPath());
+    EXPECT_EQ(opened, (std::vector<QUrl>{QUrl::fromLocalFile(report.filePath()),
+                                         QUrl::fromLocalFile(report.path())}));
+    EXPECT_TRUE(namesTheReport(rig.messages.shown[0].text))
+        << rig.messages.shown[0].text.toStdString();
 }
 
 TEST_F(ReportRun, SaveReportButtonWritesWhatHasBeenDoneSoFarIntoThisRunsOwnFile) {
@@ -418,6 +474,20 @@ TEST_F(ReportRun, SaveReportButtonWritesWhatHasBeenDoneSoFarIntoThisRunsOwnFile)
     EXPECT_EQ(reportPath(), saved);
     EXPECT_FALSE(sectionOf(read(saved), "Calibration at sea").contains("Not run"));
     EXPECT_EQ(reportsInFolder(), QStringList{QFileInfo(saved).fileName()});
+}
+
+// Two wizards at once (two technicians, one laptop) saving in the same minute for the same
+// unit: each keeps a file of its own, and later saves of a run replace only its own.
+TEST_F(ReportRun, TwoWizardsSavingInTheSameMinuteKeepTheirOwnFiles) {
+    Wizard other(rig.wizard->env());
+    rig.wizard->installation().unit = other.installation().unit = UnitRecord{};
+    ASSERT_TRUE(rig.wizard->saveReport());
+    ASSERT_TRUE(other.saveReport());
+    const QString first = rig.wizard->reportPath();
+    EXPECT_NE(first, other.reportPath());
+    ASSERT_TRUE(rig.wizard->saveReport());
+    EXPECT_EQ(rig.wizard->reportPath(), first);
+    EXPECT_EQ(reportsInFolder().size(), 2);
 }
 
 // A recalibration later the same day is a second run: its report goes beside the first, which
@@ -448,6 +518,45 @@ TEST_F(ReportRun, TwoRunsWriteTwoReportsAndTheFirstStaysAsItWas) {
     EXPECT_EQ(reportsInFolder().size(), 2);
 }
 
+// Straight to calibration on a unit that runs with gain 120: the harbour test reports the
+// gain the unit had around it, the stored one before a calibration, the calibrated one after.
+TEST(ReportOfGoToCalibration, TheHarbourTestReportsTheGainAroundIt) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> presses;
+        const char* harbourGain;
+    };
+    const Case cases[] = {
+        {"harbour test first", {"Command1", "Command2"}, "120"},
+        {"calibration first", {"Command2", "Command1"}, "63"},
+    };
+    for (const Case& c : cases) {
+        WizardRig rig;
+        rig.ports.attach(3, rig.unit);
+        rig.unit.storedForSetup().frequency[0] = 200;
+        rig.unit.storedForSetup().registers[cmd::SET_GIMBAL_GAIN] = 120;
+        rig.unit.powerCycle();
+        rig.show(PageId::Form3);
+        rig.advance(Ms(2000));
+        rig.press("Command3");
+        rig.advance(Ms(100));
+        rig.press("Command5");  // GO TO CALIBRATION of channel 1
+        ASSERT_EQ(rig.wizard->currentId(), PageId::Form8) << c.name;
+        for (const char* button : c.presses) rig.press(button);
+        rig.press("Command5");  // Finish
+        ASSERT_TRUE(rig.wizard->ended()) << c.name;
+
+        const QString html = read(QDir::fromNativeSeparators(rig.wizard->reportPath()));
+        EXPECT_TRUE(
+            sectionOf(html, "Harbour test")
+                .contains(QStringLiteral("<th>Gain of the unit before and after</th><td>%1</td>")
+                              .arg(c.harbourGain)))
+            << c.name << ": " << sectionOf(html, "Harbour test").toStdString();
+        EXPECT_TRUE(sectionOf(html, "Calibration at sea").contains("<td>63</td>")) << c.name;
+        EXPECT_EQ(rig.unit.stored().registers.at(cmd::SET_GIMBAL_GAIN), 63) << c.name;
+    }
+}
+
 TEST_F(ReportRun, ConfiguredUnitStraightToCalibrationSaysWhatWasNotRun) {
     rig.unit.storedForSetup().frequency[0] = 200;
     rig.unit.powerCycle();
@@ -466,7 +575,8 @@ TEST_F(ReportRun, ConfiguredUnitStraightToCalibrationSaysWhatWasNotRun) {
     // The last box does not call this a completed installation.
     ASSERT_EQ(rig.messages.shown.size(), 1u);
     EXPECT_TRUE(rig.messages.shown[0].text.startsWith("The wizard ends without a calibration"));
-    EXPECT_TRUE(rig.messages.shown[0].text.contains(rig.wizard->reportPath()));
+    EXPECT_TRUE(namesTheReport(rig.messages.shown[0].text))
+        << rig.messages.shown[0].text.toStdString();
 }
 
 TEST_F(ReportRun, AnUnwritableDataFolderIsToldAndFinishStillEnds) {
@@ -476,10 +586,17 @@ TEST_F(ReportRun, AnUnwritableDataFolderIsToldAndFinishStillEnds) {
     const QString gone = rig.folder() + "/gone";
     rig.wizard->env().dataFolder = gone;
     rig.messages.shown.clear();
-    rig.click("Command5");
+    watchBoxes();
+    rig.press("Command5");
 
     EXPECT_TRUE(rig.wizard->ended());
     ASSERT_EQ(rig.messages.shown.size(), 2u);
+    ASSERT_EQ(boxes.size(), 2u);
+    for (const AtBox& box : boxes) {  // both boxes come after the unit is let go
+        EXPECT_TRUE(box.released);
+        EXPECT_FALSE(box.portOpen);
+    }
+    EXPECT_TRUE(rig.messages.offered.empty()) << "no report to open";
     EXPECT_TRUE(rig.messages.shown[0].text.contains(QDir::toNativeSeparators(gone)));
     EXPECT_TRUE(rig.messages.shown[0].text.contains("cannot be written"))
         << rig.messages.shown[0].text.toStdString();

@@ -8,7 +8,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "link/commands.h"
+#include "link/wire_journal.h"
+#include "link/wire_journal_reader.h"
 #include "tests/support/virtual_installation.h"
+#include "tests/support/wizard_rig.h"
 #include "tools/journal/journal_check.h"
 
 using namespace kt;
@@ -97,4 +101,47 @@ TEST(WireJournalInstallation, AJournalThatCannotBeWrittenIsToldOnceAndTheInstall
     }
     EXPECT_EQ(warnings, 1);
     EXPECT_EQ(installation.unit().stored().calibrated[0], 1);
+}
+
+// The channel page's SETTINGS leaves the unit in command mode for the pages after it. The
+// wizard closed on the customer-settings page then lets go of the unit as the program ends:
+// the unit runs again, and kt-journal --check finds nothing wrong in the run.
+TEST(WireJournalInstallation, ClosedAfterTheChannelPageTheUnitIsLetGo) {
+    test::WizardRig rig;
+    rig.unit.storedForSetup().frequency[0] = 200;  // a configured channel: SETTINGS leads to Form6
+    rig.unit.powerCycle();
+    rig.ports.attach(3, rig.unit);
+    {
+        WireJournal journal(wireJournalPath(rig.folder()), rig.clock);
+        journal.programStarted(QStringLiteral("TavrinKT"), QStringLiteral("serial ports"));
+        rig.link.setJournal(&journal);
+        rig.wizard->env().journal = &journal;
+        rig.show(PageId::Form3);
+        rig.advance(Ms(2000));
+        rig.press(QStringLiteral("Command3"));
+        ASSERT_EQ(rig.wizard->currentId(), PageId::Form4);
+        rig.advance(Ms(100));
+        const std::size_t settingsStart = rig.link.trace().size();
+        rig.press(QStringLiteral("Command1"));  // SETTINGS of channel 1
+        ASSERT_EQ(rig.wizard->currentId(), PageId::Form6);
+        EXPECT_EQ(rig.link.trace().since(settingsStart).bytes().back(), cmd::APPLY_CHANNEL);
+        EXPECT_FALSE(rig.unit.released());
+
+        const std::size_t closeStart = rig.link.trace().size();
+        rig.page()->close();
+        ASSERT_TRUE(rig.wizard->ended());
+        EXPECT_EQ(rig.link.trace().since(closeStart).bytesText(), "33");
+        rig.link.setJournal(nullptr);
+        rig.wizard->env().journal = nullptr;
+    }
+    EXPECT_TRUE(rig.unit.released());
+    EXPECT_EQ(rig.unit.working().activeChannel, 0);
+    EXPECT_FALSE(rig.link.isOpen());
+
+    const QStringList lines = journalLines(rig.folder());
+    std::vector<std::string> findings;
+    const std::string journal = lines.join('\n').toStdString();
+    for (const journal::Finding& finding : journal::checkJournal(readWireJournal(journal)))
+        findings.push_back(journal::findingLine(finding));
+    EXPECT_EQ(findings, std::vector<std::string>{});
 }

@@ -123,20 +123,21 @@ TEST_P(ChannelPageFaults, EndsCleanly) {
     f.expectEnd(c);
 }
 
-// The channel page reads one-byte replies only: there is nothing to cut short.
+// The channel page reads one-byte replies only: there is nothing to cut short. It leaves the
+// unit in command mode; closed there, the program lets go of it as it ends.
 INSTANTIATE_TEST_SUITE_P(
     Form4, ChannelPageFaults,
     ::testing::Values(
         FaultCase{"None", Fault::None, PageId::Form4,
-                  onLabel(Release::NotReleased, QStringLiteral("Label18"), QStringLiteral("1"))},
+                  onLabel(Release::Released, QStringLiteral("Label18"), QStringLiteral("1"))},
         FaultCase{
             "Silent", Fault::Silent, PageId::Form4,
-            onLabel(Release::NotReleased, QStringLiteral("Label18"), QStringLiteral("Can't find"))},
-        FaultCase{"Garbage", Fault::Garbage, PageId::Form4, untold(Release::NotReleased)},
+            onLabel(Release::Released, QStringLiteral("Label18"), QStringLiteral("Can't find"))},
+        FaultCase{"Garbage", Fault::Garbage, PageId::Form4, untold(Release::Released)},
         FaultCase{"Unplugged", Fault::Unplugged, PageId::Form3,
                   inMessage(Release::LineLost, kLineLost)},
         FaultCase{"UnitOutOfRange", Fault::UnitOutOfRange, PageId::Form4,
-                  inMessage(Release::NotReleased,
+                  inMessage(Release::Released,
                             QStringLiteral("Active channel number read outof range"))}),
     caseName);
 

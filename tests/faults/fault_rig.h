@@ -38,7 +38,7 @@ enum class Fault {
 // Where the unit stands when the run is over.
 enum class Release {
     Released,     // the last byte the unit received was RELEASE
-    NotReleased,  // the page never releases the unit (the channel page, an unknown reply)
+    NotReleased,  // the unit is never released (no identity: it may be no unit)
     LineLost,     // the line went: nothing can be sent any more
     NoPort,       // the page never opened the unit's port
 };

@@ -7,12 +7,15 @@
 
 #include <QPushButton>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
 #include "app/hands.h"
 #include "link/commands.h"
 #include "link/log.h"
+#include "pages/tuning/filter_tuning.h"
+#include "pages/tuning/tuning_sequence.h"
 #include "tests/faults/fault_rig.h"
 #include "tests/tools/tool_rig.h"
 #include "tests/tuning/tuning_test_support.h"
@@ -29,12 +32,13 @@ struct UnitHolds {
     int channel;
     int gimbalGain;
     sim::UnitSettings stored;
+    std::map<int, int> working;  // the registers it runs with
 };
 
 UnitHolds holds(sim::SimUnit& unit) {
     const int gain = unit.loaded(cmd::SET_GIMBAL_GAIN);
     return {unit.working().activeChannel, gain >= 0 ? gain : unit.config().defaultGimbalGain,
-            unit.stored()};
+            unit.stored(), unit.working().registers};
 }
 
 // A page or a tool, brought to where its work starts; then the work runs.
@@ -334,7 +338,8 @@ TEST(Interruption, NoToTheQuestionLetsTheLongWorkGoOnUntouched) {
             EXPECT_EQ(s.rig().messages.questions[0].title, "Tavrin KT");
             EXPECT_TRUE(s.rig().messages.questions[0].text.contains(QString::fromLatin1(what)));
             EXPECT_TRUE(s.rig().messages.questions[0].text.contains(
-                QStringLiteral("Nothing will be stored in the unit")));
+                QStringLiteral("Nothing will be stored in the unit")))
+                << s.rig().messages.questions[0].text.toStdString();
             EXPECT_FALSE(s.ended()) << what << ": \"No\" ended the program";
             s.rig().messages.answer = true;
             if (!s.ended()) s.close();
@@ -342,6 +347,93 @@ TEST(Interruption, NoToTheQuestionLetsTheLongWorkGoOnUntouched) {
             EXPECT_TRUE(run->stopLines().empty()) << what;
         }
     }
+}
+
+// The question says what a stop leaves in the unit, and the unit bears it out: nothing is
+// stored, and it is let go; the harbour test gives back what it changed, the other kinds
+// leave what they loaded in the unit's working memory.
+TEST(Interruption, TheStopQuestionSaysWhatAStopLeavesInTheUnit) {
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<Subject>()> make;
+        const char* ifStopped;
+        bool workingChanged;
+    };
+    const Case cases[] = {
+        {"self test", kSelfTest,
+         "Nothing will be stored in the unit, but the register values the self test has loaded "
+         "stay in its working memory until it is switched off. The unit is let go.",
+         true},
+        {"tuning", kTuning,
+         "Nothing will be stored in the unit, unless the tuning is already storing its result "
+         "(that is then finished). The register values and filter settings loaded so far stay "
+         "in its working memory until it is switched off. The unit is let go.",
+         true},
+        {"harbour test", kHarbourTest,
+         "Nothing will be stored in the unit, and it is let go as it was before.", false},
+        {"calibration", kCalibration,
+         "Nothing will be stored in the unit, but the gimbal gain and transmit current set so "
+         "far stay in its working memory until it is switched off. The unit is let go.",
+         true},
+    };
+    for (const Case& c : cases) {
+        const InterruptionCase interruption{c.what, c.make, true, false, false, false};
+        const auto clean = runClosingAt(interruption, 0);
+        const auto run = runClosingAt(interruption, clean->pauses / 2);
+        WizardRig& rig = run->subject->rig();
+        ASSERT_EQ(rig.messages.questions.size(), 1u) << c.what;
+        EXPECT_EQ(rig.messages.questions[0].text,
+                  QStringLiteral("The %1 is still running. Stop it now?\n\n%2")
+                      .arg(QString::fromLatin1(c.what), QString::fromLatin1(c.ifStopped)));
+        const UnitHolds after = holds(rig.unit);
+        EXPECT_EQ(after.stored, run->before.stored) << c.what << ": something was stored";
+        EXPECT_TRUE(rig.unit.released()) << c.what;
+        EXPECT_EQ(after.working != run->before.working, c.workingChanged) << c.what;
+    }
+}
+
+// A stop covers the work queued before it, not only the work running then: a tuning queued
+// behind running work ends at its first stop point, while the unload queued after the stop
+// lets go of the unit.
+TEST(Interruption, TuningQueuedWhenTheStopComesStoresNothing) {
+    FaultRig f(PageId::Form7);
+    at200kHz(f);
+    f.show();  // the page's load has opened the port
+    WizardRig& rig = f.rig;
+    ProgramState& s = rig.wizard->state();
+    rig.wizard->tuning().getJamValues(s.ProcedureNo, s.JamRecord);
+    const UnitHolds before = holds(rig.unit);
+    const std::size_t traceStart = rig.link.trace().size();
+
+    TuningRun tuning;
+    tuning.values = tuningValues(s.EchoFrequency, s.RfcontRecord, 2);
+    RecordingReport report;
+    bool tuningFailed = false;
+    bool stopped = false;
+    DeviceRunner& runner = rig.runner;
+    rig.clock.duringPause = [&](Ms) {
+        if (std::exchange(stopped, true)) return;
+        runner.run(
+            nullptr,
+            [&](Link& link) {
+                runTuningSequence(link, tuning, s.RfcontRecord, s.JamRecord, s.PowerCode, report);
+            },
+            {}, [&](const QString&) { tuningFailed = true; });
+        runner.stopRunning();
+        runner.run(nullptr, [](Link& link) { link.ReleaseAndClose(); });
+    };
+    runner.run(nullptr, [](Link& link) { link.Delay(10); });  // running when the stop comes
+    rig.clock.duringPause = nullptr;
+
+    ASSERT_TRUE(stopped);
+    EXPECT_TRUE(tuningFailed);
+    EXPECT_EQ(report.log, std::vector<QString>{stoppedLine(QStringLiteral("Tuning"))});
+    EXPECT_EQ(rig.link.trace().since(traceStart).bytesText(), "33");
+    EXPECT_FALSE(rig.link.isOpen());
+    const UnitHolds after = holds(rig.unit);
+    EXPECT_EQ(after.stored, before.stored);
+    EXPECT_EQ(after.working, before.working);
+    EXPECT_TRUE(rig.unit.released());
 }
 
 TEST(Interruption, AStoppedRunSaysSoInTheLogAndWhatItWouldHaveShown) {

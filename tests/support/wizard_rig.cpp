@@ -1,10 +1,12 @@
 #include "tests/support/wizard_rig.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
+#include <QTest>
 
 #include "app/hands.h"
 #include "pages/page_registry.h"
@@ -56,6 +58,13 @@ void WizardRig::click(const QString& name) {
     ASSERT_NE(button, nullptr) << "no button " << name.toStdString();
     ASSERT_TRUE(button->isEnabled()) << name.toStdString() << " is disabled";
     kt::hands::click(button);
+}
+
+void WizardRig::press(const QString& name) {
+    auto* button = control<QAbstractButton>(name);
+    ASSERT_NE(button, nullptr) << "no button " << name.toStdString();
+    ASSERT_TRUE(button->isEnabled()) << name.toStdString() << " is disabled";
+    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 std::vector<QString> WizardRig::logMessages() const {

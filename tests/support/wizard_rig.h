@@ -36,7 +36,18 @@ public:
         questions.push_back({title, question});
         return answer;
     }
+    // Recorded as shown; answered with the next of `presses` (the button's index), else OK.
+    int offer(const QString& title, const QString& text, const QStringList& buttons) override {
+        offered.push_back(buttons);
+        show(title, text);
+        if (presses.empty()) return -1;
+        const int pressed = presses.front();
+        presses.erase(presses.begin());
+        return pressed;
+    }
     std::vector<Shown> shown;
+    std::vector<QStringList> offered;  // the extra buttons of each offer, in order
+    std::vector<int> presses;
     std::vector<Shown> questions;  // Yes/No questions, answered with `answer`
     bool answer = true;
     // Runs while a message waits for OK (a test can let time pass there, as a modal box does).
@@ -62,6 +73,8 @@ struct WizardRig {
     }
     // Clicks a button of the current page by name (fails the test if it is missing).
     void click(const QString& name);
+    // The same with the mouse: a real press and release on the button.
+    void press(const QString& name);
     // Advances virtual time, firing page timers on the way.
     void advance(Ms d) { clock.advance(d); }
     // The log's lines (without time stamps), in order.

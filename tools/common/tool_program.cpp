@@ -102,6 +102,8 @@ int runTool(int argc, char* argv[], const ToolProgram& tool) {
         messages.show(kTitle, error);
         return 1;
     }
+    if (const QString note = sudoNote(*locations); !note.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(note));
     const QString programFolder = locations->programFolder;
     AppSettings settings = AppSettings::read(locations->settingsFile);
     QString filesFolder = locations->dataFolder;
@@ -164,6 +166,7 @@ int runTool(int argc, char* argv[], const ToolProgram& tool) {
     log.onFailure = nullptr;
     journal.onFailure = nullptr;
     device.shutdown();
+    handOverDataFolder(*locations);  // what this run wrote
 
     const QString saveError = practice ? sim::endPractice(*practice) : QString();
     if (practice && !practice->replayVerdict.isEmpty())

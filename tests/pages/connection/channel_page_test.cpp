@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "link/commands.h"
 #include "pages/connection/form4.h"
 #include "tests/support/wizard_rig.h"
 
@@ -243,12 +244,21 @@ TEST_F(ChannelPage, LeavingClosesThePortWithoutRelease) {
     EXPECT_EQ(rig.wizard->currentId(), PageId::Form3);
 }
 
-TEST_F(ChannelPage, ClosingTheWindowClosesThePortWithoutRelease) {
+// The page's unload closes the port without RELEASE; the program, ending there, then lets
+// go of the unit the page left in command mode.
+TEST_F(ChannelPage, ClosingTheWindowClosesThePortAndTheProgramLetsGoOfTheUnit) {
     load(0, {});
     rig.page()->close();
     EXPECT_TRUE(rig.wizard->ended());
-    ASSERT_EQ(afterLoading().events().size(), 1u);
-    EXPECT_EQ(afterLoading().events()[0].kind, WireEvent::Kind::Close);
+    const auto trace = afterLoading();
+    const auto& events = trace.events();
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].kind, WireEvent::Kind::Close);
+    EXPECT_EQ(events[1].kind, WireEvent::Kind::Open);
+    EXPECT_EQ(events[2].kind, WireEvent::Kind::Byte);
+    EXPECT_EQ(events[2].value, cmd::RELEASE);
+    EXPECT_EQ(events[3].kind, WireEvent::Kind::Close);
+    EXPECT_TRUE(rig.unit.released());
 }
 
 TEST_F(ChannelPage, APortThatFailsLeadsBackToDetectionWithTheReason) {
