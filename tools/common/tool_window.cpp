@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QScreen>
 
+#include "app/pictures/pictures.h"
 #include "link/settings_files.h"
 
 namespace kt {
@@ -35,6 +36,10 @@ void ToolWindow::showCentred() {
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+}
+
+void ToolWindow::showProductPictures(const QList<QLabel*>& images) {
+    for (QLabel* image : images) showUnitPicture(image);
 }
 
 void ToolWindow::setWorkControls(QLabel* status, QList<QWidget*> buttons) {

@@ -53,6 +53,8 @@ class ToolWindow : public QWidget {
     void finished();
 
   protected:
+    // The product pictures: the unit's drawing, as the wizard shows it.
+    static void showProductPictures(const QList<QLabel*>& images);
     // The label that shows the reading state and the buttons that start device work.
     void setWorkControls(QLabel* status, QList<QWidget*> buttons);
     // Opens the port with the tools' profile, runs `reading`, then `filled` on the window
