@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QPointer>
 
 namespace kt {
@@ -14,6 +15,21 @@ Page::~Page() {
 
 void Page::stopTimers() {
     for (auto& timer : timers_) timer->stop();
+}
+
+void Page::holdControlsTogether() {
+    QLayout* designed = layout();
+    if (!designed) return;
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("content"));
+    content->setLayout(designed);  // takes the layout from the page, with its widgets
+    content->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    auto* frame = new QGridLayout(this);
+    frame->addWidget(content, 1, 1);
+    for (int outer : {0, 2}) {
+        frame->setRowStretch(outer, 1);
+        frame->setColumnStretch(outer, 1);
+    }
 }
 
 Timer* Page::addTimer(int intervalMs, bool running, std::function<void()> onTick) {

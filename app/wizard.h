@@ -3,9 +3,10 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
-#include <functional>
 #include <atomic>
+#include <functional>
 #include <map>
 
 #include "app/device_runner.h"
@@ -89,6 +90,8 @@ signals:
 
 private:
     void leaveCurrent();
+    // Opens a page where the last one stood, at the same size (the common size at least).
+    void placePage(Page* page, PageId id);
     void journalFailed(const QString& reason);
     Environment env_;
     ProgramState state_;
@@ -98,6 +101,7 @@ private:
     QString reportSerial_;  // the unit that file is named after
     std::map<PageId, PageFactory> factories_;
     QPointer<Page> current_;
+    QRect pageGeometry_;  // where the last page stood; empty before the first
     PageId currentId_ = PageId::Splash;
     std::atomic<bool> ending_{false};
     bool ended_ = false;
