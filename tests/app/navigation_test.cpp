@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "app/simulation.h"
 #include "sim/sim_gps.h"
 #include "tests/support/wizard_rig.h"
 
@@ -93,29 +94,33 @@ QPoint offset(WizardRig& rig, const char* from, const char* to) {
 }  // namespace
 
 // Every page opens where the last one stood, at the same size, so the buttons do not jump;
-// a window the technician moved or enlarged stays so from page to page.
+// a window the technician moved or enlarged stays so from page to page. The practice banner
+// takes its room inside the window, not by growing it at every page.
 TEST(Navigation, EveryPageOpensWhereTheLastOneStood) {
-    WizardRig rig;
-    sim::SimGps gps;
-    rig.ports.attach(1, gps);
-    rig.ports.attach(3, rig.unit);
-    rig.unit.storedForSetup().frequency = {200, 0, 0, 0};
-    rig.unit.powerCycle();
-    rig.show(PageId::Form1);
-    QRect window = rig.page()->geometry();
-    EXPECT_GE(window.width(), rig.page()->sizeHint().width());
+    for (bool practice : {false, true}) {
+        WizardRig rig;
+        if (practice) markPracticePages(*rig.wizard, "PRACTICE: simulated Tavrin KT and GPS");
+        sim::SimGps gps;
+        rig.ports.attach(1, gps);
+        rig.ports.attach(3, rig.unit);
+        rig.unit.storedForSetup().frequency = {200, 0, 0, 0};
+        rig.unit.powerCycle();
+        rig.show(PageId::Form1);
+        QRect window = rig.page()->geometry();
+        EXPECT_GE(window.width(), rig.page()->sizeHint().width());
 
-    const std::pair<const char*, PageId> steps[] = {
-        {"Command1", PageId::Form2}, {"Command3", PageId::Form3}, {"Command3", PageId::Form4},
-        {"Command1", PageId::Form6}, {"Command1", PageId::Form4}, {"Command10", PageId::Form3}};
-    for (const auto& [button, next] : steps) {
-        rig.advance(Ms(10000));  // detection finds the unit; the channel page has loaded
-        clickButton(rig, button);
-        ASSERT_EQ(rig.wizard->currentId(), next) << button;
-        EXPECT_EQ(rig.page()->geometry(), window) << pageName(next);
-        if (next == PageId::Form2) {  // the technician moves and enlarges the window
-            window = QRect(window.topLeft() + QPoint(40, 30), window.size() + QSize(200, 100));
-            rig.page()->setGeometry(window);
+        const std::pair<const char*, PageId> steps[] = {
+            {"Command1", PageId::Form2}, {"Command3", PageId::Form3}, {"Command3", PageId::Form4},
+            {"Command1", PageId::Form6}, {"Command1", PageId::Form4}, {"Command10", PageId::Form3}};
+        for (const auto& [button, next] : steps) {
+            rig.advance(Ms(10000));  // detection finds the unit; the channel page has loaded
+            clickButton(rig, button);
+            ASSERT_EQ(rig.wizard->currentId(), next) << button;
+            EXPECT_EQ(rig.page()->geometry(), window) << pageName(next) << " practice " << practice;
+            if (next == PageId::Form2) {  // the technician moves and enlarges the window
+                window = QRect(window.topLeft() + QPoint(40, 30), window.size() + QSize(200, 100));
+                rig.page()->setGeometry(window);
+            }
         }
     }
 }
