@@ -24,12 +24,12 @@ void Page::holdControlsTogether() {
     content->setObjectName(QStringLiteral("content"));
     content->setLayout(designed);  // takes the layout from the page, with its widgets
     content->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    // Centred across, at the top: the title stays in one place from page to page.
     auto* frame = new QGridLayout(this);
-    frame->addWidget(content, 1, 1);
-    for (int outer : {0, 2}) {
-        frame->setRowStretch(outer, 1);
-        frame->setColumnStretch(outer, 1);
-    }
+    frame->addWidget(content, 0, 1);
+    frame->setRowStretch(1, 1);
+    frame->setColumnStretch(0, 1);
+    frame->setColumnStretch(2, 1);
 }
 
 Timer* Page::addTimer(int intervalMs, bool running, std::function<void()> onTick) {
