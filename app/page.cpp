@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QPointer>
 
 namespace kt {
@@ -15,21 +14,6 @@ Page::~Page() {
 
 void Page::stopTimers() {
     for (auto& timer : timers_) timer->stop();
-}
-
-void Page::holdControlsTogether() {
-    QLayout* designed = layout();
-    if (!designed) return;
-    auto* content = new QWidget(this);
-    content->setObjectName(QStringLiteral("content"));
-    content->setLayout(designed);  // takes the layout from the page, with its widgets
-    content->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
-    // Centred across, at the top: the title stays in one place from page to page.
-    auto* frame = new QGridLayout(this);
-    frame->addWidget(content, 0, 1);
-    frame->setRowStretch(1, 1);
-    frame->setColumnStretch(0, 1);
-    frame->setColumnStretch(2, 1);
 }
 
 Timer* Page::addTimer(int intervalMs, bool running, std::function<void()> onTick) {

@@ -22,10 +22,6 @@ public:
     virtual void unload() {}
     // Stops every page timer (the page is leaving).
     void stopTimers();
-    // Puts the designed controls in one block of their natural size, centred across the top of
-    // the window: a larger window gives room around the block instead of spreading the
-    // controls apart.
-    void holdControlsTogether();
 
     Wizard& wizard() { return wizard_; }
     ProgramState& state() { return wizard_.state(); }

@@ -6,6 +6,7 @@
 
 #include "app/installation_report.h"
 #include "app/page.h"
+#include "app/steady_window.h"
 #include "link/help_window.h"
 
 namespace kt {
@@ -80,7 +81,7 @@ void Wizard::GoToPage(PageId next) {
     auto factory = factories_.find(next);
     if (factory == factories_.end()) return;
     Page* page = factory->second(*this);
-    page->holdControlsTogether();
+    holdControlsTogether(page);
     placePage(page, next);
     current_ = page;
     page->load();

@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "app/pictures/pictures.h"
+#include "app/steady_window.h"
 #include "link/settings_files.h"
 
 namespace kt {
@@ -30,6 +31,7 @@ int readSystemType(const ToolEnvironment& env) {
 ToolWindow::ToolWindow(ToolEnvironment env) : env_(std::move(env)) {}
 
 void ToolWindow::showCentred() {
+    holdControlsTogether(this);
     show();
     if (const QScreen* screen = this->screen()) {
         QRect frame = frameGeometry();

@@ -41,6 +41,7 @@ class ToolWindow : public QWidget {
 
     // Form_Load: reads the settings files, then the unit; the window is already shown.
     virtual void load() = 0;
+    // Shown centred on the screen; enlarged, it keeps its controls together.
     void showCentred();
 
     // The unit has been read and nothing is running or ending: the tool waits for a click.

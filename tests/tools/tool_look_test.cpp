@@ -1,7 +1,9 @@
-// The tools show the unit's drawing in their product-picture places, as the wizard does.
+// How the tools look: the unit's drawing in their product-picture places, as the wizard shows
+// it, and controls that stay together when a window is enlarged.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -54,4 +56,25 @@ void expectToolShowsTheUnit() {
 TEST(ToolPictures, BothToolsShowTheUnitsDrawing) {
     expectToolShowsTheUnit<ChannelWindow>();
     expectToolShowsTheUnit<GainWindow>();
+}
+
+// Enlarged, ktchannel keeps each channel's option, frequency and kHz side by side.
+TEST(ToolLook, AnEnlargedWindowKeepsItsControlsTogether) {
+    ToolRig t;
+    t.unitStarts(0, {200, 0, 0, 50});
+    auto window = t.start<ChannelWindow>();
+    const auto offset = [&](const char* from, const char* to) {
+        QApplication::processEvents();
+        return control<QWidget>(*window, to)->mapTo(window.get(), QPoint(0, 0)) -
+               control<QWidget>(*window, from)->mapTo(window.get(), QPoint(0, 0));
+    };
+    const std::pair<const char*, const char*> pairs[] = {
+        {"Option1", "Text1"}, {"Text1", "Label2"}, {"Option1", "Option4"}, {"Image1", "Option1"}};
+    std::vector<QPoint> before;
+    for (const auto& [from, to] : pairs) before.push_back(offset(from, to));
+    window->resize(window->size() * 2);
+    for (std::size_t k = 0; k < std::size(pairs); ++k) {
+        EXPECT_LE((offset(pairs[k].first, pairs[k].second) - before[k]).manhattanLength(), 3)
+            << pairs[k].first << " to " << pairs[k].second;
+    }
 }
