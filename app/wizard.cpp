@@ -1,12 +1,22 @@
 #include "app/wizard.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
 
 #include "app/installation_report.h"
 #include "app/page.h"
+#include "app/steady_window.h"
 #include "link/help_window.h"
 
 namespace kt {
+
+namespace {
+// One size for every page, enough for the largest, so the window neither jumps nor resizes
+// from one step to the next.
+constexpr QSize kPageSize(860, 580);
+}  // namespace
 
 const char* pageName(PageId id) {
     switch (id) {
@@ -47,6 +57,7 @@ void Wizard::leaveCurrent() {
     if (!current_) return;
     Page* page = current_;
     current_ = nullptr;
+    if (currentId_ != PageId::Splash) pageGeometry_ = page->geometry();
     page->stopTimers();
     page->unload();
     page->hide();
@@ -66,12 +77,28 @@ void Wizard::GoToPage(PageId next) {
     auto factory = factories_.find(next);
     if (factory == factories_.end()) return;
     Page* page = factory->second(*this);
+    holdControlsTogether(page);
+    placePage(page, next);
     current_ = page;
     page->load();
     if (current_ == page) {
         page->show();
         emit pageShown(next);
     }
+}
+
+void Wizard::placePage(Page* page, PageId id) {
+    if (id == PageId::Splash) return;  // the splash keeps its own size and place
+    QRect place(QPoint(), pageGeometry_.size().expandedTo(kPageSize).expandedTo(page->sizeHint()));
+    if (pageGeometry_.isValid()) {
+        place.moveTopLeft(pageGeometry_.topLeft());
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        place.moveCenter(available.center());
+        place.moveTopLeft(QPoint(std::max(place.left(), available.left()),
+                                 std::max(place.top(), available.top())));
+    }
+    page->setGeometry(place);
 }
 
 void Wizard::endProgram(std::function<void()> farewell) {

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QUrl>
 #include <atomic>
@@ -99,6 +100,8 @@ signals:
 private:
     void leaveCurrent();
     void logFailed(const QString& reason);
+    // Opens a page where the last one stood, at the same size (the common size at least).
+    void placePage(Page* page, PageId id);
     void journalFailed(const QString& reason);
     // A warning shown without holding up the work that found the problem.
     void postWarning(const QString& text);
@@ -110,6 +113,7 @@ private:
     QString reportSerial_;  // the unit that file is named after
     std::map<PageId, PageFactory> factories_;
     QPointer<Page> current_;
+    QRect pageGeometry_;  // where the last page stood; empty before the first
     PageId currentId_ = PageId::Splash;
     std::atomic<bool> ending_{false};
     bool ended_ = false;

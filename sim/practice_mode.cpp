@@ -232,9 +232,11 @@ void markAsPractice(QWidget& window, const QString& note) {
     const QMargins margins = window.contentsMargins();
     window.setContentsMargins(margins.left(), margins.top(), margins.right(),
                               margins.bottom() + room);
+    // A window with a layout grows by itself when the margins need it; growing it anyway would
+    // make the wizard's window taller at every page, since each page opens at the last size.
     if (window.minimumHeight() == window.maximumHeight()) {
         window.setFixedHeight(window.height() + room);
-    } else {
+    } else if (!window.layout()) {
         window.resize(window.width(), window.height() + room);
     }
 

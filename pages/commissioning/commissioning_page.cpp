@@ -5,10 +5,10 @@
 #include <QPointer>
 #include <QUrl>
 
+#include "app/pictures/pictures.h"
 #include "pages/commissioning/calibration.h"
 #include "pages/commissioning/commissioning_steps.h"
 #include "pages/commissioning/harbour_test.h"
-#include "pages/pictures/pictures.h"
 #include "ui_form8.h"
 
 namespace kt {

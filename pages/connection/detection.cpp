@@ -53,8 +53,9 @@ QString serialNumberOf(const std::string& identity) {
 }
 
 void scanForUnit(Link& link, Log& log, const std::vector<int>& ports,
-                 const std::function<void(const UnitAnswer&)>& found) {
+                 const std::function<void(const UnitAnswer&)>& found, const PortProbed& probing) {
     for (int port : ports) {
+        probing(port);
         std::optional<UnitAnswer> answer;
         probePort(link, port, [&] {
             link.SendText(' ');  // ATTENTION
@@ -75,8 +76,10 @@ void scanForUnit(Link& link, Log& log, const std::vector<int>& ports,
     }
 }
 
-void scanForGps(Link& link, const std::vector<int>& ports, const std::function<void(int)>& found) {
+void scanForGps(Link& link, const std::vector<int>& ports, const std::function<void(int)>& found,
+                const PortProbed& probing) {
     for (int port : ports) {
+        probing(port);
         bool gps = false;
         probePort(link, port, [&] {
             link.Delay(100);

@@ -41,12 +41,16 @@ struct UnitAnswer {
 // "KT" and the serial digits (characters 5-8 of the identity).
 QString serialNumberOf(const std::string& identity);
 
+// Hears which port a scan turns to, just before it is opened (for the technician to see).
+using PortProbed = std::function<void(int port)>;
+
 // Asks every port for the unit's identity. `found` hears of each port that answered, in
 // port order, so the last one wins; each answer's serial number goes to the log.
 void scanForUnit(Link& link, Log& log, const std::vector<int>& ports,
-                 const std::function<void(const UnitAnswer&)>& found);
+                 const std::function<void(const UnitAnswer&)>& found, const PortProbed& probing);
 
 // Listens on every port for a second. `found` hears of each port that delivered GPS data.
-void scanForGps(Link& link, const std::vector<int>& ports, const std::function<void(int)>& found);
+void scanForGps(Link& link, const std::vector<int>& ports, const std::function<void(int)>& found,
+                const PortProbed& probing);
 
 }  // namespace kt

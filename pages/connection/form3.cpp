@@ -4,6 +4,7 @@
 
 #include "link/settings_files.h"
 #include "pages/connection/detection.h"
+#include "pages/steady_layout.h"
 #include "ui_form3.h"
 
 namespace kt {
@@ -14,6 +15,9 @@ constexpr int kTickIntervalMs = 20000;
 constexpr int kLastTick = 4;
 
 const QString kWindowsMappingFile = QStringLiteral("C:\\Plotvane\\comms.ini");
+const QString kWait = QStringLiteral("Wait...");
+const QString kNotFound = QStringLiteral("not found");
+const QString kWaitingText = QStringLiteral("Waiting for the next search ...");
 
 bool isWindowsDefaultFolder(const QString& folder) {
     QString normal = QDir::toNativeSeparators(folder).replace(u'/', u'\\');
@@ -25,6 +29,10 @@ bool isWindowsDefaultFolder(const QString& folder) {
 Form3::Form3(Wizard& wizard) : Page(wizard), ui_(std::make_unique<Ui::Form3>()) {
     ui_->setupUi(this);
     ui_->Label17->setText(gpsWarningText(wizard.env().settings.mappingFolder));
+    // The outcome lines and the search line keep their room, so nothing moves when they come.
+    for (QWidget* line : std::initializer_list<QWidget*>{ui_->DetectionStatus, ui_->Label17,
+                                                         ui_->Label18, ui_->ProbeBusy})
+        keepRoomWhenHidden(line);
     connect(ui_->Command1, &QPushButton::clicked, this,
             [this] { this->wizard().GoToPage(PageId::Form2); });
     setHelpButton(ui_->Command2);
@@ -48,6 +56,7 @@ QString Form3::gpsWarningText(const QString& mappingFolder) {
 
 void Form3::load() {
     ui_->Label14->clear();
+    showSearching(QStringLiteral("Listing the COM ports ..."));
     timer_ = addTimer(kFirstTickMs, true, [this] { detectionTick(); });
     auto ports = std::make_shared<std::vector<int>>();
     runDevice([ports](Link& link) { *ports = listFreePorts(link); },
@@ -58,6 +67,19 @@ void Form3::showFreePorts(const std::vector<int>& ports) {
     freePorts_ = ports;
     ui_->Label13->setText(QString::number(ports.size()));
     ui_->Label14->setText(freePortsText(ports));
+    // The line that may end the search, written now while hidden: its room is kept exactly.
+    ui_->DetectionStatus->setText(noUnitText(freePorts_, wizard().env().settings.file));
+    showSearching(kWaitingText);
+}
+
+void Form3::showSearching(const QString& what) {
+    ui_->ProbeText->setText(what);
+    ui_->ProbeBusy->show();
+}
+
+void Form3::searchEnded() {
+    ui_->ProbeText->clear();
+    ui_->ProbeBusy->hide();
 }
 
 void Form3::detectionTick() {
@@ -76,13 +98,18 @@ void Form3::detectionTick() {
         [this, ports = freePorts_, lookForUnit, lookForGps, &log](Link& link) {
             try {
                 if (lookForUnit) {
-                    scanForUnit(link, log, ports, [this](const UnitAnswer& answer) {
-                        onWindow([this, answer] { showUnit(answer); });
-                    });
+                    scanForUnit(
+                        link, log, ports,
+                        [this](const UnitAnswer& answer) {
+                            onWindow([this, answer] { showUnit(answer); });
+                        },
+                        searchingOn(QStringLiteral("Trying COM%1 ...")));
                 }
                 if (lookForGps) {
-                    scanForGps(link, ports,
-                               [this](int port) { onWindow([this, port] { showGps(port); }); });
+                    scanForGps(
+                        link, ports,
+                        [this](int port) { onWindow([this, port] { showGps(port); }); },
+                        searchingOn(QStringLiteral("Listening for the GPS on COM%1 ...")));
                 }
             } catch (const WorkStopped&) {
                 log.WriteLog(stoppedLine(QStringLiteral("Port detection")));
@@ -90,6 +117,11 @@ void Form3::detectionTick() {
             }
         },
         [this] { finishTick(); }, [this](const QString&) { finishTick(); });
+}
+
+PortProbed Form3::searchingOn(const QString& text) {
+    return
+        [this, text](int port) { onWindow([this, text, port] { showSearching(text.arg(port)); }); };
 }
 
 void Form3::showUnit(const UnitAnswer& answer) {
@@ -126,6 +158,11 @@ void Form3::finishTick() {
         ui_->Label18->show();
     }
     if (unitFound_ && gpsFound_) timer_->stop();
+    if (timer_->isActive()) {
+        showSearching(kWaitingText);
+    } else {
+        searchEnded();
+    }
 }
 
 QString Form3::noUnitText(const std::vector<int>& ports, const QString& settingsFile) {
@@ -147,6 +184,10 @@ void Form3::tellNoUnitAnswered() {
     const QString text = noUnitText(freePorts_, wizard().env().settings.file);
     ui_->DetectionStatus->setText(text);
     ui_->DetectionStatus->show();
+    // The search is over: no field goes on promising an answer.
+    for (QLabel* field : {ui_->Label19, ui_->Label20, ui_->Label9, ui_->Label11, ui_->Label22}) {
+        if (field->text() == kWait) field->setText(kNotFound);
+    }
     wizard().WriteLog(text);
 }
 

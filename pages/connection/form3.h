@@ -5,14 +5,13 @@
 #include <vector>
 
 #include "app/page.h"
+#include "pages/connection/detection.h"
 
 namespace Ui {
 class Form3;
 }
 
 namespace kt {
-
-struct UnitAnswer;
 
 class Form3 : public Page {
     Q_OBJECT
@@ -29,6 +28,11 @@ class Form3 : public Page {
   private:
     void showFreePorts(const std::vector<int>& ports);
     void detectionTick();
+    // The search line: what is being done now, with the busy bar while detection runs.
+    void showSearching(const QString& what);
+    void searchEnded();
+    // Shows `text` (with the port for %1) as each port is turned to.
+    PortProbed searchingOn(const QString& text);
     void showUnit(const UnitAnswer& answer);
     void showGps(int port);
     void finishTick();

@@ -1,6 +1,6 @@
 #include "pages/connection/welcome_pages.h"
 
-#include "pages/pictures/pictures.h"
+#include "app/pictures/pictures.h"
 #include "pages/steady_layout.h"
 #include "ui_form1.h"
 #include "ui_form2.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "app/pictures/pictures.h"
 #include "charts/charts_module.h"
 #include "link/commands.h"
 #include "link/numbers.h"
-#include "pages/pictures/pictures.h"
 #include "pages/tuning/filter_tuning.h"
 #include "ui_form7.h"
 
@@ -131,7 +131,7 @@ Form7::Form7(Wizard& wizard)
     plots_ = tuningPlots(this, &noPlots);
     if (!noPlots.isEmpty()) wizard.WriteLog(QStringLiteral("Tuning plots not shown: ") + noPlots);
     ui_->setupUi(this);
-    showPicture(ui_->Image1, QStringLiteral("unit"), QSize(96, 64), ui_->Image1->text());
+    showUnitPicture(ui_->Image1);
     layout()->addWidget(plots_);
     // The status boxes show progress; they are not for clicking.
     for (QCheckBox* box : {ui_->Check1, ui_->Check2, ui_->Check3, ui_->Check4}) {

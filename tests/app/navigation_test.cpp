@@ -1,7 +1,13 @@
-#include <QLabel>
-#include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "app/simulation.h"
+#include "sim/sim_gps.h"
 #include "tests/support/wizard_rig.h"
 
 using namespace kt;
@@ -68,4 +74,67 @@ TEST(Navigation, ClosingTheWindowEndsTheProgram) {
     rig.page()->close();
     EXPECT_TRUE(rig.wizard->ended());
     EXPECT_EQ(rig.wizard->currentPage(), nullptr);
+}
+
+namespace {
+
+void clickButton(WizardRig& rig, const char* name) {
+    auto* button = rig.control<QPushButton>(name);
+    ASSERT_NE(button, nullptr) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Where a control stands relative to another of the same page.
+QPoint offset(WizardRig& rig, const char* from, const char* to) {
+    QWidget* page = rig.page();
+    return rig.control<QWidget>(to)->mapTo(page, QPoint(0, 0)) -
+           rig.control<QWidget>(from)->mapTo(page, QPoint(0, 0));
+}
+
+}  // namespace
+
+// Every page opens where the last one stood, at the same size, so the buttons do not jump;
+// a window the technician moved or enlarged stays so from page to page. The practice banner
+// takes its room inside the window, not by growing it at every page.
+TEST(Navigation, EveryPageOpensWhereTheLastOneStood) {
+    for (bool practice : {false, true}) {
+        WizardRig rig;
+        if (practice) markPracticePages(*rig.wizard, "PRACTICE: simulated Tavrin KT and GPS");
+        sim::SimGps gps;
+        rig.ports.attach(1, gps);
+        rig.ports.attach(3, rig.unit);
+        rig.unit.storedForSetup().frequency = {200, 0, 0, 0};
+        rig.unit.powerCycle();
+        rig.show(PageId::Form1);
+        QRect window = rig.page()->geometry();
+        EXPECT_GE(window.width(), rig.page()->sizeHint().width());
+
+        const std::pair<const char*, PageId> steps[] = {
+            {"Command1", PageId::Form2}, {"Command3", PageId::Form3}, {"Command3", PageId::Form4},
+            {"Command1", PageId::Form6}, {"Command1", PageId::Form4}, {"Command10", PageId::Form3}};
+        for (const auto& [button, next] : steps) {
+            rig.advance(Ms(10000));  // detection finds the unit; the channel page has loaded
+            clickButton(rig, button);
+            ASSERT_EQ(rig.wizard->currentId(), next) << button;
+            EXPECT_EQ(rig.page()->geometry(), window) << pageName(next) << " practice " << practice;
+            if (next == PageId::Form2) {  // the technician moves and enlarges the window
+                window = QRect(window.topLeft() + QPoint(40, 30), window.size() + QSize(200, 100));
+                rig.page()->setGeometry(window);
+            }
+        }
+    }
+}
+
+// An enlarged page keeps its controls together: each step's picture stays over its option.
+TEST(Navigation, AnEnlargedPageKeepsItsControlsTogether) {
+    WizardRig rig;
+    rig.show(PageId::Form1);
+    QWidget* page = rig.page();
+    QApplication::processEvents();
+    const QPoint pictureToOption = offset(rig, "Image1", "Option1");
+    const QPoint firstToLastStep = offset(rig, "Image1", "Image14");
+    page->resize(page->size() * 3 / 2);
+    QApplication::processEvents();
+    EXPECT_LE((offset(rig, "Image1", "Option1") - pictureToOption).manhattanLength(), 3);
+    EXPECT_LE((offset(rig, "Image1", "Image14") - firstToLastStep).manhattanLength(), 3);
 }

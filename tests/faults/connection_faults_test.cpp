@@ -12,7 +12,8 @@ using namespace kt::test;
 
 namespace {
 
-const QString kWait = QStringLiteral("Wait...");
+// After the last scan without a unit its port field says so.
+const QString kNotFound = QStringLiteral("not found");
 const QString kLineLost = QStringLiteral("The line to COM3 was lost");
 
 // ---- Form3: the unit on COM3, the GPS on COM1 ----
@@ -46,11 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"None", Fault::None, PageId::Form4,
                   onLabel(Release::Released, QStringLiteral("Label19"), QStringLiteral("3"))},
         FaultCase{"Silent", Fault::Silent, PageId::Form3,
-                  onLabel(Release::NotReleased, QStringLiteral("Label19"), kWait)},
+                  onLabel(Release::NotReleased, QStringLiteral("Label19"), kNotFound)},
         FaultCase{"Garbage", Fault::Garbage, PageId::Form3,
-                  onLabel(Release::NotReleased, QStringLiteral("Label19"), kWait)},
+                  onLabel(Release::NotReleased, QStringLiteral("Label19"), kNotFound)},
         FaultCase{"ShortReplies", Fault::ShortReplies, PageId::Form3,
-                  onLabel(Release::NotReleased, QStringLiteral("Label19"), kWait)},
+                  onLabel(Release::NotReleased, QStringLiteral("Label19"), kNotFound)},
         // Detection ignores every port error; the channel page names the lost line.
         FaultCase{"Unplugged", Fault::Unplugged, PageId::Form4, untold(Release::LineLost)},
         // An unknown system type code: the unit is taken, its port field says "Wait".

@@ -1,7 +1,7 @@
 // The pages' drawings: compiled in, valid, drawn into their places, and free of glyphs that
 // need a particular font.
 
-#include "pages/pictures/pictures.h"
+#include "app/pictures/pictures.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "tests/support/read_only_text.h"
 #include "tests/tools/tool_rig.h"
 #include "tools/channel/channel_window.h"
 
@@ -106,6 +107,18 @@ INSTANTIATE_TEST_SUITE_P(Answers, ChannelToolActive,
                                            ActiveChannelCase{"unanswered", std::nullopt,
                                                              "Can't find ", 1, 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The frequencies are shown in the normal colour for reading; typing changes none of them.
+TEST(ChannelTool, FrequenciesAreReadOnlyTextThatTakesNoTyping) {
+    ToolRig t;
+    t.unitStarts(0, {200, 0, 255, 50});
+    auto window = t.start<ChannelWindow>();
+    const QString shown[] = {"200", "0", "0", "50"};
+    for (int n = 1; n <= 4; ++n) {
+        expectReadOnlyText(control<QLineEdit>(*window, QStringLiteral("Text%1").arg(n)),
+                           shown[n - 1]);
+    }
+}
 
 TEST(ChannelTool, UnansweredFrequencyQueriesShowZero) {
     ToolRig t;

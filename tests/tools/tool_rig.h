@@ -30,7 +30,7 @@ struct ToolRig {
     std::unique_ptr<Window> start() {
         auto window = std::make_unique<Window>(env);
         QObject::connect(window.get(), &ToolWindow::finished, [this] { ++finished; });
-        window->show();
+        window->showCentred();
         window->load();
         loadEnd = base.link.trace().size();
         return window;

@@ -7,6 +7,7 @@ namespace kt {
 ChannelWindow::ChannelWindow(ToolEnvironment env)
     : ToolWindow(std::move(env)), ui_(std::make_unique<Ui::ChannelForm>()) {
     ui_->setupUi(this);
+    showProductPictures({ui_->Image1, ui_->Image2});
     options_ = {ui_->Option1, ui_->Option2, ui_->Option3, ui_->Option4};
     frequencyBoxes_ = {ui_->Text1, ui_->Text2, ui_->Text3, ui_->Text4};
     setWorkControls(ui_->Status, {ui_->Command1});

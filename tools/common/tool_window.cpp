@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QScreen>
 
+#include "app/pictures/pictures.h"
+#include "app/steady_window.h"
 #include "link/settings_files.h"
 
 namespace kt {
@@ -29,12 +31,17 @@ int readSystemType(const ToolEnvironment& env) {
 ToolWindow::ToolWindow(ToolEnvironment env) : env_(std::move(env)) {}
 
 void ToolWindow::showCentred() {
+    holdControlsTogether(this);
     show();
     if (const QScreen* screen = this->screen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+}
+
+void ToolWindow::showProductPictures(const QList<QLabel*>& images) {
+    for (QLabel* image : images) showUnitPicture(image);
 }
 
 void ToolWindow::setWorkControls(QLabel* status, QList<QWidget*> buttons) {

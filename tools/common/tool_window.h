@@ -41,6 +41,7 @@ class ToolWindow : public QWidget {
 
     // Form_Load: reads the settings files, then the unit; the window is already shown.
     virtual void load() = 0;
+    // Shown centred on the screen; enlarged, it keeps its controls together.
     void showCentred();
 
     // The unit has been read and nothing is running or ending: the tool waits for a click.
@@ -53,6 +54,8 @@ class ToolWindow : public QWidget {
     void finished();
 
   protected:
+    // The product pictures: the unit's drawing, as the wizard shows it.
+    static void showProductPictures(const QList<QLabel*>& images);
     // The label that shows the reading state and the buttons that start device work.
     void setWorkControls(QLabel* status, QList<QWidget*> buttons);
     // Opens the port with the tools' profile, runs `reading`, then `filled` on the window

@@ -11,6 +11,7 @@ const QString kCantGet = QStringLiteral("Can't get");
 GainWindow::GainWindow(ToolEnvironment env)
     : ToolWindow(std::move(env)), ui_(std::make_unique<Ui::GainForm>()) {
     ui_->setupUi(this);
+    showProductPictures({ui_->Image1, ui_->Image2});
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setWorkControls(ui_->Status, {ui_->Command1, ui_->Command2, ui_->Command3});
     connect(ui_->Command1, &QPushButton::clicked, this,

@@ -7,6 +7,7 @@
 
 #include "link/commands.h"
 #include "pages/connection/form4.h"
+#include "tests/support/read_only_text.h"
 #include "tests/support/wizard_rig.h"
 
 using namespace kt;
@@ -310,8 +311,6 @@ TEST_F(ChannelPage, DesignTextsAndHelp) {
                                                        {"Command11", "?"}};
     for (const auto& [name, expected] : buttons)
         EXPECT_EQ(rig.control<QPushButton>(name)->text(), expected) << name;
-    for (int k = 1; k <= 4; ++k)
-        EXPECT_FALSE(rig.control<QLineEdit>(QStringLiteral("Text%1").arg(k))->isEnabled());
     rig.click("Command11");
     EXPECT_EQ(rig.wizard->currentId(), PageId::Form4);
     EXPECT_TRUE(rig.messages.shown.empty());
@@ -338,4 +337,13 @@ TEST_F(ChannelPage, RowsLineUp) {
         EXPECT_EQ(left(QStringLiteral("Command%1").arg(k)), left("Command5")) << k;
     for (int k = 7; k <= 9; ++k)  // the "Frequency" captions
         EXPECT_EQ(left(QStringLiteral("Label%1").arg(k)), left("Label6")) << k;
+}
+
+// The frequencies are there to be read: shown in the normal colour, but no typing changes them.
+TEST_F(ChannelPage, FrequenciesAreReadOnlyTextThatTakesNoTyping) {
+    load(0, {200, 0, 50, 0});
+    const QString shown[] = {"200", "0", "50", "0"};
+    for (int k = 1; k <= 4; ++k) {
+        expectReadOnlyText(rig.control<QLineEdit>(QStringLiteral("Text%1").arg(k)), shown[k - 1]);
+    }
 }

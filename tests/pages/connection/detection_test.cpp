@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 
 #include "pages/connection/form3.h"
@@ -37,6 +39,7 @@ struct Detection : ::testing::Test {
 };
 
 const QString kWait = QStringLiteral("Wait...");
+const QString kNotFound = QStringLiteral("not found");
 
 }  // namespace
 
@@ -205,14 +208,14 @@ TEST_F(Detection, WithoutFreePortsNothingIsFoundAndNextStaysDisabled) {
     rig.advance(Ms(120000));
     EXPECT_FALSE(nextEnabled());
     for (const char* name : {"Label19", "Label20", "Label9", "Label11", "Label22"})
-        EXPECT_EQ(text(name), kWait);
+        EXPECT_EQ(text(name), kNotFound) << name;
     EXPECT_FALSE(shown("Label17"));
     EXPECT_TRUE(rig.link.trace().events().empty());
     EXPECT_TRUE(rig.messages.shown.empty());
 }
 
 // No unit anywhere: after the fourth tick the page's status line (and the log) name the ports
-// tried and what to check; the specified fields keep "Wait..." and no box interrupts.
+// tried and what to check; no field goes on saying "Wait..." and no box interrupts.
 TEST_F(Detection, WithoutAUnitTheLastTickSaysWhereItLookedAndWhatToCheck) {
     SimUnit modem;
     modem.faults().silent = true;
@@ -234,7 +237,9 @@ TEST_F(Detection, WithoutAUnitTheLastTickSaysWhereItLookedAndWhatToCheck) {
     EXPECT_EQ(rig.logMessages(), std::vector<QString>{status});
     EXPECT_FALSE(nextEnabled());
     for (const char* name : {"Label19", "Label9", "Label11", "Label22"})
-        EXPECT_EQ(text(name), kWait) << name;
+        EXPECT_EQ(text(name), kNotFound) << name;
+    for (const QLabel* label : rig.page()->findChildren<QLabel*>())
+        EXPECT_NE(label->text(), kWait) << label->objectName().toStdString();
     EXPECT_EQ(text("Label20"), "1") << "the GPS was found";
     EXPECT_FALSE(shown("Label17")) << "the GPS warning belongs to a found unit";
     EXPECT_TRUE(rig.messages.shown.empty());
@@ -377,4 +382,74 @@ TEST_F(Detection, LabelsBeforeDetection) {
     rig.click("Command2");  // no help file in the test folder: nothing happens
     EXPECT_EQ(rig.wizard->currentId(), PageId::Form3);
     EXPECT_TRUE(rig.messages.shown.empty());
+}
+
+// While it searches, the page says which port it is on (in port order, the unit first, then
+// the GPS) with a busy bar; between searches it says it waits; at the end both go.
+TEST_F(Detection, TheSearchLineFollowsThePortsBeingProbed) {
+    SimUnit modem;
+    modem.faults().silent = true;
+    gps.config().talker = "$GN";
+    rig.ports.attach(1, gps);
+    rig.ports.attach(3, rig.unit);
+    rig.ports.attach(4, modem);
+    rig.show(PageId::Form3);
+    auto* busy = rig.control<QProgressBar>("ProbeBusy");
+    ASSERT_NE(busy, nullptr);
+    EXPECT_EQ(busy->minimum(), 0);
+    EXPECT_EQ(busy->maximum(), 0) << "a busy bar, not a measure";
+    EXPECT_TRUE(shown("ProbeBusy"));
+
+    std::vector<QString> said;
+    rig.clock.duringPause = [&](Ms) {
+        EXPECT_TRUE(shown("ProbeBusy"));
+        if (said.empty() || said.back() != text("ProbeText")) said.push_back(text("ProbeText"));
+    };
+    rig.advance(Ms(2000));
+    rig.clock.duringPause = nullptr;
+    EXPECT_EQ(said, (std::vector<QString>{"Trying COM1 ...", "Trying COM3 ...", "Trying COM4 ...",
+                                          "Listening for the GPS on COM1 ...",
+                                          "Listening for the GPS on COM3 ...",
+                                          "Listening for the GPS on COM4 ..."}));
+    EXPECT_EQ(text("ProbeText"), "Waiting for the next search ...");
+    EXPECT_TRUE(shown("ProbeBusy"));
+
+    rig.advance(Ms(70000));  // the fourth tick ends the search without a GPS
+    ASSERT_TRUE(shown("Label17"));
+    EXPECT_EQ(text("ProbeText"), "");
+    EXPECT_FALSE(shown("ProbeBusy"));
+}
+
+// The lines that end a search (no unit, or no GPS) appear in room kept for them: nothing
+// else on the page moves, the buttons least of all.
+TEST_F(Detection, TheOutcomeLinesMoveNothingElse) {
+    for (bool unitPresent : {false, true}) {
+        WizardRig rig;
+        SimGps gps;
+        gps.config().talker = "$GN";
+        rig.ports.attach(1, gps);
+        if (unitPresent) rig.ports.attach(3, rig.unit);
+        rig.show(PageId::Form3);
+        QWidget* page = rig.page();
+        const auto places = [&] {
+            QApplication::processEvents();
+            std::map<QString, QRect> out;
+            for (QWidget* w : page->findChildren<QWidget*>(Qt::FindChildrenRecursively)) {
+                if (w->objectName().startsWith("Command") || w->objectName().startsWith("Label"))
+                    out[w->objectName()] = QRect(w->mapTo(page, QPoint(0, 0)), w->size());
+            }
+            return out;
+        };
+        rig.advance(Ms(10));
+        const auto before = places();
+        rig.advance(Ms(70000));
+        ASSERT_EQ(!rig.control<QWidget>("DetectionStatus")->isHidden(), !unitPresent);
+        ASSERT_EQ(!rig.control<QWidget>("Label17")->isHidden(), unitPresent);
+        const auto after = places();
+        for (const auto& [name, place] : before) {
+            EXPECT_EQ(after.at(name).topLeft(), place.topLeft())
+                << name.toStdString() << (unitPresent ? " with" : " without") << " a unit";
+        }
+        EXPECT_EQ(after.at("Command3"), before.at("Command3"));
+    }
 }

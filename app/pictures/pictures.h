@@ -1,6 +1,7 @@
 #pragma once
-// The pages' drawings: SVG files compiled into the programs (pictures.qrc), drawn by Qt SVG,
-// so no picture depends on a font or an image plug-in being installed.
+// Drawings of the wizard and the tools: SVG files compiled into the programs, drawn by Qt SVG,
+// so no picture depends on a font or an image plug-in being installed. The unit's drawing
+// ("unit") is built in here for every program; the pages add their own.
 
 #include <QSize>
 #include <QString>
@@ -15,5 +16,8 @@ void showPicture(QLabel* label, const QString& name, QSize size, const QString& 
 
 // Whether the picture exists and is a valid drawing (for tests).
 bool pictureIsValid(const QString& name);
+
+// The unit's drawing in a product-picture place (the tuning page, the tools' windows).
+void showUnitPicture(QLabel* label);
 
 }  // namespace kt

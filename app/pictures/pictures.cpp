@@ -1,4 +1,4 @@
-#include "pages/pictures/pictures.h"
+#include "app/pictures/pictures.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -29,6 +29,10 @@ void showPicture(QLabel* label, const QString& name, QSize size, const QString& 
     label->setFixedSize(size);
     label->setToolTip(description);
     label->setAccessibleName(description);
+}
+
+void showUnitPicture(QLabel* label) {
+    showPicture(label, QStringLiteral("unit"), QSize(96, 64), QStringLiteral("Tavrin KT"));
 }
 
 bool pictureIsValid(const QString& name) {

@@ -1,0 +1,80 @@
+// How the tools look: the unit's drawing in their product-picture places, as the wizard shows
+// it, and controls that stay together when a window is enlarged.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "tests/tools/tool_rig.h"
+#include "tools/channel/channel_window.h"
+#include "tools/gain/gain_window.h"
+
+using namespace kt;
+using namespace kt::test;
+
+namespace {
+
+// The unit's drawing as drawn into a picture of `size` pixels.
+QImage unitDrawing(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(QStringLiteral(":/pictures/unit.svg"));
+    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+void expectUnitDrawings(QWidget& window) {
+    for (const char* name : {"Image1", "Image2"}) {
+        auto* image = control<QLabel>(window, name);
+        ASSERT_NE(image, nullptr);
+        const QPixmap pixmap = image->pixmap();
+        ASSERT_FALSE(pixmap.isNull()) << name;
+        EXPECT_TRUE(image->text().isEmpty()) << name << " still shows words";
+        const QImage shown = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(shown, unitDrawing(shown.size())) << name;
+        QImage blank(shown.size(), shown.format());
+        blank.fill(Qt::transparent);
+        EXPECT_NE(shown, blank) << name;
+    }
+}
+
+}  // namespace
+
+template <typename Window>
+void expectToolShowsTheUnit() {
+    ToolRig t;
+    t.unitStarts(0, {200, 0, 0, 0}, 100);
+    expectUnitDrawings(*t.start<Window>());
+}
+
+TEST(ToolPictures, BothToolsShowTheUnitsDrawing) {
+    expectToolShowsTheUnit<ChannelWindow>();
+    expectToolShowsTheUnit<GainWindow>();
+}
+
+// Enlarged, ktchannel keeps each channel's option, frequency and kHz side by side.
+TEST(ToolLook, AnEnlargedWindowKeepsItsControlsTogether) {
+    ToolRig t;
+    t.unitStarts(0, {200, 0, 0, 50});
+    auto window = t.start<ChannelWindow>();
+    const auto offset = [&](const char* from, const char* to) {
+        QApplication::processEvents();
+        return control<QWidget>(*window, to)->mapTo(window.get(), QPoint(0, 0)) -
+               control<QWidget>(*window, from)->mapTo(window.get(), QPoint(0, 0));
+    };
+    const std::pair<const char*, const char*> pairs[] = {
+        {"Option1", "Text1"}, {"Text1", "Label2"}, {"Option1", "Option4"}, {"Image1", "Option1"}};
+    std::vector<QPoint> before;
+    for (const auto& [from, to] : pairs) before.push_back(offset(from, to));
+    window->resize(window->size() * 2);
+    for (std::size_t k = 0; k < std::size(pairs); ++k) {
+        EXPECT_LE((offset(pairs[k].first, pairs[k].second) - before[k]).manhattanLength(), 3)
+            << pairs[k].first << " to " << pairs[k].second;
+    }
+}
