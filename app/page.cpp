@@ -49,6 +49,7 @@ void Page::runDevice(DeviceWork work, std::function<void()> done,
         if (!self) return;
         self->setWorking(false);
         if (done) done();
+        if (self) self->settleFocus();
     };
     auto onFailure = [self, failed](const QString& error) {
         if (!self) return;
@@ -114,6 +115,7 @@ void Page::showEvent(QShowEvent* event) {
     // The page opens with the focus where a technician goes on from.
     if (nextButton_ && nextButton_->isEnabled() && !hasFocusInside())
         nextButton_->setFocus(Qt::OtherFocusReason);
+    settleFocus();
 }
 
 namespace {
@@ -179,6 +181,20 @@ void Page::unlockInputs() {
         focusBeforeWork_->setFocus(Qt::OtherFocusReason);
     focusBeforeWork_ = nullptr;
     if (nextButton_ && nextButton_->isEnabled() && !nextWasEnabled_) offerNext();
+}
+
+void Page::settleFocus() {
+    // A page without a next button (the channel page) gives its first control the focus that
+    // the lock pushed onto the help.
+    if (nextButton_ || working() || !isVisible()) return;
+    if (hasFocusInside() && QApplication::focusWidget() != helpButton_) return;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && w != helpButton_ && w->isEnabled() && w->isVisible() &&
+            (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void Page::offerNext() {

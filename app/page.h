@@ -73,6 +73,7 @@ private:
     bool hasFocusInside() const;
     // Moves the focus to the next button unless the technician is typing.
     void offerNext();
+    void settleFocus();
     // Whether the technician, asked, wants the long work stopped (true when none runs).
     bool confirmStop();
     Wizard& wizard_;

@@ -25,7 +25,7 @@ void ShowHelpFile(const QString& programFolder, const QString& section) {
         helpWindow->resize(720, 640);
         // Closed from the keyboard as any viewer window is.
         for (const QKeySequence& keys :
-             {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)})
+             {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
             QObject::connect(new QShortcut(keys, helpWindow), &QShortcut::activated, helpWindow,
                              &QWidget::close);
     }

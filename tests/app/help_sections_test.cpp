@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QKeySequence>
 #include <QScrollBar>
 #include <QTextBrowser>
 
+#include "app/hands.h"
 #include "link/help_window.h"
 #include "tests/support/wizard_rig.h"
 
@@ -55,4 +57,21 @@ TEST(HelpSections, EachQuestionMarkOpensItsOwnPagesSection) {
         lastScroll = scroll;
     }
     if (QTextBrowser* help = helpWindow()) help->close();
+}
+
+// The help window is closed from the keyboard as any viewer is: Esc, or Ctrl+W.
+TEST(HelpSections, EscAndCtrlWCloseTheHelp) {
+    WizardRig rig;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KT_HELP_FILE), rig.folder() + "/kthelp.html"));
+    rig.show(PageId::Form2);
+    for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Escape),
+                                       QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
+        rig.click("Command2");
+        QTextBrowser* help = helpWindow();
+        ASSERT_NE(help, nullptr);
+        QApplication::setActiveWindow(help);
+        help->setFocus();
+        hands::press(keys.key(), keys.keyboardModifiers());
+        EXPECT_EQ(helpWindow(), nullptr) << QKeySequence(keys).toString().toStdString();
+    }
 }

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "app/hands.h"
 #include "tests/support/wizard_rig.h"
@@ -100,4 +104,54 @@ TEST_F(PageInput, AControlThePageDisabledBeforeTheWorkStaysDisabledAfterIt) {
     EXPECT_FALSE(page()->other->isEnabled());
     hands::click(page()->other);
     EXPECT_EQ(page()->otherPressed, 0);
+}
+
+// The pages' own device work: every control that could act is disabled while it runs (the
+// help stays live), and takes no click; afterwards the page takes clicks again.
+TEST(PageWork, WhileAPageTalksToTheUnitOnlyItsHelpTakesClicks) {
+    struct Case {
+        PageId page;
+        const char* help;
+        std::function<void(WizardRig&)> startWork;
+    };
+    const Case cases[] = {
+        {PageId::Form3, "Command2", [](WizardRig& rig) { rig.advance(Ms(2000)); }},     // a scan
+        {PageId::Form4, "Command11", [](WizardRig& rig) { rig.show(PageId::Form4); }},  // load
+        {PageId::Form8, "Command3", [](WizardRig& rig) { rig.click("Command1"); }},     // harbour
+    };
+    for (const Case& c : cases) {
+        WizardRig rig;
+        rig.ports.attach(3, rig.unit);
+        rig.wizard->state().DevicePort = 3;
+        rig.wizard->state().EchoFrequency = 200;
+        if (c.page != PageId::Form4) rig.show(c.page);
+        int pauses = 0;
+        std::vector<std::string> live;
+        rig.clock.duringPause = [&](Ms) {
+            if (pauses++ != 2) return;
+            for (auto* control : rig.page()->findChildren<QAbstractButton*>()) {
+                if (control->isEnabled() && control->objectName() != c.help)
+                    live.push_back(control->objectName().toStdString());
+                if (control->objectName() != c.help) hands::click(control);
+            }
+        };
+        c.startWork(rig);
+        rig.clock.duringPause = nullptr;
+        EXPECT_GT(pauses, 2) << pageName(c.page);
+        EXPECT_EQ(live, std::vector<std::string>{}) << pageName(c.page);
+        EXPECT_EQ(rig.wizard->currentId(), c.page)
+            << "a click went through on " << pageName(c.page);
+        EXPECT_TRUE(rig.control<QWidget>(c.help)->isEnabled()) << pageName(c.page);
+    }
+}
+
+// The channel page has no next button: once read, its first channel's SETTINGS has the
+// focus (not the help, where the reading left it), so Space or Enter chooses channel 1.
+TEST(PageWork, TheChannelPageOpensOnItsFirstSettingsButton) {
+    WizardRig rig;
+    rig.ports.attach(3, rig.unit);
+    rig.wizard->state().DevicePort = 3;
+    rig.show(PageId::Form4);
+    QApplication::setActiveWindow(rig.page());
+    EXPECT_EQ(QApplication::focusWidget(), rig.control<QWidget>("Command1"));
 }
