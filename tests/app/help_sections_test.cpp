@@ -64,8 +64,8 @@ TEST(HelpSections, EscAndCtrlWCloseTheHelp) {
     WizardRig rig;
     ASSERT_TRUE(QFile::copy(QStringLiteral(KT_HELP_FILE), rig.folder() + "/kthelp.html"));
     rig.show(PageId::Form2);
-    for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Escape),
-                                       QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
+    for (const QKeyCombination keys :
+         {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
         rig.click("Command2");
         QTextBrowser* help = helpWindow();
         ASSERT_NE(help, nullptr);
