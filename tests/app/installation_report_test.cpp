@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include "app/hands.h"
 #include "charts/charts_module.h"
 #include "link/commands.h"
 #include "tests/support/charts_module_scope.h"
@@ -357,8 +359,10 @@ struct ReportRun : ::testing::Test {
         ASSERT_EQ(rig.wizard->currentId(), PageId::Form5);
         rig.advance(Ms(100));
         ASSERT_EQ(rig.wizard->currentId(), PageId::Form6);
-        rig.control<QComboBox>("Combo1")->setEditText("200");
-        rig.control<QLineEdit>("Text2")->setText("3");
+        QApplication::setActiveWindow(rig.page());
+        ASSERT_TRUE(hands::pick(rig.control<QComboBox>("Combo1"), "200"));
+        hands::click(rig.control<QLineEdit>("Text2"));
+        hands::type("3");
         rig.click("Option8");
         rig.click("Option6");
         rig.click("Command3");

@@ -1,9 +1,11 @@
 // The customer-settings page (Form6) under faults from the field: it talks to no unit, but
 // reads the frequency list from the tuning database and writes the log.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "app/hands.h"
 #include "tests/faults/fault_rig.h"
 
 using namespace kt;
@@ -21,14 +23,16 @@ TEST_P(CustomerSettingsFaults, EndsCleanly) {
     f.inject(c.fault);
 
     f.show();
+    // Entered as the technician does: picked from the list, or typed where there is none.
+    QApplication::setActiveWindow(f.rig.page());
     auto* combo = f.rig.control<QComboBox>(QStringLiteral("Combo1"));
-    const int listed = combo->findText(c.fault == Fault::DatabaseOutOfRange ? "300" : "200");
-    if (listed >= 0) {
-        combo->setCurrentIndex(listed);
-    } else {
-        combo->setEditText(QStringLiteral("200"));  // no list: the technician types it
+    const QString frequency = c.fault == Fault::DatabaseOutOfRange ? "300" : "200";
+    if (combo->findText(frequency) < 0 || !hands::pick(combo, frequency)) {
+        hands::click(combo);
+        hands::retype(QStringLiteral("200"));
     }
-    f.rig.control<QLineEdit>(QStringLiteral("Text2"))->setText(QStringLiteral("3"));
+    hands::click(f.rig.control<QLineEdit>(QStringLiteral("Text2")));
+    hands::retype(QStringLiteral("3"));
     f.rig.click(QStringLiteral("Command3"));
     f.expectEnd(c);
 }
