@@ -96,6 +96,7 @@ struct HarbourRecord {
     bool passed = false;
     int dataLines = 0;
     std::optional<int> savedGimbalGain;  // empty when the unit did not give its gain
+    QDateTime ran;                       // when it ended, to tell its order beside the calibration
 };
 
 struct CalibrationRecord {
@@ -104,6 +105,7 @@ struct CalibrationRecord {
     std::optional<int> TXP;
     int tries = 0;
     bool stored = false;  // "Finish" wrote it to the unit
+    QDateTime ran;        // when it ended
 };
 
 struct InstallationRecord {

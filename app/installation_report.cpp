@@ -46,6 +46,9 @@ QString number(double value) {
 QString number(const std::optional<int>& value) {
     return value ? QString::number(*value) : QStringLiteral("none");
 }
+QString clockTime(const QDateTime& when) {
+    return when.toString(QStringLiteral("HH:mm:ss"));
+}
 QString yesNo(bool yes) {
     return yes ? QStringLiteral("yes") : QStringLiteral("no");
 }
@@ -245,17 +248,30 @@ QString tuningSection(const InstallationRecord& r) {
     return section(QStringLiteral("Filter tuning"), body);
 }
 
+// The harbour test reads the gain the unit holds at that moment: before a calibration that is
+// the stored one, after it the calibrated one. Its place beside the calibration says which.
+QString harbourWhen(const InstallationRecord& r) {
+    const QString at = clockTime(r.harbour->ran);
+    if (!r.calibration) return at;
+    return r.harbour->ran <= r.calibration->ran
+               ? at + QStringLiteral(", before the calibration at sea")
+               : at + QStringLiteral(", after the calibration at sea");
+}
+
 QString harbourSection(const InstallationRecord& r) {
     if (!r.harbour) return notRun(QStringLiteral("Harbour test"), QString());
     const HarbourRecord& h = *r.harbour;
+    const std::pair<QString, QString> when{QStringLiteral("Run at"), harbourWhen(r)};
     if (!h.savedGimbalGain) {
         return section(QStringLiteral("Harbour test"),
                        table({{QStringLiteral("Result"),
-                               QStringLiteral("not passed: the unit did not give its gain")}}));
+                               QStringLiteral("not passed: the unit did not give its gain")},
+                              when}));
     }
     return section(QStringLiteral("Harbour test"),
                    table({{QStringLiteral("Result"),
                            h.passed ? QStringLiteral("passed") : QStringLiteral("not passed")},
+                          when,
                           {QStringLiteral("Data lines heard"), QString::number(h.dataLines)},
                           {QStringLiteral("Gain of the unit before and after"),
                            QString::number(*h.savedGimbalGain)}}));
@@ -265,7 +281,8 @@ QString calibrationSection(const InstallationRecord& r) {
     if (!r.calibration) return notRun(QStringLiteral("Calibration at sea"), QString());
     const CalibrationRecord& c = *r.calibration;
     return section(QStringLiteral("Calibration at sea"),
-                   table({{QStringLiteral("Gimbal gain"), number(c.finalGimbalGain)},
+                   table({{QStringLiteral("Run at"), clockTime(c.ran)},
+                          {QStringLiteral("Gimbal gain"), number(c.finalGimbalGain)},
                           {QStringLiteral("TxIC"), QString::number(c.TxIC)},
                           {QStringLiteral("Last TXP read"), number(c.TXP)},
                           {QStringLiteral("TXP tries"), QString::number(c.tries)},

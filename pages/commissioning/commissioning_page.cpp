@@ -192,7 +192,10 @@ void Form8::harbourTest() {
         [this, result] {
             if (result->SavedGimbalGain) SavedGimbalGain = *result->SavedGimbalGain;
             wizard().installation().harbour =
-                HarbourRecord{result->passed, result->dataLines, result->SavedGimbalGain};
+                HarbourRecord{.passed = result->passed,
+                              .dataLines = result->dataLines,
+                              .savedGimbalGain = result->SavedGimbalGain,
+                              .ran = wizard().env().clock.localNow()};
             setNextButton(ui_->Command2);  // Enter goes on to the calibration at sea
         },
         failedRun(Run::HarbourTest));
@@ -216,8 +219,12 @@ void Form8::calibrate() {
         [this, result] {
             FinalGimbalGain = result->FinalGimbalGain;
             CalibrationDone = true;
-            wizard().installation().calibration = CalibrationRecord{
-                result->FinalGimbalGain, result->TxIC, result->TXP, result->tries, false};
+            wizard().installation().calibration =
+                CalibrationRecord{.finalGimbalGain = result->FinalGimbalGain,
+                                  .TxIC = result->TxIC,
+                                  .TXP = result->TXP,
+                                  .tries = result->tries,
+                                  .ran = wizard().env().clock.localNow()};
             setNextButton(ui_->Command5);  // Enter finishes
         },
         failedRun(Run::Calibration));

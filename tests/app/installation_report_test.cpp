@@ -105,8 +105,9 @@ InstallationRecord filledRecord() {
     t.responses = {response(1, 1, 8.42, true), response(2, 1, 6.5, false),
                    response(2, 2, 7.9, true)};
     r.tuning = t;
-    r.harbour = HarbourRecord{true, 9, 120};
-    r.calibration = CalibrationRecord{37.5, 612, 2050, 4, true};
+    r.harbour = HarbourRecord{true, 9, 120, QDateTime(QDate(2024, 5, 1), QTime(13, 40, 5))};
+    r.calibration = CalibrationRecord{37.5, 612,  2050,
+                                      4,    true, QDateTime(QDate(2024, 5, 1), QTime(13, 58, 41))};
     return r;
 }
 
@@ -194,9 +195,9 @@ TEST(InstallationReport, PlotsComeFromTheChartsModuleOrTheReportSaysWhyNot) {
     EXPECT_EQ(fromModule, linkedIn);
     EXPECT_TRUE(embeddedImages(withoutModule).empty());
     const QString tuning = sectionOf(withoutModule, "Filter tuning");
-    EXPECT_TRUE(tuning.contains(
-        "<p class=\"not-run\">The plots cannot be drawn: the file "
-        "/nonexistent/libktcharts.so could not be loaded ("))
+    EXPECT_TRUE(
+        tuning.contains("<p class=\"not-run\">The plots cannot be drawn: the file "
+                        "/nonexistent/libktcharts.so could not be loaded ("))
         << tuning.toStdString();
     static const QRegularExpression figures(QStringLiteral("<figure>.*?</figure>\n"),
                                             QRegularExpression::DotMatchesEverythingOption);
@@ -235,7 +236,7 @@ TEST(InstallationReport, StoppedTuningAndFailedRunsAreToldAsSuch) {
     r.tuning->stopped = QStringLiteral("no reply <from> unit");
     r.tuning->responses.back().usable = false;
     r.tuning->BestPot2.reset();
-    r.harbour = HarbourRecord{false, 0, std::nullopt};
+    r.harbour = HarbourRecord{false, 0, std::nullopt, {}};
     r.calibration->stored = false;
     r.ports->gpsFound = false;
     r.ports->gpsPort = 2;
@@ -523,16 +524,18 @@ TEST_F(ReportRun, TwoRunsWriteTwoReportsAndTheFirstStaysAsItWas) {
 }
 
 // Straight to calibration on a unit that runs with gain 120: the harbour test reports the
-// gain the unit had around it, the stored one before a calibration, the calibrated one after.
+// gain the unit had around it, the stored one before a calibration, the calibrated one after,
+// and says which of the two it was, since both sections look alike otherwise.
 TEST(ReportOfGoToCalibration, TheHarbourTestReportsTheGainAroundIt) {
     struct Case {
         const char* name;
         std::vector<const char*> presses;
         const char* harbourGain;
+        const char* order;
     };
     const Case cases[] = {
-        {"harbour test first", {"Command1", "Command2"}, "120"},
-        {"calibration first", {"Command2", "Command1"}, "63"},
+        {"harbour test first", {"Command1", "Command2"}, "120", "before the calibration at sea"},
+        {"calibration first", {"Command2", "Command1"}, "63", "after the calibration at sea"},
     };
     for (const Case& c : cases) {
         WizardRig rig;
@@ -556,6 +559,7 @@ TEST(ReportOfGoToCalibration, TheHarbourTestReportsTheGainAroundIt) {
                 .contains(QStringLiteral("<th>Gain of the unit before and after</th><td>%1</td>")
                               .arg(c.harbourGain)))
             << c.name << ": " << sectionOf(html, "Harbour test").toStdString();
+        EXPECT_TRUE(sectionOf(html, "Harbour test").contains(c.order)) << c.name;
         EXPECT_TRUE(sectionOf(html, "Calibration at sea").contains("<td>63</td>")) << c.name;
         EXPECT_EQ(rig.unit.stored().registers.at(cmd::SET_GIMBAL_GAIN), 63) << c.name;
     }
