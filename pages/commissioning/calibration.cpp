@@ -107,9 +107,7 @@ double searchGain(Link& link, CommissioningView& view, RunProgress& progress,
         }
         link.SendByte(ATTENTION);
         link.Delay(5);
-        link.SendByte(SET_GIMBAL_GAIN);
-        link.SendByte(static_cast<int>(toWhole(gain)));
-        link.SendByte(LOAD_SPI);
+        writeGimbalGainAtOnce(link, static_cast<int>(toWhole(gain)));
         link.ReadReply();
         link.SendByte(RELEASE);
         if (found) break;
@@ -133,10 +131,8 @@ void matchTxp(Link& link, CommissioningView& view, RunProgress& progress,
         link.SendByte(SET_TXIC);
         C2BandSEND(link, txic);
         link.Delay(100);
-        link.SendByte(GET_TXP);
-        link.Delay(50);
         // A reply that is not a word (one byte, or a first byte of 128 or more) counts as none.
-        if (const std::optional<int> word = replyWord(link.ReadReply())) {
+        if (const std::optional<int> word = replyWord(ask(link, GET_TXP, 50))) {
             txp = readTxp = *word;
             if (*txp == 0) {
                 txp = 256;  // no level measured: keep TxIC as it is

@@ -25,21 +25,6 @@ QString bandText(const RfcontRecord& record) {
 
 }  // namespace
 
-void attention(Link& link, int pause) {
-    link.SendByte(ATTENTION);
-    link.Delay(pause);
-    link.ReadReply();
-}
-
-void writeGimbalGain(Link& link, double gain, int settle) {
-    link.SendByte(SET_GIMBAL_GAIN);
-    link.Delay(10);
-    link.SendByte(static_cast<int>(toWhole(gain)));
-    link.Delay(10);
-    link.SendByte(LOAD_SPI);
-    link.Delay(settle);
-}
-
 QString unitText(const std::string& bytes) {
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }

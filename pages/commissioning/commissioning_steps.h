@@ -6,17 +6,12 @@
 
 #include "database/records.h"
 #include "database/tuning_data.h"
+#include "link/exchanges.h"
 #include "link/link.h"
 #include "link/log.h"
 #include "pages/commissioning/commissioning_view.h"
 
 namespace kt {
-
-// ATTENTION, a pause, and the read that empties the receive buffer.
-void attention(Link& link, int pause);
-
-// SET_GIMBAL_GAIN with its value and LOAD_SPI, then `settle` x 10 ms.
-void writeGimbalGain(Link& link, double gain, int settle);
 
 // C2BandSEND: the page's 16-bit write, high byte first, no pause.
 inline void C2BandSEND(Link& link, double value) {

@@ -98,10 +98,8 @@ HarbourTestResult runHarbourTest(Link& link, CommissioningView& view,
     try {
         attention(link, 100);
         link.stopIfAsked();
-        link.SendByte(GET_GIMBAL_GAIN);
-        link.Delay(20);
+        result.SavedGimbalGain = askByte(link, GET_GIMBAL_GAIN, 20);
         progress.add(5);
-        result.SavedGimbalGain = replyByte(link.ReadReply());
         link.stopIfAsked();
     } catch (const WorkStopped&) {
         view.log(stoppedLine(kStopped));

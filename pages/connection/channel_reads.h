@@ -33,11 +33,8 @@ ChannelOverview readChannelOverview(Link& link, int channelCount, const ChannelL
 // Calibration flags of the first `channelCount` channels, into `overview`.
 void ScanCalibration(Link& link, int channelCount, ChannelOverview& overview);
 
-// SELECT_CHANNEL, the index, APPLY_CHANNEL with the page's pauses (0.1 s, 0.1 s, then 1 s
-// for the unit to switch).
-void selectChannel(Link& link, int channel);
-
-// A SETTINGS or GO TO CALIBRATION press: ATTENTION, 0.6 s, then selectChannel. Nothing is read.
+// A SETTINGS or GO TO CALIBRATION press: ATTENTION, 0.6 s, then the channel selected with its
+// pauses. Nothing is read.
 void makeChannelActive(Link& link, int channel);
 
 // Channel 4's GO TO CALIBRATION: ATTENTION, SELECT_CHANNEL, 3, APPLY_CHANNEL back to back.

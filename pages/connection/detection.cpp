@@ -1,6 +1,7 @@
 #include "pages/connection/detection.h"
 
 #include "link/commands.h"
+#include "link/exchanges.h"
 
 namespace kt {
 
@@ -58,18 +59,14 @@ void scanForUnit(Link& link, Log& log, const std::vector<int>& ports,
         probing(port);
         std::optional<UnitAnswer> answer;
         probePort(link, port, [&] {
-            link.SendText(' ');  // ATTENTION
-            link.SendByte(cmd::GET_IDENTITY);
-            link.Delay(100);
-            const Reply identity = link.ReadReply();
+            link.SendByte(cmd::ATTENTION);
+            const Reply identity = ask(link, cmd::GET_IDENTITY, 100);
             if (!isUnitIdentity(identity)) return;
             answer = UnitAnswer{port, replyText(identity, 8), {}};
             log.WriteLog(QStringLiteral("Serial No of KT is ") +
                          QString::fromLatin1(answer->identity));
-            link.SendByte(cmd::GET_VERSION);
-            link.Delay(100);
-            answer->version = replyText(link.ReadReply(), 8);
-            link.SendText('!');  // RELEASE: the unit goes back to its data lines
+            answer->version = replyText(ask(link, cmd::GET_VERSION, 100), 8);
+            link.SendByte(cmd::RELEASE);  // the unit goes back to its data lines
         });
         // The unit answered; a line lost while reading its version does not undo that.
         if (answer) found(*answer);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "link/commands.h"
+#include "link/exchanges.h"
 #include "link/numbers.h"
 
 namespace kt {
@@ -71,19 +72,12 @@ namespace {
 
 struct SweepFilter {
     int number;
-    int tune1;
-    int tune2;
+    cmd::Code tune1;
+    cmd::Code tune2;
     double progressStep;   // spread over the window
     double progressLimit;  // the bar moves while it stands at or below this
     std::optional<int> TuningValues::*best;
 };
-
-void writePot(Link& link, int command, int pot) {
-    link.SendByte(command);
-    link.Delay(2);
-    link.SendByte(pot);
-    link.Delay(2);
-}
 
 void tunefilter(Link& link, TuningValues& v, TuningReport& report, const SweepFilter& filter) {
     std::optional<int>& best = v.*filter.best;
@@ -95,13 +89,11 @@ void tunefilter(Link& link, TuningValues& v, TuningReport& report, const SweepFi
     const double step = filter.progressStep / std::max(v.PotSpan, 1);
     for (int pot = v.PotHigh; pot >= v.PotLow; --pot) {
         link.stopIfAsked();
-        writePot(link, filter.tune1, pot);
-        writePot(link, filter.tune2, pot);
+        setRegister(link, filter.tune1, pot, 2);
+        setRegister(link, filter.tune2, pot, 2);
         link.SendByte(cmd::LOAD_SPI);
         link.Delay(50);
-        link.SendByte(cmd::GET_RF_AMPLITUDE);
-        link.Delay(10);
-        const Reply reply = link.ReadReply();
+        const Reply reply = ask(link, cmd::GET_RF_AMPLITUDE, 10);
         if (const std::optional<int> reading = replyWord(reply)) {
             report.WriteLog(QStringLiteral("RFVolt=%1 @Pot=%2").arg(*reading).arg(pot));
             report.sweepReading(filter.number, pot, *reading);
@@ -159,9 +151,7 @@ AveragedAmplitude AvgRFamp(Link& link, int amplitudeSettleDelay) {
     int readable = 0;
     int replied = 0;
     for (int sample = 0; sample < 16; ++sample) {
-        link.SendByte(cmd::GET_RF_AMPLITUDE);
-        link.Delay(amplitudeSettleDelay);
-        const Reply reply = link.ReadReply();
+        const Reply reply = ask(link, cmd::GET_RF_AMPLITUDE, amplitudeSettleDelay);
         if (!reply.empty()) ++replied;
         if (const std::optional<int> reading = replyWord(reply)) {
             sum += *reading;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "link/commands.h"
+#include "link/exchanges.h"
 #include "link/numbers.h"
 #include "pages/tuning/filter_tuning.h"
 
@@ -173,10 +174,8 @@ void BodePlot(Link& link, int filter, TuningValues& v, TuningReport& report) {
 }
 
 void loadq(Link& link, int filter, const TuningValues& v) {
-    link.SendByte(filter == 1 ? cmd::SET_RF1_Q : cmd::SET_RF2_Q);
-    link.Delay(2);
-    link.SendByte(filter == 1 ? v.FinalQ1.value_or(0) : v.FinalQ2.value_or(0));
-    link.Delay(2);
+    setRegister(link, filter == 1 ? cmd::SET_RF1_Q : cmd::SET_RF2_Q,
+                filter == 1 ? v.FinalQ1.value_or(0) : v.FinalQ2.value_or(0), 2);
     link.SendByte(cmd::LOAD_SPI);
     link.Delay(50);
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "link/commands.h"
+#include "link/exchanges.h"
 #include "link/log.h"
 #include "link/numbers.h"
 #include "pages/tuning/register_load.h"
@@ -98,10 +99,7 @@ void stopAndSetUpForMeasuring(Link& link, SelfTestReport& report) {
     link.SendByte(cmd::ATTENTION);
     link.Delay(100);
     link.stopIfAsked();
-    link.SendByte(cmd::SET_RF_CONTROL);
-    link.Delay(2);
-    link.SendByte(2);
-    link.Delay(2);
+    setRegister(link, cmd::SET_RF_CONTROL, 2, 2);
     link.SendByte(cmd::LOAD_CONTROLS);
     link.Delay(20);
     link.SendByte(cmd::ATTENTION);

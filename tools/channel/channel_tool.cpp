@@ -1,6 +1,7 @@
 #include "tools/channel/channel_tool.h"
 
 #include "link/commands.h"
+#include "link/exchanges.h"
 #include "tools/common/tool_exchanges.h"
 
 namespace kt::channel {
@@ -8,12 +9,10 @@ namespace kt::channel {
 namespace {
 
 int readFrequency(Link& link, int channel) {
-    tool::attentionAndDiscard(link, 10);
-    tool::selectChannel(link, channel);
+    attention(link, 10);
+    selectChannelAtOnce(link, channel);
     link.Delay(100);
-    link.SendByte(cmd::GET_CHANNEL_FREQUENCY);
-    link.Delay(50);
-    const std::optional<int> kHz = replyByte(link.ReadReply());
+    const std::optional<int> kHz = askByte(link, cmd::GET_CHANNEL_FREQUENCY, 50);
     // 0 and 255 both mean that no frequency has been set on the channel.
     return kHz && *kHz != 255 ? *kHz : 0;
 }
@@ -37,16 +36,16 @@ ChannelReadings readChannels(Link& link, Log& log,
             readings.frequency[channel] = readFrequency(link, channel);
         }
     } catch (const WorkStopped&) {
-        tool::selectChannel(link, starting);
+        selectChannelAtOnce(link, starting);
         log.WriteLog(stoppedLine(QStringLiteral("Reading the channels")));
         throw;
     }
-    tool::selectChannel(link, starting);
+    selectChannelAtOnce(link, starting);
     return readings;
 }
 
 void applyChannel(Link& link, Log& log, int index) {
-    tool::selectChannel(link, index);
+    selectChannelAtOnce(link, index);
     log.WriteLog(QStringLiteral("New Channel selected is") + QString::number(index));
 }
 

@@ -1,6 +1,7 @@
 #include "tools/gain/gain_tool.h"
 
 #include "link/commands.h"
+#include "link/exchanges.h"
 #include "link/numbers.h"
 #include "tools/common/tool_exchanges.h"
 
@@ -14,20 +15,16 @@ GainReadings readEverything(Link& link) {
     readings.activeChannel = tool::readActiveChannel(link);
 
     link.stopIfAsked();
-    tool::attentionAndDiscard(link, 100);
-    link.SendText(' ');
-    tool::selectChannel(link, readings.activeChannel.value_or(0));
+    attention(link, 100);
+    link.SendByte(cmd::ATTENTION);
+    selectChannelAtOnce(link, readings.activeChannel.value_or(0));
     link.Delay(100);
-    link.SendByte(cmd::GET_CHANNEL_FREQUENCY);
-    link.Delay(50);
-    readings.frequency = replyByte(link.ReadReply());
+    readings.frequency = askByte(link, cmd::GET_CHANNEL_FREQUENCY, 50);
 
     link.stopIfAsked();
-    tool::attentionAndDiscard(link, 100);
-    link.SendText(' ');
-    link.SendByte(cmd::GET_GIMBAL_GAIN);
-    link.Delay(100);
-    readings.previousGain = replyByte(link.ReadReply());
+    attention(link, 100);
+    link.SendByte(cmd::ATTENTION);
+    readings.previousGain = askByte(link, cmd::GET_GIMBAL_GAIN, 100);
     return readings;
 }
 
@@ -64,14 +61,8 @@ int percentOf(int byte) {
     return static_cast<int>(toWhole(byte * 100.0 / 255.0));
 }
 
-void writeGain(Link& link, int byte) {
-    link.SendByte(cmd::SET_GIMBAL_GAIN);
-    link.SendByte(byte);
-    link.SendByte(cmd::LOAD_SPI);
-}
-
 void storeGain(Link& link) {
-    link.SendText(' ');
+    link.SendByte(cmd::ATTENTION);
     link.SendByte(cmd::SAVE_SETTINGS);
 }
 

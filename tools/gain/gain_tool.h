@@ -28,8 +28,6 @@ int gainByte(double currentGain);
 // A byte shown as a percentage of 255: the nearest whole number, halves to even.
 int percentOf(int byte);
 
-// "+" and "-": the new gain written and applied at once.
-void writeGain(Link& link, int byte);
 // "Accept": the unit stores its settings.
 void storeGain(Link& link);
 // Window unload: RELEASE, the working gain in the log, the port closed.

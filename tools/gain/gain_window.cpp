@@ -1,5 +1,6 @@
 #include "tools/gain/gain_window.h"
 
+#include "link/exchanges.h"
 #include "ui_gain_form.h"
 
 namespace kt {
@@ -45,7 +46,7 @@ void GainWindow::write(double newGain) {
     currentGain_ = newGain;
     const int byte = gain::gainByte(newGain);
     runDevice(
-        QStringLiteral("write gain"), [byte](Link& link) { gain::writeGain(link, byte); },
+        QStringLiteral("write gain"), [byte](Link& link) { writeGimbalGainAtOnce(link, byte); },
         [this, byte] { ui_->Label11->setText(QString::number(gain::percentOf(byte))); });
 }
 
