@@ -368,6 +368,11 @@ TEST(JournalText, TheClockShowsEachLinesLocalTimeFromItsRunsStart) {
          "40100 end\n",          // 2 s: the next day
          {"2026-12-13 23:59:58", "2026-12-13 23:59:59", "2026-12-13 23:59:59",
           "2026-12-14 00:00:00"}},
+        {"a start to the millisecond",
+         "0 start TavrinKT 2026-12-13T08:00:00.900 serial ports\n"
+         "99 page Form1\n"
+         "100 end\n",
+         {"2026-12-13 08:00:00", "2026-12-13 08:00:00", "2026-12-13 08:00:01"}},
         {"serial ports run at the wall clock's pace; past the year's end",
          "5 start ktgain 2026-12-31T23:59:59 serial ports\n"
          "1004 step read unit\n"

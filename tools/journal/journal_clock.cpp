@@ -10,20 +10,24 @@ namespace {
 
 using namespace std::chrono;
 
-// "2026-12-13T08:14:16", as the programs write their start; anything after the seconds
-// (a fraction, a zone) is left aside.
+// "2026-12-13T08:14:16.250", as the programs write their start (older journals have whole
+// seconds); anything after that (a zone) is left aside.
 std::optional<local_time<milliseconds>> localTime(const std::string& text) {
     int year = 0;
-    unsigned month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    unsigned month = 0, day = 0, hour = 0, minute = 0, second = 0, millisecond = 0;
     int used = 0;
     if (std::sscanf(text.c_str(), "%4d-%2u-%2uT%2u:%2u:%2u%n", &year, &month, &day, &hour, &minute,
                     &second, &used) != 6 ||
         used != 19)
         return std::nullopt;
+    if (int more = 0; std::sscanf(text.c_str() + used, ".%3u%n", &millisecond, &more) == 1 &&
+                      more != 4)
+        return std::nullopt;
     const year_month_day date{std::chrono::year{year}, std::chrono::month{month},
                               std::chrono::day{day}};
     if (!date.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
-    return local_days{date} + hours{hour} + minutes{minute} + seconds{second};
+    return local_days{date} + hours{hour} + minutes{minute} + seconds{second} +
+           milliseconds{millisecond};
 }
 
 // In practice the program's clock runs as many times faster as the mode says: "practice 20x".
