@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -441,6 +443,15 @@ TEST(JournalText, NoLineIsWiderThan120AndNothingIsCutOff) {
             EXPECT_NE(joined.find(piece), std::string::npos) << piece << " (clock " << clock << ')';
         }
     }
+    // An exchange too wide for the columns goes on under its command.
+    const std::vector<std::string> lines = readable(journal);
+    const std::vector<std::string> release = {
+        "      21  RELEASE",
+        "             -> 4 reads: data line \"D00001, 12.8,200<0D><0A>D00002, 12.8,200...\" (39 "
+        "bytes) pause 100 ms (100)",
+        "             + 2000 ms (2000) + 10 ms (10) + 200 ms (200) + 20 ms (20)",
+    };
+    EXPECT_NE(std::search(lines.begin(), lines.end(), release.begin(), release.end()), lines.end());
 }
 
 TEST(JournalText, AWholeRecordedInstallationFitsIn120Columns) {

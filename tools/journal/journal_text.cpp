@@ -1,8 +1,8 @@
 #include "tools/journal/journal_text.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <climits>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <string_view>
@@ -283,12 +283,13 @@ std::vector<std::string> fitted(std::string start, const std::vector<std::string
     std::vector<std::string> lines;
     std::string line = std::move(start);
     std::size_t textFrom = line.size();  // where this line's pieces begin
+    bool continuation = false;
     const std::size_t room = kLineWidth - indent;
     const auto place = [&](const std::string& piece) {
         const bool lineIsEmpty = line.size() == textFrom;
         const std::size_t width = line.size() + (lineIsEmpty ? 0 : 1) + piece.size();
         // A piece always fits on a continuation line; beside a very wide time it may not.
-        if (width <= kLineWidth || (lineIsEmpty && textFrom == indent)) {
+        if (width <= kLineWidth || (lineIsEmpty && continuation)) {
             line += (lineIsEmpty ? "" : " ") + piece;
             return;
         }
@@ -296,6 +297,7 @@ std::vector<std::string> fitted(std::string start, const std::vector<std::string
         lines.push_back(std::move(line));
         line = std::string(indent, ' ') + piece;
         textFrom = indent;
+        continuation = true;
     };
     for (const std::string& piece : pieces) {
         if (piece.size() <= room) {
@@ -401,7 +403,7 @@ private:
     static constexpr std::size_t kProblemIndent = 6;
 
     const WireJournalContent& content_;
-    const TextOptions& options_;
+    const TextOptions options_;
     std::vector<JournalProblem>::const_iterator problem_;
     std::optional<RunClock> clock_;  // of the run being written
     std::vector<std::string> lines_;
