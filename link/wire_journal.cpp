@@ -28,7 +28,8 @@ WireJournal::~WireJournal() {
 }
 
 void WireJournal::programStarted(const QString& program, const QString& mode) {
-    const QString wall = clock_.localNow().toString(Qt::ISODate);
+    // To the millisecond, so kt-journal --clock can tell each line's time to the second.
+    const QString wall = clock_.localNow().toString(Qt::ISODateWithMs);
     write("start " + oneLine(program) + ' ' + wall.toLatin1() + ' ' + oneLine(mode));
 }
 

@@ -1,5 +1,5 @@
 // wire.log may come back cut short by a crash or edited by hand: the reader takes any bytes,
-// and kt-journal reads and checks whatever the reader made of them.
+// and kt-journal reads and checks whatever the reader made of them, in lines that fit.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const auto& finding : kt::journal::checkJournal(content))
         if (finding.line < 1 || finding.text.empty()) __builtin_trap();
-    kt::journal::readableJournal(content);
+    for (const bool clock : {false, true}) {
+        for (const auto& line : kt::journal::readableJournal(content, {.clock = clock}))
+            if (line.size() > kt::journal::kLineWidth) __builtin_trap();
+    }
     return 0;
 }

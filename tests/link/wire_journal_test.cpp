@@ -63,7 +63,7 @@ TEST(WireJournal, RecordsEveryEventOfAnExchangeInTheProgramsTime) {
         link.ClosePort();                             // already closed: no line
     }
     EXPECT_EQ(readAll(path),
-              "0 start TavrinKT 2026-03-02T09:30:00 practice 10x\n"
+              "0 start TavrinKT 2026-03-02T09:30:00.000 practice 10x\n"
               "0 page Form3\n"
               "0 open COM2 - probe\n"
               "0 error COM2 cannot be opened: the device is not present.\n"
@@ -87,8 +87,8 @@ TEST(WireJournal, AppendsEachRunAfterTheLast) {
         journal.programStarted(program, "serial ports");
     }
     EXPECT_EQ(readAll(path),
-              "0 start TavrinKT 2026-03-02T09:30:00 serial ports\n0 end\n"
-              "0 start ktgain 2026-03-02T09:30:00 serial ports\n0 end\n");
+              "0 start TavrinKT 2026-03-02T09:30:00.000 serial ports\n0 end\n"
+              "0 start ktgain 2026-03-02T09:30:00.000 serial ports\n0 end\n");
 }
 
 TEST(WireJournal, PastTheLimitTheJournalMovesToWire1AndOnlyOneOlderFileIsKept) {

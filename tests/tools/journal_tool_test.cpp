@@ -1,7 +1,10 @@
 // kt-journal: what --check reports in small journals that each show one fault (and what it
-// leaves alone), the readable lines of typical exchanges, and the program's exit statuses.
+// leaves alone), the readable lines of typical exchanges, probe rounds, local times and line
+// widths, and the program's options and exit statuses.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +13,7 @@
 
 #include "tools/journal/journal_check.h"
 #include "tools/journal/journal_text.h"
+#include "tools/journal/journal_tool.h"
 
 using namespace kt;
 using namespace kt::journal;
@@ -23,8 +27,12 @@ std::vector<std::string> findings(const std::string& journal) {
     return lines;
 }
 
-std::vector<std::string> readable(const std::string& journal) {
-    return readableJournal(readWireJournal(journal));
+std::vector<std::string> readable(const std::string& journal, TextOptions options = {}) {
+    return readableJournal(readWireJournal(journal), options);
+}
+
+std::vector<std::string> withClock(const std::string& journal) {
+    return readable(journal, {.clock = true});
 }
 
 const std::string kStart = "0 start TavrinKT 2026-12-13T08:00:00 practice 20x\n";
@@ -275,7 +283,7 @@ TEST(JournalText, ExchangesReadAsCommandsValuesRepliesAndPauses) {
         "   11111  RELEASE                                 -> data line \"D00001, 12.8<0D><0A>\" "
         "pause 1000 ms (1000)",
         "   12112  == close COM3",
-        "   12200  == page Form4",
+        "   12200  == page channel selection (Form4)",
         "   12300  == end",
     };
     EXPECT_EQ(lines, expected);
@@ -291,6 +299,171 @@ TEST(JournalText, ALineThatIsNoEventIsShownWhereItStood) {
     const std::vector<std::string> lines = readable(kStart + "5 send 32\n6 sned 33\n7 end\n");
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[2], "   line 3 ?? unknown event \"sned\"");
+}
+
+TEST(JournalText, ARoundOfProbesThatFoundNothingIsOneLine) {
+    const std::vector<std::string> lines = readable(
+        kStart + "10 page Form3\n"
+                 "20 open COM1 /dev/ttyS0 probe\n"
+                 "21 close COM1\n"
+                 "22 open COM2 - probe\n"
+                 "22 error COM2 cannot be opened: no device is assigned to it.\n"
+                 "23 open COM3 - probe\n"
+                 "23 error COM3 cannot be opened: no device is assigned to it.\n"
+                 "24 open COM4 /dev/ttyUSB0 probe\n"
+                 "24 error COM4 cannot be opened: you have no permission to use it. Add your "
+                 "user to the dialout group (sudo usermod -aG dialout $USER), then log out and "
+                 "in again.\n"
+                 "25 open COM6 /dev/ttyUSB2 probe\n"
+                 "25 error COM6 cannot be opened: the device /dev/ttyUSB2 is not present. Check "
+                 "the cable or USB adapter, or the port map in tavrinkt.ini.\n"
+                 "26 open COM7 /dev/ttyUSB3 probe\n"
+                 "27 close COM7\n"
+                 "30 open COM8 /dev/ttyUSB4 probe\n"
+                 "31 send 32\n"
+                 "32 close COM8\n"
+                 "40 open COM9 - probe\n"
+                 "40 error COM9 cannot be opened: no device is assigned to it.\n"
+                 "41 open COM10 - probe\n"
+                 "41 error COM10 cannot be opened: no device is assigned to it.\n"
+                 "50 page Form4\n"
+                 "60 end\n");
+    const std::vector<std::string> expected = {
+        "       0  == TavrinKT started 2026-12-13T08:00:00 (practice 20x)",
+        "      10  == page connection status (Form3)",
+        "      20  == probed COM1: free; COM2-COM3: no device assigned; COM4: no permission (the "
+        "dialout group);",
+        "             COM6: the device /dev/ttyUSB2 is not present; COM7: free",
+        // A port where something was sent is shown whole; the round goes on after it.
+        "      30  == open COM8 /dev/ttyUSB4, probe",
+        "      31  ATTENTION",
+        "      32  == close COM8",
+        "      40  == probed COM9-COM10: no device assigned",
+        "      50  == page channel selection (Form4)",
+        "      60  == end",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(JournalText, PagesAreNamedByWhatTheyAreWithTheirFormName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"frmSplash", "splash screen (frmSplash)"}, {"Form1", "welcome (Form1)"},
+        {"Form2", "connection instructions (Form2)"}, {"Form3", "connection status (Form3)"},
+        {"Form4", "channel selection (Form4)"},     {"Form5", "self test (Form5)"},
+        {"Form6", "customer settings (Form6)"},     {"Form7", "tuning (Form7)"},
+        {"Form8", "commissioning (Form8)"},         {"Form9", "Form9"},
+    };
+    for (const auto& [form, title] : cases) EXPECT_EQ(pageTitle(form), title);
+}
+
+TEST(JournalText, TheClockShowsEachLinesLocalTimeFromItsRunsStart) {
+    struct ClockCase {
+        const char* what;
+        std::string journal;
+        std::vector<std::string> times;  // the first column of each line
+    };
+    const ClockCase cases[] = {
+        {"practice at 20x: the program's ms are 20 times the wall clock's; past midnight",
+         "100 start TavrinKT 2026-12-13T23:59:58 practice 20x\n"
+         "30099 page Form1\n"    // 1.49995 s later: still 23:59:59
+         "30100 page Form2\n"    // 1.5 s
+         "40100 end\n",          // 2 s: the next day
+         {"2026-12-13 23:59:58", "2026-12-13 23:59:59", "2026-12-13 23:59:59",
+          "2026-12-14 00:00:00"}},
+        {"a start to the millisecond",
+         "0 start TavrinKT 2026-12-13T08:00:00.900 serial ports\n"
+         "99 page Form1\n"
+         "100 end\n",
+         {"2026-12-13 08:00:00", "2026-12-13 08:00:00", "2026-12-13 08:00:01"}},
+        {"serial ports run at the wall clock's pace; past the year's end",
+         "5 start ktgain 2026-12-31T23:59:59 serial ports\n"
+         "1004 step read unit\n"
+         "1005 end\n",
+         {"2026-12-31 23:59:59", "2026-12-31 23:59:59", "2027-01-01 00:00:00"}},
+        {"a journal that begins inside a run, then an unreadable start: milliseconds",
+         "5000 page Form7\n"
+         "5001 end\n"
+         "0 start TavrinKT yesterday serial ports\n"
+         "7 end\n",
+         {"5000 ms", "5001 ms", "", "0 ms", "7 ms"}},
+        {"each run by its own start",
+         "0 start TavrinKT 2026-12-13T08:00:00 serial ports\n"
+         "61000 end\n"
+         "0 start ktgain 2026-12-13T09:30:00 practice 2.5x\n"
+         "5000 end\n",
+         {"2026-12-13 08:00:00", "2026-12-13 08:01:01", "", "2026-12-13 09:30:00",
+          "2026-12-13 09:30:02"}},
+    };
+    for (const ClockCase& c : cases) {
+        std::vector<std::string> times;
+        for (const std::string& line : withClock(c.journal)) {
+            const std::size_t end = line.find("  ==");
+            times.push_back(line.empty() ? "" : line.substr(0, end).substr(line.find_first_not_of(' ')));
+        }
+        EXPECT_EQ(times, c.times) << c.what;
+    }
+}
+
+TEST(JournalText, NoLineIsWiderThan120AndNothingIsCutOff) {
+    const std::string permission =
+        "COM5 cannot be opened: you have no permission to use it. Add your user to the dialout "
+        "group (sudo usermod -aG dialout $USER), then log out and in again.";
+    const std::string journal =
+        kStart + "10 open COM5 /dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0 tool\n"
+                 "11 error " + permission + "\n"
+                 "20 open COM3 /dev/ttyUSB0 commissioning\n"
+                 "21 send 33\n"
+                 "21 pause 100 ms\n"
+                 "121 read 68 48 48 48 48 49 44 32 49 50 46 56 44 50 48 48 13 10\n"
+                 "121 pause 2000 ms\n"
+                 "2121 read none\n"
+                 "2121 pause 10 ms\n"
+                 "2131 read 68 48 48 48 48 50 44 32 49 50 46 56 44 50 48 48 13 10\n"
+                 "2131 pause 200 ms\n"
+                 "2331 read 1 2 3\n"
+                 "2331 pause 20 ms\n"
+                 "2351 close COM3\n"
+                 "2360 " + std::string(150, 'x') + "\n"
+                 "9000000000000000 step " + std::string(95, 's') + "\n"  // a damaged time
+                 "2400 end\n";
+    for (const bool clock : {false, true}) {
+        const std::vector<std::string> lines = readable(journal, {.clock = clock});
+        std::string words;
+        for (const std::string& line : lines) {
+            EXPECT_LE(line.size(), kLineWidth) << line;
+            words += ' ' + line;
+        }
+        // Rejoined at the breaks, the long lines say all they said.
+        for (const char* piece : {"dialout group (sudo usermod -aG dialout $USER), then log out",
+                                  "usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0, tool",
+                                  "pause 100 ms (100) + 2000 ms (2000) + 10 ms (10) + 200 ms "
+                                  "(200) + 20 ms (20)"}) {
+            std::string joined = words;
+            for (std::size_t at; (at = joined.find("  ")) != std::string::npos;) joined.erase(at, 1);
+            EXPECT_NE(joined.find(piece), std::string::npos) << piece << " (clock " << clock << ')';
+        }
+    }
+    // An exchange too wide for the columns goes on under its command.
+    const std::vector<std::string> lines = readable(journal);
+    const std::vector<std::string> release = {
+        "      21  RELEASE",
+        "             -> 4 reads: data line \"D00001, 12.8,200<0D><0A>D00002, 12.8,200...\" (39 "
+        "bytes) pause 100 ms (100)",
+        "             + 2000 ms (2000) + 10 ms (10) + 200 ms (200) + 20 ms (20)",
+    };
+    EXPECT_NE(std::search(lines.begin(), lines.end(), release.begin(), release.end()), lines.end());
+}
+
+TEST(JournalText, AWholeRecordedInstallationFitsIn120Columns) {
+    std::string error;
+    const auto text = readJournalFile(KT_RECORDED_FOLDER "/whole-installation.wire.log", error);
+    ASSERT_TRUE(text) << error;
+    const WireJournalContent content = readWireJournal(*text);
+    for (const bool clock : {false, true}) {
+        const std::vector<std::string> lines = readableJournal(content, {.clock = clock});
+        ASSERT_GT(lines.size(), 5000u);
+        for (const std::string& line : lines) ASSERT_LE(line.size(), kLineWidth) << line;
+    }
 }
 
 namespace {
@@ -345,4 +518,44 @@ TEST(JournalProgram, ExitsZeroWhenCleanOneOnFaultsTwoWhenItCannotRun) {
     EXPECT_EQ(runJournalTool({"--chek", clean}).status, 2);
     EXPECT_EQ(runJournalTool({}).status, 2);
     EXPECT_EQ(runJournalTool({clean, faulty}).status, 2);
+}
+
+TEST(JournalProgram, RunShowsOrChecksOneRunOfTheFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("wire.log");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("4 page Form8\n"  // the tail of a run whose start went to wire.1.log
+                   "5 end\n"
+                   "0 start TavrinKT 2026-12-13T08:00:00 serial ports\n"
+                   "2000 page Form1\n"
+                   "3000 end\n"
+                   "0 start ktgain 2026-12-13T08:10:00 serial ports\n"
+                   "10 open COM3 - tool\n"
+                   "20 end\n");
+    }
+    const Outcome second = runJournalTool({"--run", "2", "--clock", path});
+    EXPECT_EQ(second.status, 0) << second.errors.toStdString();
+    EXPECT_EQ(second.output,
+              "2026-12-13 08:10:00  == ktgain started 2026-12-13T08:10:00 (serial ports)\n"
+              "2026-12-13 08:10:00  == open COM3 (no device), tool\n"
+              "2026-12-13 08:10:00  == end\n");
+    // Findings keep the lines of the whole file.
+    const Outcome checked = runJournalTool({"--check", "--run=2", path});
+    EXPECT_EQ(checked.status, 1);
+    EXPECT_EQ(checked.output, "line 8: COM3 (opened at line 7) was still open at the program's end\n");
+    EXPECT_EQ(runJournalTool({"--check", "--run", "1", path}).status, 0);
+
+    const Outcome beyond = runJournalTool({"--run", "3", path});
+    EXPECT_EQ(beyond.status, 2);
+    EXPECT_EQ(beyond.errors, "kt-journal: " + path + " holds 2 runs; there is no run 3\n");
+    EXPECT_EQ(beyond.output, "");
+    for (const QStringList& bad : {QStringList{"--run", "0", path}, QStringList{"--run", "x", path},
+                                   QStringList{path, "--run"}, QStringList{"--run=-1", path},
+                                   QStringList{"--check", "--clock", path}}) {
+        const Outcome refused = runJournalTool(bad);
+        EXPECT_EQ(refused.status, 2) << bad.join(' ').toStdString();
+        EXPECT_TRUE(refused.errors.startsWith("kt-journal: --")) << refused.errors.toStdString();
+    }
 }

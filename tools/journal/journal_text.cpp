@@ -1,8 +1,14 @@
 #include "tools/journal/journal_text.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
-#include <cstdio>
+#include <iterator>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "tools/journal/journal_clock.h"
 
 namespace kt::journal {
 
@@ -19,10 +25,8 @@ std::string padded(std::string text, std::size_t width) {
     return text;
 }
 
-std::string timeColumn(std::int64_t at) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%8lld  ", static_cast<long long>(at));
-    return text;
+void trimEnd(std::string& line) {
+    line.erase(line.find_last_not_of(' ') + 1);
 }
 
 std::string meaningOf(int number, cmd::Meaning meaning) {
@@ -86,20 +90,21 @@ std::string measuredText(const std::vector<TimedPause>& pauses, std::size_t from
     return std::to_string(shortest) + (shortest == longest ? "" : '-' + std::to_string(longest));
 }
 
-// Pauses of one length in a row are told once with their count: "pause 35 x 10 ms (11-85)".
-std::string pausesText(const Exchange& exchange) {
-    std::string text;
+// Pauses of one length in a row are told once with their count: "pause 35 x 10 ms (11-85)",
+// then "+ 200 ms (201)" for each other length.
+std::vector<std::string> pausesText(const Exchange& exchange) {
+    std::vector<std::string> runs;
     const auto& pauses = exchange.pauses;
     for (std::size_t i = 0; i < pauses.size();) {
         const int requested = pauses[i].event->value;
         std::size_t j = i + 1;
         while (j < pauses.size() && pauses[j].event->value == requested) ++j;
-        text += text.empty() ? "pause " : " + ";
+        std::string text = runs.empty() ? "pause " : "+ ";
         if (j - i > 1) text += std::to_string(j - i) + " x ";
-        text += std::to_string(requested) + " ms (" + measuredText(pauses, i, j) + ')';
+        runs.push_back(text + std::to_string(requested) + " ms (" + measuredText(pauses, i, j) + ')');
         i = j;
     }
-    return text;
+    return runs;
 }
 
 // Equal replies in a row are told once with their count: "none x 34". Listening that read
@@ -123,18 +128,6 @@ std::string repliesText(const Exchange& exchange) {
     std::string text = "-> " + runs.front();
     for (std::size_t i = 1; i < runs.size(); ++i) text += ", " + runs[i];
     return text;
-}
-
-int lineOf(const JournalItem& item) {
-    return item.heading ? item.heading->line : item.exchange.first().line;
-}
-
-std::string problemLine(const JournalProblem& problem) {
-    return "   line " + std::to_string(problem.line) + " ?? " + problem.text;
-}
-
-void trimEnd(std::string& line) {
-    line.erase(line.find_last_not_of(' ') + 1);
 }
 
 // The answer at the start of `reply` and how many bytes it takes.
@@ -176,47 +169,251 @@ std::string describeAnswer(const Reply& reply, const cmd::CommandInfo* info) {
     return text;
 }
 
-std::string headingLine(const JournalEvent& event) {
-    std::string text;
+std::string pageTitle(const std::string& formName) {
+    static constexpr std::pair<std::string_view, std::string_view> kTitles[] = {
+        {"frmSplash", "splash screen"},     {"Form1", "welcome"},
+        {"Form2", "connection instructions"}, {"Form3", "connection status"},
+        {"Form4", "channel selection"},     {"Form5", "self test"},
+        {"Form6", "customer settings"},     {"Form7", "tuning"},
+        {"Form8", "commissioning"},
+    };
+    for (const auto& [form, title] : kTitles)
+        if (form == formName) return std::string(title) + " (" + formName + ')';
+    return formName;
+}
+
+namespace {
+
+constexpr std::size_t kCommandWidth = 40;  // the command column, then the replies'
+constexpr std::size_t kRepliesWidth = 28;
+constexpr std::size_t kMillisecondsWidth = 8;
+constexpr std::size_t kClockWidth = 19;  // "2026-12-13 08:14:16"
+
+std::string headingText(const JournalEvent& event) {
     switch (event.kind) {
         case Kind::Start:
-            text = "== " + event.name + " started " + event.detail +
+            return "== " + event.name + " started " + event.detail +
                    (event.mode.empty() ? "" : " (" + event.mode + ')');
-            break;
-        case Kind::End: text = "== end"; break;
-        case Kind::Page: text = "== page " + event.name; break;
-        case Kind::Step: text = "== step " + event.name; break;
+        case Kind::End: return "== end";
+        case Kind::Page: return "== page " + pageTitle(event.name);
+        case Kind::Step: return "== step " + event.name;
         case Kind::Open:
-            text = "== open COM" + std::to_string(event.port) + ' ' +
+            return "== open COM" + std::to_string(event.port) + ' ' +
                    (event.name.empty() ? "(no device)" : event.name) + ", " + event.detail;
-            break;
-        case Kind::Close: text = "== close COM" + std::to_string(event.port); break;
-        case Kind::Error: text = "!! " + event.name; break;
+        case Kind::Close: return "== close COM" + std::to_string(event.port);
+        case Kind::Error: return "!! " + event.name;
         case Kind::Send:
         case Kind::Read:
         case Kind::Pause: break;  // exchanges, never headings
     }
-    return timeColumn(event.at) + text;
+    return {};
 }
 
-std::string exchangeLine(const Exchange& exchange) {
-    std::string line = timeColumn(exchange.first().at) + padded(commandText(exchange), 40) +
-                       padded(repliesText(exchange), 28) + ' ' + pausesText(exchange);
-    trimEnd(line);
-    return line;
+// Why a port did not open, short enough for a round of probes: the cause's first sentence,
+// the usual ones in fewer words.
+std::string openFailure(const std::string& error) {
+    constexpr std::string_view marker = " cannot be opened: ";
+    const std::size_t at = error.find(marker);
+    std::string cause = at == std::string::npos ? error : error.substr(at + marker.size());
+    cause = cause.substr(0, cause.find(". "));
+    if (cause.ends_with('.')) cause.pop_back();
+    static constexpr std::pair<std::string_view, std::string_view> kShort[] = {
+        {"no device is assigned to it", "no device assigned"},
+        {"the device is not present", "no device present"},
+        {"it is in use by another program", "in use by another program"},
+        {"you have no permission to use it", "no permission (the dialout group)"},
+    };
+    for (const auto& [wording, shortly] : kShort)
+        if (cause == wording) return std::string(shortly);
+    return cause;
 }
 
-std::vector<std::string> readableJournal(const WireJournalContent& content) {
-    std::vector<std::string> lines;
-    auto problem = content.problems.begin();
-    for (const JournalItem& item : journalItems(content.events)) {
-        for (; problem != content.problems.end() && problem->line < lineOf(item); ++problem)
-            lines.push_back(problemLine(*problem));
-        if (item.heading && item.heading->kind == Kind::Start && !lines.empty()) lines.emplace_back();
-        lines.push_back(item.heading ? headingLine(*item.heading) : exchangeLine(item.exchange));
+// One port of a round of probes that got no further than its opening.
+struct ProbedPort {
+    int port = 0;
+    std::string outcome;  // "free", or why it did not open
+};
+
+// A port opened to probe it and closed, or that did not open, with nothing sent or read in
+// between; empty when items[i] starts no such probe.
+std::optional<ProbedPort> quietProbe(const std::vector<JournalItem>& items, std::size_t i) {
+    if (i + 1 >= items.size() || !items[i].heading || !items[i + 1].heading) return std::nullopt;
+    const JournalEvent& open = *items[i].heading;
+    const JournalEvent& next = *items[i + 1].heading;
+    if (open.kind != Kind::Open || open.detail != "probe") return std::nullopt;
+    if (next.kind == Kind::Close && next.port == open.port) return ProbedPort{open.port, "free"};
+    if (next.kind == Kind::Error) return ProbedPort{open.port, openFailure(next.name)};
+    return std::nullopt;
+}
+
+// "COM2: no device assigned;", "COM4-COM16: no device assigned": neighbouring ports with one
+// outcome share a range.
+std::vector<std::string> probeRoundText(const std::vector<ProbedPort>& ports) {
+    std::vector<std::string> groups;
+    for (std::size_t i = 0; i < ports.size();) {
+        std::size_t j = i + 1;
+        while (j < ports.size() && ports[j].port == ports[j - 1].port + 1 &&
+               ports[j].outcome == ports[i].outcome)
+            ++j;
+        std::string range = "COM" + std::to_string(ports[i].port);
+        if (j - i > 1) range += "-COM" + std::to_string(ports[j - 1].port);
+        groups.push_back(range + ": " + ports[i].outcome + (j < ports.size() ? ";" : ""));
+        i = j;
     }
-    for (; problem != content.problems.end(); ++problem) lines.push_back(problemLine(*problem));
+    return groups;
+}
+
+// A piece too long for a line of its own, cut at its spaces (a word too long, anywhere).
+std::vector<std::string> wordsOf(const std::string& piece, std::size_t room) {
+    std::vector<std::string> words;
+    for (std::size_t from = 0; from <= piece.size();) {
+        std::size_t to = std::min(piece.find(' ', from), piece.size());
+        if (to - from > room) to = from + room;
+        words.push_back(piece.substr(from, to - from));
+        from = to < piece.size() && piece[to] == ' ' ? to + 1 : to;
+        if (to == piece.size()) break;
+    }
+    return words;
+}
+
+// `start` (the time column) and the pieces after it, side by side while they fit in
+// kLineWidth; the rest go on lines indented by `indent`.
+std::vector<std::string> fitted(std::string start, const std::vector<std::string>& pieces,
+                                std::size_t indent) {
+    std::vector<std::string> lines;
+    std::string line = std::move(start);
+    std::size_t textFrom = line.size();  // where this line's pieces begin
+    bool continuation = false;
+    const std::size_t room = kLineWidth - indent;
+    const auto place = [&](const std::string& piece) {
+        const bool lineIsEmpty = line.size() == textFrom;
+        const std::size_t width = line.size() + (lineIsEmpty ? 0 : 1) + piece.size();
+        // A piece always fits on a continuation line; beside a very wide time it may not.
+        if (width <= kLineWidth || (lineIsEmpty && continuation)) {
+            line += (lineIsEmpty ? "" : " ") + piece;
+            return;
+        }
+        trimEnd(line);
+        lines.push_back(std::move(line));
+        line = std::string(indent, ' ') + piece;
+        textFrom = indent;
+        continuation = true;
+    };
+    for (const std::string& piece : pieces) {
+        if (piece.size() <= room) {
+            place(piece);
+        } else {
+            for (const std::string& word : wordsOf(piece, room)) place(word);
+        }
+    }
+    trimEnd(line);
+    lines.push_back(std::move(line));
     return lines;
+}
+
+class JournalWriter {
+public:
+    JournalWriter(const WireJournalContent& content, const TextOptions& options)
+        : content_(content), options_(options), problem_(content.problems.begin()) {}
+
+    std::vector<std::string> write() {
+        const std::vector<JournalItem> items = journalItems(content_.events);
+        for (std::size_t i = 0; i < items.size();) i = writeItemsFrom(items, i);
+        addProblemsBefore(INT_MAX);
+        return std::move(lines_);
+    }
+
+private:
+    // Writes the item at i (a round of probes: all its items); the index of the next one.
+    std::size_t writeItemsFrom(const std::vector<JournalItem>& items, std::size_t i) {
+        const JournalItem& item = items[i];
+        const JournalEvent& first = item.heading ? *item.heading : item.exchange.first();
+        addProblemsBefore(first.line);
+        if (item.heading && item.heading->kind == Kind::Start) startRun(*item.heading);
+
+        std::vector<ProbedPort> round;
+        for (; const auto probed = quietProbe(items, i); i += 2) round.push_back(*probed);
+        if (!round.empty()) {
+            std::vector<std::string> pieces = probeRoundText(round);
+            pieces.insert(pieces.begin(), "== probed");
+            add(first.at, pieces, kHeadingIndent);
+            return i;
+        }
+        if (item.heading) {
+            add(first.at, {headingText(*item.heading)}, kHeadingIndent);
+        } else {
+            addExchange(item.exchange);
+        }
+        return i + 1;
+    }
+
+    void startRun(const JournalEvent& start) {
+        if (!lines_.empty()) lines_.emplace_back();
+        clock_ = RunClock::fromStart(start);
+    }
+
+    void addExchange(const Exchange& exchange) {
+        const std::int64_t at = exchange.first().at;
+        const std::string command = commandText(exchange);
+        const std::string replies = repliesText(exchange);
+        const std::vector<std::string> pauses = pausesText(exchange);
+        std::string columns = timeColumn(at) + padded(command, kCommandWidth) +
+                              padded(replies, kRepliesWidth);
+        for (const std::string& pause : pauses) columns += ' ' + pause;
+        trimEnd(columns);
+        if (columns.size() <= kLineWidth) {
+            lines_.push_back(std::move(columns));
+            return;
+        }
+        // Too wide for the columns: the replies and pauses go on under the command.
+        std::vector<std::string> pieces{padded(command, kCommandWidth - 1)};
+        if (!replies.empty()) pieces.push_back(replies);
+        pieces.insert(pieces.end(), pauses.begin(), pauses.end());
+        add(at, pieces, kHeadingIndent);
+    }
+
+    void add(std::int64_t at, const std::vector<std::string>& pieces, std::size_t indent) {
+        std::vector<std::string> lines = fitted(timeColumn(at), pieces, timeWidth() + indent);
+        std::move(lines.begin(), lines.end(), std::back_inserter(lines_));
+    }
+
+    void addProblemsBefore(int line) {
+        for (; problem_ != content_.problems.end() && problem_->line < line; ++problem_) {
+            std::vector<std::string> lines = fitted(
+                "   line " + std::to_string(problem_->line) + " ?? ", {problem_->text}, kProblemIndent);
+            std::move(lines.begin(), lines.end(), std::back_inserter(lines_));
+        }
+    }
+
+    std::size_t timeWidth() const {
+        return (options_.clock ? kClockWidth : kMillisecondsWidth) + 2;
+    }
+
+    // The program's milliseconds, or with --clock the local time; a run whose start is not
+    // in the journal (or unreadable), or a time beyond reason, keeps its milliseconds.
+    std::string timeColumn(std::int64_t at) const {
+        std::string text = std::to_string(at);
+        if (options_.clock) text = clock_ ? clock_->timeOf(at).value_or(text + " ms") : text + " ms";
+        const std::size_t width = timeWidth() - 2;
+        if (text.size() < width) text.insert(0, width - text.size(), ' ');
+        return text + "  ";
+    }
+
+    static constexpr std::size_t kHeadingIndent = 3;  // continuations start under "== "
+    static constexpr std::size_t kProblemIndent = 6;
+
+    const WireJournalContent& content_;
+    const TextOptions options_;
+    std::vector<JournalProblem>::const_iterator problem_;
+    std::optional<RunClock> clock_;  // of the run being written
+    std::vector<std::string> lines_;
+};
+
+}  // namespace
+
+std::vector<std::string> readableJournal(const WireJournalContent& content,
+                                         const TextOptions& options) {
+    return JournalWriter(content, options).write();
 }
 
 }  // namespace kt::journal

@@ -3,6 +3,8 @@
 // commands by name, their values and replies decoded, and each pause requested vs measured:
 //     9880  GET_IDENTITY                 -> text "KT080421"   pause 1000 ms (1005)
 //    10462  SELECT_CHANNEL = 2 (channel 3)                     pause 2 x 100 ms (101-102)
+// Pages are named by what they are, a round of probes that found nothing is one line, and no
+// line is wider than kLineWidth: a longer one goes on under its command.
 
 #include <string>
 #include <vector>
@@ -12,11 +14,20 @@
 
 namespace kt::journal {
 
-// The whole journal, lines the reader could not take named where they stood.
-std::vector<std::string> readableJournal(const WireJournalContent& content);
+inline constexpr std::size_t kLineWidth = 120;
 
-std::string headingLine(const JournalEvent& event);
-std::string exchangeLine(const Exchange& exchange);
+struct TextOptions {
+    // The first column as the local time of each line (from its run's start line) in place
+    // of the program's milliseconds.
+    bool clock = false;
+};
+
+// The whole journal, lines the reader could not take named where they stood.
+std::vector<std::string> readableJournal(const WireJournalContent& content,
+                                         const TextOptions& options = {});
+
+// "connection status (Form3)"; a name the wizard does not use stays as it is.
+std::string pageTitle(const std::string& formName);
 
 // One read as the answer to `info` (nullptr: no command, or a code never sent): "none",
 // "byte 0 (channel 1)", "word 192", "text \"KT080421\"", "data line \"D00001,...\"".

@@ -1,13 +1,14 @@
 #include "tools/journal/journal_tool.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <ostream>
 
 #include "tools/journal/journal_check.h"
-#include "tools/journal/journal_text.h"
 
 namespace kt::journal {
 
@@ -29,8 +30,33 @@ std::optional<std::string> readJournalFile(const std::string& path, std::string&
     return text;
 }
 
-int printJournal(const WireJournalContent& content, std::ostream& out) {
-    for (const std::string& line : readableJournal(content)) out << line << '\n';
+int runCount(const WireJournalContent& content) {
+    return static_cast<int>(std::count_if(content.events.begin(), content.events.end(),
+                                          [](const JournalEvent& event) {
+                                              return event.kind == JournalEvent::Kind::Start;
+                                          }));
+}
+
+WireJournalContent oneRun(const WireJournalContent& content, int number) {
+    int first = INT_MAX, next = INT_MAX;  // the run's start line and the next run's
+    int starts = 0;
+    for (const JournalEvent& event : content.events) {
+        if (event.kind != JournalEvent::Kind::Start) continue;
+        ++starts;
+        if (starts == number) first = event.line;
+        if (starts == number + 1) next = event.line;
+    }
+    const auto inRun = [&](int line) { return line >= first && line < next; };
+    WireJournalContent run;
+    for (const JournalEvent& event : content.events)
+        if (inRun(event.line)) run.events.push_back(event);
+    for (const JournalProblem& problem : content.problems)
+        if (inRun(problem.line)) run.problems.push_back(problem);
+    return run;
+}
+
+int printJournal(const WireJournalContent& content, const TextOptions& options, std::ostream& out) {
+    for (const std::string& line : readableJournal(content, options)) out << line << '\n';
     return kClean;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "link/wire_journal_reader.h"
+#include "tools/journal/journal_text.h"
 
 namespace kt::journal {
 
@@ -18,8 +19,14 @@ inline constexpr int kCannotRun = 2;     // a bad option or a file that cannot b
 // The file's bytes; empty with the reason in `error` when it cannot be read.
 std::optional<std::string> readJournalFile(const std::string& path, std::string& error);
 
+// A file holds one run for each program started: its start line and the lines up to the
+// next start. Lines before the first start (a run whose start went to wire.1.log) are none.
+int runCount(const WireJournalContent& content);
+// Run `number`, counted from 1 in file order, with its lines' numbers in the file.
+WireJournalContent oneRun(const WireJournalContent& content, int number);
+
 // The readable journal; kClean.
-int printJournal(const WireJournalContent& content, std::ostream& out);
+int printJournal(const WireJournalContent& content, const TextOptions& options, std::ostream& out);
 // One line for each finding; kClean when there is none, else kFaultsFound.
 int printFindings(const WireJournalContent& content, std::ostream& out);
 
