@@ -4,7 +4,8 @@ KT_PACKAGES=(build-essential cmake ninja-build pkg-config ccache
              qt6-base-dev qt6-serialport-dev qt6-charts-dev libqt6opengl6-dev libgl1-mesa-dev
              qt6-svg-dev
              libsqlcipher-dev libgtest-dev libgmock-dev
-             dpkg-dev file)  # the Debian package: dpkg-shlibdeps, and file for CPack
+             dpkg-dev file    # the Debian package: dpkg-shlibdeps, and file for CPack
+             help2man lintian)  # its manual pages, and Debian's checker in its test
 KT_BUILD_DIR=${KT_BUILD_DIR:-build}
 
 say() { printf '\033[1m==> %s\033[0m\n' "$*"; }

@@ -1,26 +1,27 @@
 #!/usr/bin/env bash
 # The Debian package, built from the build folder with cpack: its control data and contents,
-# then its programs run as an ordinary user who cannot write into their folder (unpacked with
+# lintian's verdict (no error, no warning beyond the package's own overrides), then its programs run as an ordinary user who cannot write into their folder (unpacked with
 # dpkg-deb -x): every library resolves, the wizard plays a whole practice installation
 # headless, the tools find what it wrote in the per-user data folder, and nothing is written
 # beside the programs.
 # Run as root on a machine without the package (a fresh CI machine), it is also installed
-# for real with dpkg -i, run from the PATH and removed with dpkg -r; KT_DEB_SYSTEM_INSTALL=0
-# leaves the system alone.
+# for real with dpkg -i, run from the PATH, upgraded by the next build with a technician's
+# port map kept, and removed; KT_DEB_SYSTEM_INSTALL=0 leaves the system alone.
 #   [KT_DEB_SYSTEM_INSTALL=0] deb_test.sh <cpack> <build folder> <program>...
 set -euo pipefail
 cpack=$1
 build=$2
 shift 2
 programs=("$@")
-files=(tavrinkt.ini kthelp.html tavrinkt.db)
+files=(kthelp.html tavrinkt.db)
+settings=/etc/tavrinkt/tavrinkt.ini  # a conffile, linked into the program folder
 entries=(tavrinkt.desktop tavrinkt-practice.desktop)
 folder=/opt/tavrinkt
 work=$(mktemp -d)
 chmod 755 "$work"  # the ordinary user below goes through it
 installed_here=0
 cleanup() {
-    [ $installed_here -eq 0 ] || dpkg -r tavrinkt >/dev/null 2>&1 || true
+    [ $installed_here -eq 0 ] || dpkg --purge tavrinkt >/dev/null 2>&1 || true
     chmod -R u+w "$work" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -46,15 +47,29 @@ for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 lib
 done
 dpkg-deb --info "$deb" postinst | grep -q "usermod -aG dialout" ||
     fail "the postinst does not tell about the dialout group"
+[ "$(dpkg-deb --info "$deb" conffiles)" = "$settings" ] ||
+    fail "the conffiles are not just $settings: $(dpkg-deb --info "$deb" conffiles)"
+
+# Debian's own checker: overridden tags (each with its reason in the package) aside, nothing.
+command -v lintian >/dev/null || fail "lintian is not installed (scripts/common.sh installs it)"
+lintian --allow-root --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 &&
+    ! grep -q "^[EW]: " "$work/lintian.log" || {
+    cat "$work/lintian.log"; fail "lintian finds errors or warnings in the package"; }
 
 # Contents: the programs and their files in $folder, a link to each program in /usr/bin, the
-# two desktop entries, and nothing else.
+# settings in /etc/tavrinkt, the two desktop entries, a manual page per program, the
+# copyright, the changelog and lintian's overrides, and nothing else.
 dpkg-deb --contents "$deb" >"$work/listing"
 awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' "$work/listing" >"$work/contents"
-expected=("./opt/" "./opt/tavrinkt/" "./usr/" "./usr/bin/" "./usr/share/"
-          "./usr/share/applications/")
+expected=("./etc/" "./etc/tavrinkt/" ".$settings" "./opt/" "./opt/tavrinkt/"
+          "./opt/tavrinkt/tavrinkt.ini -> $settings" "./usr/" "./usr/bin/" "./usr/share/"
+          "./usr/share/applications/" "./usr/share/doc/" "./usr/share/doc/tavrinkt/"
+          "./usr/share/doc/tavrinkt/changelog.gz" "./usr/share/doc/tavrinkt/copyright"
+          "./usr/share/lintian/" "./usr/share/lintian/overrides/"
+          "./usr/share/lintian/overrides/tavrinkt" "./usr/share/man/" "./usr/share/man/man1/")
 for program in "${programs[@]}"; do
-    expected+=("./opt/tavrinkt/$program" "./usr/bin/$program -> $folder/$program")
+    expected+=("./opt/tavrinkt/$program" "./usr/bin/$program -> $folder/$program"
+               "./usr/share/man/man1/$program.1.gz")
     grep -q "^-rwxr-xr-x root/root .* ./opt/tavrinkt/$program$" "$work/listing" ||
         fail "$program is not an executable owned by root"
 done
@@ -73,9 +88,14 @@ apt-get install --simulate --no-install-recommends "$deb" >"$work/apt.log" 2>&1 
 root="$work/root"
 dpkg-deb --extract "$deb" "$root"
 unpacked="$root$folder"
-for file in "${files[@]}"; do
+# The unpacked tree stands for /: the program folder's link to the settings points into it.
+ln -sfn "$root$settings" "$unpacked/tavrinkt.ini"
+for file in "${files[@]}" tavrinkt.ini; do
     cmp -s "$unpacked/$file" "$build/bin/$file" || fail "$file differs from the build's"
 done
+latest=$(zcat "$root/usr/share/doc/tavrinkt/changelog.gz" | sed -n 1p)
+[[ $latest == "tavrinkt ($version) "* ]] ||
+    fail "the changelog's latest entry is not for $version: $latest"
 grep -qxF "Exec=\"$folder/TavrinKT\"" "$root/usr/share/applications/tavrinkt.desktop" ||
     fail "tavrinkt.desktop does not start $folder/TavrinKT"
 grep -qxF "Exec=\"$folder/TavrinKT\" --simulate" \
@@ -165,7 +185,7 @@ if [ "${KT_DEB_SYSTEM_INSTALL:-1}" = 0 ] || [ "$(id -u)" -ne 0 ]; then
     echo "not installed into the system (only as root, unless KT_DEB_SYSTEM_INSTALL=0)"
     exit 0
 fi
-if dpkg-query -W tavrinkt >/dev/null 2>&1 || [ -e "$folder" ]; then
+if dpkg-query -W tavrinkt >/dev/null 2>&1 || [ -e "$folder" ] || [ -e "$settings" ]; then
     echo "tavrinkt is already installed here: not installed again (a real installation is left alone)"
     exit 0
 fi
@@ -180,8 +200,27 @@ check_libraries "$folder"
 before=$(listing "$folder")
 practise ""
 [ "$(listing "$folder")" = "$before" ] || fail "the installed programs wrote into $folder"
+[ "$(readlink -f "$folder/tavrinkt.ini")" = "$settings" ] ||
+    fail "$folder/tavrinkt.ini does not lead to $settings"
+
+# A technician maps COM5 to the adapter, then the next build is installed over this one.
+map="COM5=/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_KT0001-if00-port0"
+sed -i "/^\[ports\]/a $map" "$settings"
+next_version="$version.1"
+"$cpack" --config "$build/CPackConfig.cmake" -B "$work/next" \
+    -D CPACK_DEBIAN_PACKAGE_VERSION="$next_version" >"$work/cpack.log" 2>&1 || {
+    cat "$work/cpack.log"; fail "cpack failed on the next build"; }
+dpkg -i "$work/next/tavrinkt_${next_version}_amd64.deb" </dev/null >"$work/dpkg.log" 2>&1 || {
+    cat "$work/dpkg.log"; fail "dpkg -i of the next build over this one failed"; }
+[ "$(dpkg-query -W -f='${Version}' tavrinkt)" = "$next_version" ] || fail "the upgrade did not happen"
+grep -qxF "$map" "$folder/tavrinkt.ini" || fail "the upgrade lost the technician's port map"
+
+# Removed, the settings stay for a later installation; purged, they go too.
 dpkg -r tavrinkt >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -r failed"; }
-installed_here=0
 [ ! -e "$folder" ] && [ ! -e /usr/bin/TavrinKT ] ||
     fail "dpkg -r left $folder or /usr/bin/TavrinKT behind"
-echo "installed with dpkg -i, ran from the PATH, removed with dpkg -r"
+grep -qxF "$map" "$settings" || fail "dpkg -r removed the technician's port map"
+dpkg --purge tavrinkt >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg --purge failed"; }
+installed_here=0
+[ ! -e "$(dirname "$settings")" ] || fail "dpkg --purge left $(dirname "$settings") behind"
+echo "installed with dpkg -i, ran from the PATH, upgraded keeping the port map, removed and purged"
