@@ -314,6 +314,7 @@ TEST(InstallationReport, SectionsNotReachedSayNotRun) {
          {"Unit", "Ports", "Channel", "Self test", "Customer settings", "Registers loaded",
           "Filter tuning", "Harbour test", "Calibration at sea"})
         EXPECT_TRUE(sectionOf(empty, title).contains("Not run")) << title;
+    EXPECT_TRUE(sectionOf(empty, "Program").contains("<th>Version</th><td>not known</td>"));
 }
 
 TEST(InstallationReport, StoppedTuningAndFailedRunsAreToldAsSuch) {
@@ -326,6 +327,9 @@ TEST(InstallationReport, StoppedTuningAndFailedRunsAreToldAsSuch) {
     r.calibration->stored = false;
     r.ports->gpsFound = false;
     r.ports->gpsPort = 2;
+    r.selfTest = SelfTestRecord{false,
+                                QStringLiteral("no measurement reply of the unit was a reading"),
+                                {{}, {}, {}, {}, {}, 41}};
     const QString html = renderReport(r);
     const QString tuning = sectionOf(html, "Filter tuning");
     EXPECT_TRUE(tuning.contains("stopped, nothing stored: no reply &lt;from&gt; unit"));
@@ -334,6 +338,10 @@ TEST(InstallationReport, StoppedTuningAndFailedRunsAreToldAsSuch) {
     EXPECT_TRUE(sectionOf(html, "Harbour test").contains("the unit did not give its gain"));
     EXPECT_TRUE(sectionOf(html, "Calibration at sea").contains("not yet"));
     EXPECT_TRUE(sectionOf(html, "Ports").contains("COM2 (no GPS found"));
+    const QString selfTest = sectionOf(html, "Self test");
+    EXPECT_TRUE(selfTest.contains("not passed"));
+    EXPECT_EQ(selfTest.count("<td colspan=\"3\">no reading</td>"), 5);
+    EXPECT_TRUE(selfTest.contains("41 measurement replies were no reading"));
 }
 
 TEST(InstallationReport, FileNameKeepsOnlyLettersDigitsAndDashes) {
