@@ -19,6 +19,7 @@ const QColor kFilterColour[2] = {QColor(0x1f, 0x5f, 0xa8), QColor(0xe0, 0x6c, 0x
 // Filter 1 wider, in line and best-pot mark, so it shows around filter 2 drawn over it.
 constexpr double kFilterWidth[2] = {4, 2};
 constexpr double kBestPotSize[2] = {17, 10};
+const QColor kResponseColour(0x1f, 0x5f, 0xa8);
 const QColor kThresholdColour(0x2e, 0x8b, 0x3e);
 const QColor kEdgeColour(0xb0, 0x30, 0x30);
 constexpr double kVoltsShown = 2.5;  // the response axis before a sweep's readings exceed it
@@ -92,8 +93,6 @@ void SweepPlot::fit(double reading) {
     amplitude->setMax(reading * 1.1);
     amplitude->applyNiceNumbers();
 }
-
-const QColor ResponsePlot::kResponseColour(0x1f, 0x5f, 0xa8);
 
 ResponsePlot::ResponsePlot(QChart* chart) : chart(chart) {
     frequency = new QLogValueAxis;

@@ -48,8 +48,6 @@ struct ResponsePlot {
     QCategoryAxis* labels;     // shows the frequencies on the same scale
     QValueAxis* volts;
 
-    static const QColor kResponseColour;
-
     explicit ResponsePlot(QChart* chart);
     void setFrequencyRange(double fromKHz, double toKHz);
     // Back to the volts shown before a sweep's readings.
