@@ -12,6 +12,13 @@
 
 namespace kt {
 
+// The program that made the report.
+struct ProgramRecord {
+    QString name;     // the variant: TavrinKT or TavrinKT50ms
+    QString version;  // of the program
+    int amplitudeSettleMs = 20;  // the pause inside each averaged amplitude reading
+};
+
 struct UnitRecord {
     QString serialNumber;  // as the unit gave it
     QString systemType;    // the shown system type; empty for a code not known
@@ -30,9 +37,25 @@ struct ChannelRecord {
     bool straightToCalibration = false;
 };
 
+// What the self test measured, every reading in the order taken.
+struct SelfTestMeasurements {
+    std::vector<double> currentMilliamps;  // input current, from V1 and V2 of one cycle
+    std::vector<double> v1Volts;
+    std::vector<double> v2Volts;
+    std::vector<double> temperatureCelsius;
+    std::vector<double> vccVolts;
+    int unreadable = 0;  // measurements whose reply was no reading
+
+    bool empty() const {
+        return currentMilliamps.empty() && v1Volts.empty() && v2Volts.empty() &&
+               temperatureCelsius.empty() && vccVolts.empty() && unreadable == 0;
+    }
+};
+
 struct SelfTestRecord {
     bool passed = false;
     QString outcome;  // in plain words
+    SelfTestMeasurements measured;
 };
 
 struct SettingsRecord {
@@ -111,6 +134,7 @@ struct CalibrationRecord {
 struct InstallationRecord {
     QString practiceNote;  // non-empty on the simulated unit
     QDateTime written;     // when the report was made
+    ProgramRecord program;
     std::optional<UnitRecord> unit;
     std::optional<PortsRecord> ports;
     std::optional<ChannelRecord> channel;

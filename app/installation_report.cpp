@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <numeric>
 
 #include "charts/charts_module.h"
 #include "link/numbers.h"
@@ -12,23 +14,30 @@ namespace kt {
 
 namespace {
 
+// On paper: sections start where they fall and long tables run on to the next page (their
+// heading row repeated) rather than leaving the page before them half empty; a heading stays
+// with what follows it, and a plot, a table row and a short table are never cut.
 const QString kStyle = QStringLiteral(
     "@page { size: A4; margin: 15mm; }\n"
     "body { font-family: sans-serif; font-size: 11pt; color: #000; max-width: 180mm; "
     "margin: 1em auto; }\n"
     "h1 { font-size: 18pt; margin-bottom: 0.2em; }\n"
-    "h2 { font-size: 13pt; border-bottom: 1px solid #888; margin-top: 1.2em; }\n"
-    "section, figure, table { page-break-inside: avoid; break-inside: avoid; }\n"
+    "h2 { font-size: 13pt; border-bottom: 1px solid #888; margin-top: 1.2em; "
+    "page-break-after: avoid; break-after: avoid; }\n"
+    "figure, tr, table.short { page-break-inside: avoid; break-inside: avoid; }\n"
     "table { border-collapse: collapse; margin: 0.4em 0; }\n"
+    "thead { display: table-header-group; }\n"
     "th, td { border: 1px solid #aaa; padding: 2px 8px; text-align: left; "
     "vertical-align: top; }\n"
     "th { background: #eee; }\n"
     "td.number { text-align: right; }\n"
     "figure { margin: 0.6em 0; }\n"
-    "img { max-width: 100%; height: auto; }\n"
+    "figcaption { font-size: 10pt; color: #333; }\n"
+    "img { width: 100%; height: auto; }\n"
     ".not-run { font-style: italic; color: #555; }\n"
-    ".practice { border: 2px solid #c60; padding: 4px 8px; }\n"
-    "@media print { body { margin: 0; max-width: none; } }\n");
+    ".practice { border: 2px solid #c60; padding: 4px 8px; font-weight: bold; }\n"
+    "@media print { body { margin: 0; max-width: none; } "
+    "th { -webkit-print-color-adjust: exact; print-color-adjust: exact; } }\n");
 
 // Text from the unit, the database or the technician, safe inside HTML. Control characters
 // a garbled reply may carry are shown as replacement marks.
@@ -56,7 +65,7 @@ QString yesNo(bool yes) {
 // Rows of label and value (the value already HTML).
 using Rows = std::vector<std::pair<QString, QString>>;
 QString table(const Rows& rows) {
-    QString html = QStringLiteral("<table>\n");
+    QString html = QStringLiteral("<table class=\"short\">\n");
     for (const auto& [label, value] : rows)
         html += QStringLiteral("<tr><th>%1</th><td>%2</td></tr>\n").arg(label, value);
     return html + QStringLiteral("</table>\n");
@@ -72,11 +81,12 @@ QString notRun(const QString& title, const QString& why) {
     return section(title, QStringLiteral("<p class=\"not-run\">%1</p>\n").arg(words));
 }
 
-QString figure(const QByteArray& png, const QString& caption) {
+// A plot as an SVG picture inside the page: the report stays one file and prints sharp.
+QString figure(const QByteArray& svg, const QString& caption) {
     return QStringLiteral(
-               "<figure><img alt=\"%1\" src=\"data:image/png;base64,%2\">"
+               "<figure><img alt=\"%1\" src=\"data:image/svg+xml;base64,%2\">"
                "<figcaption>%1</figcaption></figure>\n")
-        .arg(caption, QString::fromLatin1(png.toBase64()));
+        .arg(caption, QString::fromLatin1(svg.toBase64()));
 }
 
 // The tuning plots, or why there are none.
@@ -94,14 +104,26 @@ QString tuningFigures(const TuningRecord& t) {
     }
     QString figures;
     if (t.sweeps[0] || t.sweeps[1])
-        figures += figure(module->sweepChartPng(t.sweeps), QStringLiteral("Tune-pot sweeps"));
+        figures += figure(module->sweepChartSvg(t.sweeps), QStringLiteral("Tune-pot sweeps"));
     for (int filter : {1, 2}) {
         if (plotted(filter)) {
-            figures += figure(module->responseChartPng(filter, t.responses),
+            figures += figure(module->responseChartSvg(filter, t.responses),
                               QStringLiteral("Filter %1 response").arg(filter));
         }
     }
     return figures;
+}
+
+QString programSection(const ProgramRecord& p) {
+    const QString version = p.version.isEmpty() ? QStringLiteral("not known") : text(p.version);
+    const QString name = p.name.isEmpty() ? QStringLiteral("not known") : text(p.name);
+    return section(QStringLiteral("Program"),
+                   table({{QStringLiteral("Program"), QStringLiteral("Tavrin KT set-up wizard")},
+                          {QStringLiteral("Variant"),
+                           QStringLiteral("%1 (a %2 ms pause in each amplitude reading)")
+                               .arg(name)
+                               .arg(p.amplitudeSettleMs)},
+                          {QStringLiteral("Version"), version}}));
 }
 
 QString unitSection(const InstallationRecord& r) {
@@ -144,17 +166,52 @@ QString channelSection(const InstallationRecord& r) {
                                                    : QStringLiteral("settings and tuning")}}));
 }
 
+// One row of measured values: how many readings, the lowest, the average and the highest.
+QString measurementRow(const QString& what, const std::vector<double>& values, int decimals) {
+    QString html = QStringLiteral("<tr><td>%1</td><td class=\"number\">%2</td>")
+                       .arg(what)
+                       .arg(values.size());
+    if (values.empty()) return html + QStringLiteral("<td colspan=\"3\">no reading</td></tr>\n");
+    const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
+    const double average = std::accumulate(values.begin(), values.end(), 0.0) / values.size();
+    for (double v : {*lowest, average, *highest})
+        html += QStringLiteral("<td class=\"number\">%1</td>").arg(formatDecimals(v, decimals));
+    return html + QStringLiteral("</tr>\n");
+}
+
+QString measurementsTable(const SelfTestMeasurements& m) {
+    QString html = QStringLiteral(
+        "<table class=\"short\">\n<tr><th>Measured</th><th>Readings</th><th>Lowest</th>"
+        "<th>Average</th><th>Highest</th></tr>\n");
+    html += measurementRow(QStringLiteral("Input current (mA)"), m.currentMilliamps, 1) +
+            measurementRow(QStringLiteral("V1 (V)"), m.v1Volts, 2) +
+            measurementRow(QStringLiteral("V2 (V)"), m.v2Volts, 2) +
+            measurementRow(QStringLiteral("Temperature (\u00b0C)"), m.temperatureCelsius, 1) +
+            measurementRow(QStringLiteral("Vcc (V)"), m.vccVolts, 2);
+    html += QStringLiteral("</table>\n");
+    if (m.unreadable > 0) {
+        html += QStringLiteral("<p>%1 measurement %2 no reading; the log shows what the unit "
+                               "sent.</p>\n")
+                    .arg(m.unreadable)
+                    .arg(m.unreadable == 1 ? QStringLiteral("reply was")
+                                           : QStringLiteral("replies were"));
+    }
+    return html;
+}
+
 QString selfTestSection(const InstallationRecord& r) {
     if (!r.selfTest) {
         return notRun(QStringLiteral("Self test"),
                       QStringLiteral("A unit that already has a channel set up is not "
                                      "self-tested."));
     }
-    return section(
-        QStringLiteral("Self test"),
-        table({{QStringLiteral("Result"),
-                r.selfTest->passed ? QStringLiteral("passed") : QStringLiteral("not passed")},
-               {QStringLiteral("Details"), text(r.selfTest->outcome)}}));
+    const SelfTestRecord& test = *r.selfTest;
+    QString body = table(
+        {{QStringLiteral("Result"),
+          test.passed ? QStringLiteral("passed") : QStringLiteral("not passed")},
+         {QStringLiteral("Details"), text(test.outcome)}});
+    if (!test.measured.empty()) body += measurementsTable(test.measured);
+    return section(QStringLiteral("Self test"), body);
 }
 
 QString settingsSection(const InstallationRecord& r) {
@@ -178,10 +235,10 @@ QString settingsSection(const InstallationRecord& r) {
 QString registersTable(const std::vector<RegisterLoad>& loads) {
     static const QString kTitles[] = {QStringLiteral("Starting load"),
                                       QStringLiteral("Final load")};
-    QString html = QStringLiteral("<table>\n<tr><th>Register</th>");
+    QString html = QStringLiteral("<table>\n<thead><tr><th>Register</th>");
     const std::size_t columns = std::min<std::size_t>(loads.size(), 2);
     for (std::size_t c = 0; c < columns; ++c) html += QStringLiteral("<th>%1</th>").arg(kTitles[c]);
-    html += QStringLiteral("</tr>\n");
+    html += QStringLiteral("</tr></thead>\n");
     for (std::size_t row = 0; row < loads[0].size(); ++row) {
         html += QStringLiteral("<tr><td>%1</td>").arg(text(loads[0][row].name));
         for (std::size_t c = 0; c < columns; ++c) {
@@ -231,14 +288,14 @@ QString tuningSection(const InstallationRecord& r) {
                 t.stored ? QStringLiteral("stored in the unit")
                          : QStringLiteral("stopped, nothing stored: ") + text(t.stopped)}});
     body += QStringLiteral(
-                "<table>\n<tr><th>Filter</th><th>Best tune pot</th><th>Final Q pot</th></tr>\n"
+                "<table class=\"short\">\n<tr><th>Filter</th><th>Best tune pot</th><th>Final Q pot</th></tr>\n"
                 "<tr><td>1</td><td class=\"number\">%1</td><td class=\"number\">%2</td></tr>\n"
                 "<tr><td>2</td><td class=\"number\">%3</td><td class=\"number\">%4</td></tr>\n"
                 "</table>\n")
                 .arg(number(t.BestPot1), number(t.FinalQ1), number(t.BestPot2), number(t.FinalQ2));
     if (!t.responses.empty()) {
         body += QStringLiteral(
-            "<table>\n<tr><th>Filter</th><th>Sweep</th><th>Measured Q</th>"
+            "<table class=\"short\">\n<tr><th>Filter</th><th>Sweep</th><th>Measured Q</th>"
             "<th>Lower edge (kHz)</th><th>Centre (kHz)</th><th>Upper edge (kHz)</th>"
             "<th>Peak (V)</th><th>Database Q</th><th>Match</th></tr>\n");
         for (const ResponseTrace& trace : t.responses) body += responseRow(trace);
@@ -314,7 +371,7 @@ QString renderReport(const InstallationRecord& record) {
                 .arg(record.written.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     if (!record.practiceNote.isEmpty())
         html += QStringLiteral("<p class=\"practice\">%1</p>\n").arg(text(record.practiceNote));
-    html += unitSection(record) + portsSection(record) + channelSection(record) +
+    html += programSection(record.program) + unitSection(record) + portsSection(record) + channelSection(record) +
             selfTestSection(record) + settingsSection(record) + registersSection(record) +
             tuningSection(record) + harbourSection(record) + calibrationSection(record);
     return html + QStringLiteral("</body>\n</html>\n");

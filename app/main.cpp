@@ -20,13 +20,15 @@
 #include "link/serial_link.h"
 #include "pages/page_registry.h"
 
-#ifndef KT_AMPLITUDE_SETTLE_DELAY
-#error "KT_AMPLITUDE_SETTLE_DELAY must be set by the build"
+#if !defined(KT_AMPLITUDE_SETTLE_DELAY) || !defined(KT_PROGRAM_NAME) || \
+    !defined(KT_PROGRAM_VERSION)
+#error "KT_AMPLITUDE_SETTLE_DELAY, KT_PROGRAM_NAME and KT_PROGRAM_VERSION must be set by the build"
 #endif
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("TavrinKT"));
+    QApplication::setApplicationName(QStringLiteral(KT_PROGRAM_NAME));  // the variant
+    QApplication::setApplicationVersion(QStringLiteral(KT_PROGRAM_VERSION));
     kt::useVisibleFocus(app);
     kt::MessageBoxSink boxes;
     kt::PrintedMessages printed;

@@ -182,6 +182,9 @@ bool Wizard::saveReport() {
 QString Wizard::writeReport() {
     installation_.practiceNote = env_.simulationNote;
     installation_.written = env_.clock.localNow();
+    installation_.program = ProgramRecord{QCoreApplication::applicationName(),
+                                          QCoreApplication::applicationVersion(),
+                                          env_.amplitudeSettleDelay * 10};
     // A run that went back and found another unit reports under that unit's name.
     const QString serial = installation_.unit ? installation_.unit->serialNumber : QString();
     if (reportFile_.isEmpty() || serial != reportSerial_) {

@@ -8,9 +8,9 @@ namespace kt {
 class Charts : public ChartsModule {
   public:
     TuningPlots* tuningPlots(QWidget* parent) const override;
-    QByteArray sweepChartPng(
+    QByteArray sweepChartSvg(
         const std::array<std::optional<SweepTrace>, 2>& sweeps) const override;
-    QByteArray responseChartPng(int filter,
+    QByteArray responseChartSvg(int filter,
                                 const std::vector<ResponseTrace>& responses) const override;
 };
 

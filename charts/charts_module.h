@@ -43,12 +43,13 @@ class ChartsModule {
   public:
     virtual ~ChartsModule() = default;
     virtual TuningPlots* tuningPlots(QWidget* parent) const = 0;
-    // The report's plots, drawn offscreen as PNG images of kReportChartSize, on the window
-    // thread: both filters' tune-pot sweeps, best pots marked; every response sweep of one
-    // filter, with the threshold and band edges of its last checked sweep.
-    virtual QByteArray sweepChartPng(
+    // The report's plots as the tuning page draws them, as SVG pictures of kReportChartSize
+    // (vector lines and text, sharp at any print size), drawn offscreen on the window thread:
+    // both filters' tune-pot sweeps, best pots marked; every response sweep of one filter, with
+    // the threshold and band edges of its last checked sweep.
+    virtual QByteArray sweepChartSvg(
         const std::array<std::optional<SweepTrace>, 2>& sweeps) const = 0;
-    virtual QByteArray responseChartPng(int filter,
+    virtual QByteArray responseChartSvg(int filter,
                                         const std::vector<ResponseTrace>& responses) const = 0;
 };
 
@@ -70,5 +71,6 @@ TuningPlots* tuningPlots(QWidget* parent, QString* whyNot = nullptr);
 
 }  // namespace kt
 
-#define KT_CHARTS_MODULE_IID "org.tavrinkt.ChartsModule/1"
+// Raised whenever the interface changes: a module left over from another build is refused.
+#define KT_CHARTS_MODULE_IID "org.tavrinkt.ChartsModule/2"
 Q_DECLARE_INTERFACE(kt::ChartsModule, KT_CHARTS_MODULE_IID)

@@ -1,147 +1,132 @@
-// The report's plots, drawn offscreen as PNG images. Needs the application object and runs on
-// the window thread.
+// The report's plots, drawn offscreen as SVG pictures with the tuning page's own look. Needs
+// the application object and runs on the window thread.
 
 #include "charts/charts.h"
 
 #include <QBuffer>
 #include <QChart>
+#include <QFont>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
-#include <QImage>
+#include <QLegend>
 #include <QLineSeries>
+#include <QLogValueAxis>
 #include <QPainter>
 #include <QScatterSeries>
+#include <QSvgGenerator>
 #include <QValueAxis>
 #include <algorithm>
-#include <cmath>
+
+#include "charts/plots.h"
 
 namespace kt {
 
 namespace {
 
-// A chart with value axes; the scene that draws it owns it.
-struct Plot {
-    QChart* chart = new QChart;
-    QValueAxis* x = new QValueAxis;
-    QValueAxis* y = new QValueAxis;
+// Earlier response sweeps of a filter: grey, under the sweep whose check is drawn.
+const QColor kEarlierSweepColour(0x99, 0x99, 0x99);
 
-    Plot(const QString& title, const QString& xTitle, const QString& yTitle) {
-        chart->setTitle(title);
-        chart->legend()->setAlignment(Qt::AlignBottom);
-        chart->setAnimationOptions(QChart::NoAnimation);
-        x->setTitleText(xTitle);
-        y->setTitleText(yTitle);
-        chart->addAxis(x, Qt::AlignBottom);
-        chart->addAxis(y, Qt::AlignLeft);
-    }
-
-    template <typename Series>
-    Series* add(const QString& name, const std::vector<PlotPoint>& points) {
-        auto* series = new Series;
-        series->setName(name);
-        for (const PlotPoint& p : points) series->append(p.x, p.y);
-        chart->addSeries(series);
-        series->attachAxis(x);
-        series->attachAxis(y);
-        return series;
-    }
-
-    QByteArray png() {
-        QGraphicsScene scene;
-        scene.addItem(chart);
-        const QRectF area(QPointF(0, 0), kReportChartSize);
-        chart->setGeometry(area);
-        chart->layout()->activate();
-        QImage image(kReportChartSize, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        scene.render(&painter, area, area);
-        painter.end();
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return bytes;
-    }
-};
-
-void dashed(QLineSeries* line) {
-    QPen pen = line->pen();
-    pen.setStyle(Qt::DashLine);
-    line->setPen(pen);
+// A chart for one picture; the scene that draws it owns it.
+QChart* reportChart(const QString& title) {
+    auto* chart = new QChart;
+    chart->setTitle(title);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    return chart;
 }
 
-double largest(const std::vector<PlotPoint>& points, double floor) {
-    double top = floor;
-    for (const PlotPoint& p : points) top = std::max(top, p.y);
-    return top;
+QFont sized(QFont font, int pixels, bool bold = false) {
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// The screen's words are too small once the picture is shrunk to the width of a page.
+void wordsForPaper(QChart* chart) {
+    chart->setTitleFont(sized(chart->titleFont(), 17, true));
+    chart->legend()->setFont(sized(chart->legend()->font(), 14));
+    for (QAbstractAxis* axis : chart->axes()) {
+        axis->setLabelsFont(sized(axis->labelsFont(), 13));
+        axis->setTitleFont(sized(axis->titleFont(), 14, true));
+    }
+}
+
+QByteArray svg(QChart* chart, const QString& title) {
+    wordsForPaper(chart);
+    QGraphicsScene scene;
+    scene.addItem(chart);
+    const QRectF area(QPointF(0, 0), kReportChartSize);
+    chart->setGeometry(area);
+    chart->layout()->activate();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(kReportChartSize);
+    generator.setViewBox(area);
+    generator.setTitle(title);
+    QPainter painter(&generator);
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene.render(&painter, area, area);
+    painter.end();
+    return bytes;
 }
 
 }  // namespace
 
-QByteArray Charts::sweepChartPng(const std::array<std::optional<SweepTrace>, 2>& sweeps) const {
-    Plot plot(QStringLiteral("Tuning sweeps"), QStringLiteral("Tune pot position"),
-              QStringLiteral("RF amplitude reading"));
+QByteArray Charts::sweepChartSvg(const std::array<std::optional<SweepTrace>, 2>& sweeps) const {
+    const QString title = QStringLiteral("Tuning sweeps");
+    QChart* chart = reportChart(title);
+    SweepPlot plot(chart);
     int low = 255;
     int high = 0;
-    double top = 1;
     for (int filter : {1, 2}) {
-        const auto& sweep = sweeps[filter - 1];
+        const auto& sweep = sweeps[SweepPlot::index(filter)];
         if (!sweep) continue;
-        const QString name = QStringLiteral("Filter %1").arg(filter);
-        plot.add<QLineSeries>(name, sweep->readings);
-        if (sweep->best) {
-            plot.add<QScatterSeries>(name + QStringLiteral(" best pot"), {*sweep->best})
-                ->setMarkerSize(12);
+        for (const PlotPoint& p : sweep->readings) {
+            plot.curve[SweepPlot::index(filter)]->append(p.x, p.y);
+            plot.fit(p.y);
         }
-        low = std::min(low, sweep->potLow);
-        high = std::max(high, sweep->potHigh);
-        top = largest(sweep->readings, top);
+        if (sweep->best) plot.best[SweepPlot::index(filter)]->append(sweep->best->x, sweep->best->y);
+        low = std::min({low, sweep->potLow, sweep->potHigh});
+        high = std::max({high, sweep->potLow, sweep->potHigh});
     }
-    plot.x->setLabelFormat(QStringLiteral("%d"));
-    plot.y->setLabelFormat(QStringLiteral("%d"));
-    if (low > high) std::swap(low, high);
-    plot.x->setRange(low - 1, high + 1);
-    plot.x->applyNiceNumbers();
-    plot.y->setRange(0, top * 1.1);
-    plot.y->applyNiceNumbers();
-    return plot.png();
+    plot.showPots(low, high);
+    return svg(chart, title);
 }
 
-QByteArray Charts::responseChartPng(int filter,
+QByteArray Charts::responseChartSvg(int filter,
                                     const std::vector<ResponseTrace>& responses) const {
-    Plot plot(QStringLiteral("Filter %1 response").arg(filter),
-              QStringLiteral("Test frequency (kHz)"), QStringLiteral("Averaged amplitude (V)"));
-    const ResponseTrace* last = nullptr;
-    double from = 0;
-    double to = 1;
-    double top = 0.1;
-    for (const ResponseTrace& r : responses) {
-        if (r.filter != filter) continue;
-        plot.add<QLineSeries>(QStringLiteral("Sweep %1").arg(r.sweep), r.points);
-        if (!last) from = r.fromKHz;
-        to = std::max(to, r.toKHz);
-        top = largest(r.points, top);
-        if (r.checked) last = &r;
-    }
-    plot.x->setLabelFormat(QStringLiteral("%d"));
-    plot.y->setLabelFormat(QStringLiteral("%.2f"));
-    plot.x->setRange(from, to);
-    plot.x->applyNiceNumbers();
-    plot.y->setRange(0, top * 1.1);
-    plot.y->applyNiceNumbers();
-    if (last && last->usable) {
-        dashed(plot.add<QLineSeries>(
-            QStringLiteral("0.707 of peak"),
-            {{plot.x->min(), last->threshold}, {plot.x->max(), last->threshold}}));
-        for (const auto& [name, kHz] : {std::pair{QStringLiteral("Lower edge"), last->lowerEdge},
-                                        std::pair{QStringLiteral("Upper edge"), last->upperEdge}}) {
-            if (!std::isfinite(kHz)) continue;
-            dashed(plot.add<QLineSeries>(name, {{kHz, 0}, {kHz, last->peak}}));
+    const QString title = QStringLiteral("%1 response").arg(filterName(filter));
+    QChart* chart = reportChart(title);
+    ResponsePlot plot(chart);
+    std::vector<const ResponseTrace*> sweeps;
+    for (const ResponseTrace& r : responses)
+        if (r.filter == filter) sweeps.push_back(&r);
+    if (sweeps.empty()) return svg(chart, title);
+
+    // The sweep whose check is drawn looks as the page showed it; earlier ones lie under it.
+    const auto lastChecked =
+        std::find_if(sweeps.rbegin(), sweeps.rend(), [](const ResponseTrace* r) { return r->checked; });
+    const ResponseTrace* shown = lastChecked != sweeps.rend() ? *lastChecked : sweeps.back();
+    double from = shown->fromKHz;
+    double to = shown->toKHz;
+    for (const ResponseTrace* r : sweeps) {
+        QLineSeries* line = r == shown ? plot.response
+                                       : plot.addResponse({}, kEarlierSweepColour);
+        line->setName(QStringLiteral("Sweep %1").arg(r->sweep));
+        for (const PlotPoint& p : r->points) {
+            line->append(p.x, p.y);
+            plot.fit(p.y);
         }
+        from = std::min(from, r->fromKHz);
+        to = std::max(to, r->toKHz);
     }
-    return plot.png();
+    if (from > 0 && from < to) plot.setFrequencyRange(from, to);
+    if (shown->checked && shown->usable)
+        plot.drawThreshold(shown->threshold, shown->lowerEdge, shown->upperEdge, shown->peak);
+    return svg(chart, title);
 }
 
 }  // namespace kt

@@ -9,15 +9,10 @@
 #include <memory>
 
 #include "charts/charts_module.h"
+#include "charts/plots.h"
 
-class QCategoryAxis;
-class QChart;
 class QChartView;
 class QLabel;
-class QLineSeries;
-class QLogValueAxis;
-class QScatterSeries;
-class QValueAxis;
 
 namespace kt {
 
@@ -57,29 +52,20 @@ class TuningCharts : public TuningPlots {
     QStringList frequencyLabels() const;
 
   private:
-    struct SweepChart {
+    struct SweepChart : SweepPlot {
+        SweepChart(QChartView* view, QChart* chart) : SweepPlot(chart), view(view) {}
         QChartView* view;
-        std::array<QLineSeries*, 2> curve;
-        std::array<QScatterSeries*, 2> best;
-        QValueAxis* pots;
-        QValueAxis* amplitude;
     };
-    struct ResponseChart {
+    struct ResponseChart : ResponsePlot {
+        ResponseChart(QChartView* view, QChart* chart) : ResponsePlot(chart), view(view) {}
         QChartView* view;
-        QLineSeries* response;
-        QLineSeries* threshold;
-        QLineSeries* lowerEdge;
-        QLineSeries* upperEdge;
-        QLogValueAxis* frequency;   // places the points; hidden
-        QCategoryAxis* labels;      // shows the frequencies on the same scale
-        QValueAxis* volts;
     };
 
     // A chart built for a report or a look is shown at once; one built by the page's own
     // steps in a step of its own.
     enum class Shown { AtOnce, InAStepOfItsOwn };
 
-    static int index(int filter) { return filter == 1 ? 0 : 1; }
+    static int index(int filter) { return SweepPlot::index(filter); }
     // Each builds its chart on first use, in the place of its blank; a look at a chart not
     // built yet (from a test) builds it too.
     SweepChart& sweepChart(Shown shown = Shown::AtOnce);
@@ -90,9 +76,6 @@ class TuningCharts : public TuningPlots {
     }
     QChartView* chartInPlaceOf(QWidget*& blank, const QString& objectName);
     void reveal(QChartView* view, Shown shown);
-    void fitSweepAmplitude(double reading);
-    void setFrequencyRange(double fromKHz, double toKHz);
-    void drawThreshold(const ResponseCheck& check);
 
     QWidget* sweepBlank_;
     QWidget* responseBlank_;

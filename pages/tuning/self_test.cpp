@@ -53,7 +53,8 @@ struct Measurement {
 
 class Measurer {
   public:
-    Measurer(Link& link, SelfTestReport& report) : link_(link), report_(report) {}
+    Measurer(Link& link, SelfTestReport& report, SelfTestMeasurements& measured)
+        : link_(link), report_(report), measured_(measured) {}
 
     Measurement measure(int command) {
         link_.stopIfAsked();
@@ -63,6 +64,7 @@ class Measurer {
         const std::optional<int> reading = replyWord(reply);
         if (reading) answered_ = true;
         if (!reply.empty()) replied_ = true;
+        if (!reading) ++measured_.unreadable;
         return {reading, QString::fromStdString(describeReply(reply))};
     }
 
@@ -74,10 +76,12 @@ class Measurer {
 
     bool answered() const { return answered_; }
     bool replied() const { return replied_; }
+    SelfTestMeasurements& measured() { return measured_; }
 
   private:
     Link& link_;
     SelfTestReport& report_;
+    SelfTestMeasurements& measured_;
     bool answered_ = false;
     bool replied_ = false;
 };
@@ -116,20 +120,37 @@ void measureCurrent(Measurer& measurer, SelfTestReport& report) {
         const Measurement v1 = measurer.measure(cmd::GET_V1);
         const Measurement v2 = measurer.measure(cmd::GET_V2);
         if (v1.reading && v2.reading) {
-            report.WriteLog(currentLine(supplyVolts(*v1.reading), supplyVolts(*v2.reading)));
+            const double volts1 = supplyVolts(*v1.reading);
+            const double volts2 = supplyVolts(*v2.reading);
+            report.WriteLog(currentLine(volts1, volts2));
+            SelfTestMeasurements& measured = measurer.measured();
+            measured.v1Volts.push_back(volts1);
+            measured.v2Volts.push_back(volts2);
+            measured.currentMilliamps.push_back(inputCurrentMilliamps(volts1, volts2));
         } else {
             measurer.skipped(QStringLiteral("V1=") + v1.raw + QStringLiteral(" V2=") + v2.raw);
         }
     }
 }
 
-void measureRepeatedly(Measurer& measurer, SelfTestReport& report, const QString& heading,
-                       int command, int cycles, QString (*line)(int)) {
-    report.WriteLog(heading);
-    for (int cycle = 0; cycle < cycles; ++cycle) {
-        const Measurement m = measurer.measure(command);
+// One quantity measured `cycles` times: each reading logged as `line` words it and kept in
+// `values` converted by `convert`.
+struct Quantity {
+    QString heading;
+    int command;
+    int cycles;
+    QString (*line)(int);
+    double (*convert)(int);
+    std::vector<double> SelfTestMeasurements::*values;
+};
+
+void measureRepeatedly(Measurer& measurer, SelfTestReport& report, const Quantity& q) {
+    report.WriteLog(q.heading);
+    for (int cycle = 0; cycle < q.cycles; ++cycle) {
+        const Measurement m = measurer.measure(q.command);
         if (m.reading) {
-            report.WriteLog(line(*m.reading));
+            report.WriteLog(q.line(*m.reading));
+            (measurer.measured().*q.values).push_back(q.convert(*m.reading));
         } else {
             measurer.skipped(m.raw);
         }
@@ -139,7 +160,7 @@ void measureRepeatedly(Measurer& measurer, SelfTestReport& report, const QString
 // Stops only between whole steps: after the register load, a read of the running output
 // or a measurement.
 SelfTestResult selfTest(Link& link, const JamRecord& jam, const TuningRegisters& tuning,
-                        SelfTestReport& report) {
+                        SelfTestReport& report, SelfTestMeasurements& measured) {
     report.WriteLog(loadJamValues2Flash(link, LoadForm::SelfTest, jam, tuning));
     int progress = 10;
     report.progress(progress);
@@ -147,13 +168,17 @@ SelfTestResult selfTest(Link& link, const JamRecord& jam, const TuningRegisters&
     captureRunningOutput(link, report, progress);
     stopAndSetUpForMeasuring(link, report);
 
-    Measurer measurer(link, report);
+    Measurer measurer(link, report, measured);
     measureCurrent(measurer, report);
     report.progress(70);
-    measureRepeatedly(measurer, report, QStringLiteral("[Temparature value]"), cmd::GET_TEMPERATURE,
-                      10, temperatureLine);
+    measureRepeatedly(measurer, report,
+                      {QStringLiteral("[Temparature value]"), cmd::GET_TEMPERATURE, 10,
+                       temperatureLine, temperatureCelsius,
+                       &SelfTestMeasurements::temperatureCelsius});
     report.progress(80);
-    measureRepeatedly(measurer, report, QStringLiteral("[Vcc value]"), cmd::GET_VCC, 11, vccLine);
+    measureRepeatedly(measurer, report,
+                      {QStringLiteral("[Vcc value]"), cmd::GET_VCC, 11, vccLine, vccVolts,
+                       &SelfTestMeasurements::vccVolts});
 
     // A unit that gave no reading has not passed anything.
     if (!measurer.answered()) {
@@ -169,9 +194,9 @@ SelfTestResult selfTest(Link& link, const JamRecord& jam, const TuningRegisters&
 }  // namespace
 
 SelfTestResult tuneandselftest(Link& link, const JamRecord& jam, const TuningRegisters& tuning,
-                               SelfTestReport& report) {
+                               SelfTestReport& report, SelfTestMeasurements& measured) {
     try {
-        return selfTest(link, jam, tuning, report);
+        return selfTest(link, jam, tuning, report, measured);
     } catch (const WorkStopped&) {
         report.WriteLog(stoppedLine(QStringLiteral("Self test")));
         throw;  // the page's unload lets go of the unit

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "app/installation_record.h"
 #include "database/records.h"
 #include "link/link.h"
 
@@ -36,9 +37,9 @@ enum class SelfTestResult {
 };
 
 // The whole self test from the register load to the final pause; the port is open and
-// the unit has had ATTENTION. Throws RegisterLoadRefused before anything is sent when the
-// default set cannot be loaded.
+// the unit has had ATTENTION. Every reading goes into `measured` as it is taken. Throws
+// RegisterLoadRefused before anything is sent when the default set cannot be loaded.
 SelfTestResult tuneandselftest(Link& link, const JamRecord& jam, const TuningRegisters& tuning,
-                               SelfTestReport& report);
+                               SelfTestReport& report, SelfTestMeasurements& measured);
 
 }  // namespace kt

@@ -80,7 +80,8 @@ void Form5::tuneandselftest() {
                        "is let go."),
         [jam, tuning, outcome, report](Link& link) {
             try {
-                outcome->result = kt::tuneandselftest(link, jam, tuning, *report);
+                outcome->result =
+                    kt::tuneandselftest(link, jam, tuning, *report, outcome->measured);
             } catch (const RegisterLoadRefused& refused) {
                 outcome->refused = QString::fromStdString(refused.what());
             }
@@ -91,7 +92,7 @@ void Form5::tuneandselftest() {
 void Form5::finished(const Outcome& outcome) {
     std::optional<SelfTestRecord>& record = wizard().installation().selfTest;
     if (!outcome.refused.isEmpty()) {
-        record = SelfTestRecord{false, QStringLiteral("not started: ") + outcome.refused};
+        record = SelfTestRecord{false, QStringLiteral("not started: ") + outcome.refused, {}};
         wizard().WriteLog(QStringLiteral("Self test not started: ") + outcome.refused);
         message(outcome.refused);
         wizard().GoToPage(PageId::Form4);
@@ -101,7 +102,8 @@ void Form5::finished(const Outcome& outcome) {
         notPassed(QStringLiteral("the unit answered no measurement command"),
                   QStringLiteral("The Tavrin KT did not answer the self test measurements, so the "
                                  "self test has not passed. Check that the unit is powered and its "
-                                 "cable is plugged in, then choose the channel again."));
+                                 "cable is plugged in, then choose the channel again."),
+                  outcome.measured);
         return;
     }
     if (outcome.result == SelfTestResult::NoReading) {
@@ -109,15 +111,18 @@ void Form5::finished(const Outcome& outcome) {
                   QStringLiteral("The Tavrin KT answered the self test measurements, but not one "
                                  "answer was a reading (the log shows what it sent), so the self "
                                  "test has not passed. Check the cable and that the port is the "
-                                 "unit's, then choose the channel again."));
+                                 "unit's, then choose the channel again."),
+                  outcome.measured);
         return;
     }
-    record = SelfTestRecord{true, QStringLiteral("the unit answered the measurements")};
+    record = SelfTestRecord{true, QStringLiteral("the unit answered the measurements"),
+                            outcome.measured};
     wizard().GoToPage(PageId::Form6);
 }
 
-void Form5::notPassed(const QString& why, const QString& text) {
-    wizard().installation().selfTest = SelfTestRecord{false, why};
+void Form5::notPassed(const QString& why, const QString& text,
+                      const SelfTestMeasurements& measured) {
+    wizard().installation().selfTest = SelfTestRecord{false, why, measured};
     wizard().WriteLog(QStringLiteral("Self test not passed: ") + why);
     message(text);
     wizard().GoToPage(PageId::Form4);
@@ -126,8 +131,8 @@ void Form5::notPassed(const QString& why, const QString& text) {
 void Form5::watchdogExpired() {
     if (!isCurrent()) return;
     timer2_->stop();  // one message, even while it waits for OK
-    wizard().installation().selfTest =
-        SelfTestRecord{false, QStringLiteral("timed out: the unit did not finish the self test")};
+    wizard().installation().selfTest = SelfTestRecord{
+        false, QStringLiteral("timed out: the unit did not finish the self test"), {}};
     message(QStringLiteral("TimeOut,Please restart KT and click OK "));
     wizard().GoToPage(PageId::Form4);
 }

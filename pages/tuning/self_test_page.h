@@ -27,12 +27,13 @@ class Form5 : public Page {
     struct Outcome {
         SelfTestResult result = SelfTestResult::NoAnswer;
         QString refused;  // why the default set could not be loaded
+        SelfTestMeasurements measured;
     };
     void loadDefaultSet();
     void tuneandselftest();
     void finished(const Outcome& outcome);
     // The self test ran but gave no reading: logged, told, and back to the channel page.
-    void notPassed(const QString& why, const QString& text);
+    void notPassed(const QString& why, const QString& text, const SelfTestMeasurements& measured);
     void watchdogExpired();
     // A tick that waited for device work may arrive after the page was left.
     bool isCurrent() { return wizard().currentPage() == this; }

@@ -12,11 +12,16 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <cmath>
+#include <map>
 
 #include "app/hands.h"
+#include "charts/charts.h"
 #include "charts/charts_module.h"
 #include "link/commands.h"
 #include "tests/support/charts_module_scope.h"
@@ -40,16 +45,37 @@ QString sectionOf(const QString& html, const QString& title) {
     return html.mid(start, html.indexOf(QStringLiteral("</section>"), start) - start);
 }
 
-// The PNG images embedded in the page.
-std::vector<QImage> embeddedImages(const QString& html) {
+// The SVG pictures embedded in the page.
+std::vector<QByteArray> embeddedImages(const QString& html) {
     static const QRegularExpression image(
-        QStringLiteral("<img [^>]*src=\"data:image/png;base64,([A-Za-z0-9+/=]+)\""));
-    std::vector<QImage> images;
-    for (auto it = image.globalMatch(html); it.hasNext();) {
-        images.push_back(
-            QImage::fromData(QByteArray::fromBase64(it.next().captured(1).toLatin1()), "PNG"));
-    }
+        QStringLiteral("<img [^>]*src=\"data:image/svg\\+xml;base64,([A-Za-z0-9+/=]+)\""));
+    std::vector<QByteArray> images;
+    for (auto it = image.globalMatch(html); it.hasNext();)
+        images.push_back(QByteArray::fromBase64(it.next().captured(1).toLatin1()));
     return images;
+}
+
+// A picture drawn at the size it was made for.
+QImage drawn(const QByteArray& svg) {
+    QSvgRenderer renderer(svg);
+    QImage image(kReportChartSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
+// Pixels above the legend where blue stands out (filter 1's colour, also where it is
+// smoothed into white), not grey, orange or a mix of blue and orange.
+int plottedBluePixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height() * 8 / 10; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            count += qBlue(p) - qRed(p) >= 60;
+        }
+    }
+    return count;
 }
 
 ResponseTrace response(int filter, int sweep, double calQ, bool matched) {
@@ -75,11 +101,14 @@ ResponseTrace response(int filter, int sweep, double calQ, bool matched) {
 InstallationRecord filledRecord() {
     InstallationRecord r;
     r.written = QDateTime(QDate(2024, 5, 1), QTime(14, 3, 22));
+    r.program = ProgramRecord{QStringLiteral("TavrinKT50ms"), QStringLiteral("1.22"), 50};
     r.unit = UnitRecord{QStringLiteral("KT0804<&>"), QStringLiteral("4 Channel Survey System"),
                         QStringLiteral("V2.1&<b>\x01")};
     r.ports = PortsRecord{3, 1, true};
     r.channel = ChannelRecord{2, 0, false};
-    r.selfTest = SelfTestRecord{true, QStringLiteral("the unit answered the measurements")};
+    r.selfTest = SelfTestRecord{true,
+                                QStringLiteral("the unit answered the measurements"),
+                                {{12.1, 13.4, 12.7}, {2.82, 2.84}, {2.78, 2.78}, {31.6, 31.8}, {}, 2}};
     r.settings = SettingsRecord{200,
                                 QStringLiteral("3"),
                                 QStringLiteral("60"),
@@ -122,10 +151,22 @@ TEST(InstallationReport, FilledRecordShowsEveryResult) {
         std::vector<const char*> contains;
     };
     const Expect expected[] = {
+        {"Program", {"Tavrin KT set-up wizard", "TavrinKT50ms (a 50 ms pause", "<td>1.22</td>"}},
         {"Unit", {"KT0804&lt;&amp;&gt;", "4 Channel Survey System", "V2.1&amp;&lt;b&gt;"}},
         {"Ports", {"<td>COM3</td>", "<td>COM1</td>"}},
         {"Channel", {"<td>2</td>", "settings and tuning"}},
-        {"Self test", {"passed"}},
+        {"Self test",
+         {"passed",
+          // readings, lowest, average, highest
+          "<td>Input current (mA)</td><td class=\"number\">3</td><td class=\"number\">12.1</td>"
+          "<td class=\"number\">12.7</td><td class=\"number\">13.4</td>",
+          "<td>V1 (V)</td><td class=\"number\">2</td><td class=\"number\">2.82</td>"
+          "<td class=\"number\">2.83</td><td class=\"number\">2.84</td>",
+          "<td>V2 (V)</td><td class=\"number\">2</td><td class=\"number\">2.78</td>",
+          "<td>Temperature (\u00b0C)</td><td class=\"number\">2</td><td class=\"number\">31.6</td>"
+          "<td class=\"number\">31.7</td><td class=\"number\">31.8</td>",
+          "<td>Vcc (V)</td><td class=\"number\">0</td><td colspan=\"3\">no reading</td>",
+          "2 measurement replies were no reading"}},
         {"Customer settings",
          {"200 kHz", "3 Metres", "60 Metres", "up to 3 KW", "Narrow", "<td>111</td>"}},
         {"Registers loaded",
@@ -156,15 +197,20 @@ TEST(InstallationReport, FilledRecordShowsEveryResult) {
     EXPECT_TRUE(sectionOf(html, "Unit").contains(QStringLiteral("V2.1&amp;&lt;b&gt;\uFFFD")));
 }
 
-TEST(InstallationReport, PlotsAreEmbeddedImagesAndNothingIsFetched) {
+TEST(InstallationReport, PlotsAreEmbeddedVectorPicturesAndNothingIsFetched) {
     const QString html = renderReport(filledRecord());
     // The sweeps of both filters, then one response plot per filter.
-    const std::vector<QImage> images = embeddedImages(html);
+    const std::vector<QByteArray> images = embeddedImages(html);
     ASSERT_EQ(images.size(), 3u);
-    for (const QImage& image : images) {
-        ASSERT_FALSE(image.isNull());
-        EXPECT_EQ(image.size(), kReportChartSize);
+    for (const QByteArray& svg : images) {
+        ASSERT_TRUE(QSvgRenderer(svg).isValid());
+        EXPECT_EQ(QSvgRenderer(svg).viewBoxF(), QRectF(QPointF(0, 0), kReportChartSize));
+        // Lines and words, no picture of pixels inside: sharp at any print size.
+        EXPECT_TRUE(svg.contains("<polyline") || svg.contains("<path"));
+        EXPECT_TRUE(svg.contains("<text"));
+        EXPECT_FALSE(svg.contains("<image"));
         // Drawn, not blank: a chart leaves many colours.
+        const QImage image = drawn(svg);
         QSet<QRgb> colours;
         for (int y = 0; y < image.height(); y += 7)
             for (int x = 0; x < image.width(); x += 7) colours.insert(image.pixel(x, y));
@@ -173,9 +219,50 @@ TEST(InstallationReport, PlotsAreEmbeddedImagesAndNothingIsFetched) {
     static const QRegularExpression external(
         QStringLiteral("(src|href)=\"(?!data:)|<script|<link|@import|url\\("));
     EXPECT_FALSE(external.match(html).hasMatch()) << external.match(html).captured(0).toStdString();
-    // Printing: A4 pages, sections and plots kept whole.
+    // Printing: A4 pages; plots and rows are never cut, and the long register table runs on
+    // with its heading row repeated instead of leaving a page half empty before it.
     EXPECT_TRUE(html.contains("@page { size: A4"));
-    EXPECT_TRUE(html.contains("page-break-inside: avoid"));
+    EXPECT_TRUE(html.contains("figure, tr, table.short { page-break-inside: avoid"));
+    EXPECT_TRUE(sectionOf(html, "Registers loaded").contains("<table>\n<thead><tr>"));
+}
+
+// Where a word of a picture sits across it: the left of each text, by its words.
+std::map<QString, double> textPositions(const QByteArray& svg) {
+    static const QRegularExpression placed(
+        QStringLiteral("transform=\"matrix\\(1,0,0,1,([0-9.]+),[0-9.]+\\)\"[^<]*<text[^>]*>([^<]+)</text>"));
+    std::map<QString, double> positions;
+    for (auto it = placed.globalMatch(QString::fromUtf8(svg)); it.hasNext();) {
+        const auto match = it.next();
+        positions[match.captured(2)] = match.captured(1).toDouble();
+    }
+    return positions;
+}
+
+// As on the tuning page: the response over a logarithmic frequency axis, so 200 kHz lies
+// midway between 100 and 400 kHz; the sweeps so that filter 1 shows where filter 2 lies on it.
+TEST(InstallationReport, PlotsLookAsOnTheTuningPage) {
+    const InstallationRecord record = filledRecord();
+    const std::vector<QByteArray> images = embeddedImages(renderReport(record));
+    ASSERT_EQ(images.size(), 3u);
+    const std::map<QString, double> at = textPositions(images[1]);
+    for (const char* label : {"100", "150", "200", "300", "400"})
+        ASSERT_TRUE(at.count(label)) << label << "\n" << images[1].left(2000).toStdString();
+    const double decades = at.at("400") - at.at("100");
+    EXPECT_NEAR(at.at("200") - at.at("100"), decades / 2, 2);
+    EXPECT_NEAR(at.at("150") - at.at("100"), decades * std::log(1.5) / std::log(4), 2);
+    EXPECT_TRUE(images[1].contains("Test frequency (kHz), logarithmic"));
+
+    // Both filters' sweeps on exactly the same curve: filter 1's blue stays visible along it.
+    std::array<std::optional<SweepTrace>, 2> together = record.tuning->sweeps;
+    together[1]->readings = together[0]->readings;
+    for (auto& sweep : together) sweep->best.reset();
+    std::array<std::optional<SweepTrace>, 2> alone = together;
+    alone[1].reset();
+    const int shownAlone = plottedBluePixels(drawn(builtInCharts().sweepChartSvg(alone)));
+    const int shownUnder = plottedBluePixels(drawn(builtInCharts().sweepChartSvg(together)));
+    ASSERT_GT(shownAlone, 500);
+    // Drawn over it with the same pen, filter 2 would leave none.
+    EXPECT_GT(shownUnder, shownAlone / 3) << shownUnder << " of " << shownAlone;
 }
 
 // The programs draw the plots with the module beside them: the same pictures as the charts
@@ -228,6 +315,7 @@ TEST(InstallationReport, SectionsNotReachedSayNotRun) {
          {"Unit", "Ports", "Channel", "Self test", "Customer settings", "Registers loaded",
           "Filter tuning", "Harbour test", "Calibration at sea"})
         EXPECT_TRUE(sectionOf(empty, title).contains("Not run")) << title;
+    EXPECT_TRUE(sectionOf(empty, "Program").contains("<th>Version</th><td>not known</td>"));
 }
 
 TEST(InstallationReport, StoppedTuningAndFailedRunsAreToldAsSuch) {
@@ -240,6 +328,9 @@ TEST(InstallationReport, StoppedTuningAndFailedRunsAreToldAsSuch) {
     r.calibration->stored = false;
     r.ports->gpsFound = false;
     r.ports->gpsPort = 2;
+    r.selfTest = SelfTestRecord{false,
+                                QStringLiteral("no measurement reply of the unit was a reading"),
+                                {{}, {}, {}, {}, {}, 41}};
     const QString html = renderReport(r);
     const QString tuning = sectionOf(html, "Filter tuning");
     EXPECT_TRUE(tuning.contains("stopped, nothing stored: no reply &lt;from&gt; unit"));
@@ -248,6 +339,10 @@ TEST(InstallationReport, StoppedTuningAndFailedRunsAreToldAsSuch) {
     EXPECT_TRUE(sectionOf(html, "Harbour test").contains("the unit did not give its gain"));
     EXPECT_TRUE(sectionOf(html, "Calibration at sea").contains("not yet"));
     EXPECT_TRUE(sectionOf(html, "Ports").contains("COM2 (no GPS found"));
+    const QString selfTest = sectionOf(html, "Self test");
+    EXPECT_TRUE(selfTest.contains("not passed"));
+    EXPECT_EQ(selfTest.count("<td colspan=\"3\">no reading</td>"), 5);
+    EXPECT_TRUE(selfTest.contains("41 measurement replies were no reading"));
 }
 
 TEST(InstallationReport, FileNameKeepsOnlyLettersDigitsAndDashes) {
@@ -395,6 +490,13 @@ TEST_F(ReportRun, FinishWritesTheReportBesideTheLogAndSaysWhereItIs) {
           "Filter tuning", "Harbour test", "Calibration at sea"})
         EXPECT_FALSE(sectionOf(html, title).contains("Not run")) << title;
     EXPECT_TRUE(sectionOf(html, "Unit").contains("<td>KT0421</td>"));
+    // The program as it names itself, with the pause this wizard was made with.
+    EXPECT_TRUE(sectionOf(html, "Program")
+                    .contains(QStringLiteral("<td>%1 (a 20 ms pause in each amplitude reading)</td>")
+                                  .arg(QCoreApplication::applicationName())))
+        << sectionOf(html, "Program").toStdString();
+    EXPECT_TRUE(sectionOf(html, "Self test")
+                    .contains("<tr><td>Vcc (V)</td><td class=\"number\">11</td>"));
     EXPECT_TRUE(sectionOf(html, "Ports").contains("COM3"));
     EXPECT_TRUE(sectionOf(html, "Customer settings")
                     .contains(QStringLiteral("<td>%1</td>").arg(rig.wizard->state().ProcedureNo)));

@@ -161,7 +161,7 @@ TEST(WholeInstallation, NewUnitThenConfiguredUnitThenTheTools) {
     const QString report = reportLine.match(output).captured(1).trimmed();
     EXPECT_TRUE(report.startsWith(folder + "/report-KT0421-")) << output.toStdString();
     const QByteArray html = readFile(report);
-    EXPECT_TRUE(html.contains("yes (Finish)") && html.contains("data:image/png;base64,"));
+    EXPECT_TRUE(html.contains("yes (Finish)") && html.contains("data:image/svg+xml;base64,"));
 
     // The tools on the unit the wizard left, with the files it wrote: ktchannel keeps
     // channel 1, ktgain raises the gain by 10 % once and stores it.

@@ -165,7 +165,7 @@ practise() {
     local practice="$data/simulation"
     grep -q "Calibration Finished" "$practice/log.txt" || fail "the wizard's log has no calibration"
     ! grep "Tuning plots not shown" "$practice/log.txt" || fail "the wizard found no charts module"
-    grep -q "data:image/png" "$practice"/report-*.html || fail "the wizard's report has no plots"
+    grep -q "data:image/svg+xml" "$practice"/report-*.html || fail "the wizard's report has no plots"
     [ -s "$practice/comms.ini" ] || fail "the wizard wrote no comms.ini into $practice"
     ls "$practice"/report-*.html >/dev/null || fail "the wizard wrote no report into $practice"
     for tool in ktchannel ktgain; do

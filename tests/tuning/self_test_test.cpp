@@ -55,6 +55,7 @@ struct ProcedureRig : ::testing::Test {
     sim::MemoryLink link{clock, ports};
     JamRecord jam;
     RecordingReport report;
+    SelfTestMeasurements measured;
 };
 
 std::vector<QString> repeated(const char* line, int times) {
@@ -69,7 +70,7 @@ TEST_F(ProcedureRig, WholeSelfTestOnTheSimulatedUnit) {
     const std::size_t from = link.trace().size();
     const Ms start = clock.elapsed();
 
-    EXPECT_EQ(tuneandselftest(link, jam, {}, report), SelfTestResult::Passed);
+    EXPECT_EQ(tuneandselftest(link, jam, {}, report, measured), SelfTestResult::Passed);
 
     EXPECT_EQ(report.progressValues,
               (std::vector<double>{10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 60, 70, 80, 100}));
@@ -94,6 +95,13 @@ TEST_F(ProcedureRig, WholeSelfTestOnTheSimulatedUnit) {
         expected.insert(expected.end(), part.begin(), part.end());
     }
     EXPECT_EQ(measurements, expected);
+    // The same readings, kept as numbers for the report.
+    EXPECT_EQ(measured.currentMilliamps, std::vector<double>(10, 0.0));
+    EXPECT_EQ(measured.v1Volts, std::vector<double>(10, supplyVolts(2048)));
+    EXPECT_EQ(measured.v2Volts, std::vector<double>(10, supplyVolts(2048)));
+    EXPECT_EQ(measured.temperatureCelsius, std::vector<double>(10, temperatureCelsius(1800)));
+    EXPECT_EQ(measured.vccVolts, std::vector<double>(11, vccVolts(4095)));
+    EXPECT_EQ(measured.unreadable, 0);
 
     // The wire from the end of the register load: release and capture, stop and set-up,
     // then every measurement with its 500 ms before the read.
@@ -129,7 +137,7 @@ TEST_F(ProcedureRig, RepliesThatAreNoReadingsSkipTheirCycleAndAreLoggedRaw) {
     unit.script(cmd::GET_TEMPERATURE, {std::string("\x80\x10", 2)});  // first byte above 127
     open(unit);
 
-    EXPECT_EQ(tuneandselftest(link, jam, {}, report), SelfTestResult::Passed);
+    EXPECT_EQ(tuneandselftest(link, jam, {}, report, measured), SelfTestResult::Passed);
 
     const std::vector<QString> currents(report.log.begin() + 12, report.log.begin() + 15);
     EXPECT_EQ(currents, (std::vector<QString>{
@@ -140,14 +148,23 @@ TEST_F(ProcedureRig, RepliesThatAreNoReadingsSkipTheirCycleAndAreLoggedRaw) {
     EXPECT_EQ(report.log[24], "31.6 C");
     EXPECT_EQ(report.log.size(), 45u);
     EXPECT_TRUE(report.passedShown);
+    // A skipped cycle keeps neither of its values, so V1, V2 and the current stay paired.
+    EXPECT_EQ(measured.currentMilliamps.size(), 8u);
+    EXPECT_EQ(measured.v1Volts.size(), 8u);
+    EXPECT_EQ(measured.v2Volts.size(), 8u);
+    EXPECT_EQ(measured.temperatureCelsius.size(), 9u);
+    EXPECT_EQ(measured.vccVolts.size(), 11u);
+    EXPECT_EQ(measured.unreadable, 3);  // V1 of cycle 1, V2 of cycle 2, the first temperature
 }
 
 TEST_F(ProcedureRig, AUnitThatAnswersNoMeasurementHasNotPassed) {
     ScriptedUnit unit;  // answers nothing
     open(unit);
-    EXPECT_EQ(tuneandselftest(link, jam, {}, report), SelfTestResult::NoAnswer);
+    EXPECT_EQ(tuneandselftest(link, jam, {}, report, measured), SelfTestResult::NoAnswer);
     EXPECT_FALSE(report.passedShown);
     EXPECT_EQ(report.count("Measurement skipped, no readable reply: "), 31);
+    EXPECT_EQ(measured.unreadable, 2 * 10 + 10 + 11);  // V1 and V2, temperature, Vcc
+    EXPECT_TRUE(measured.currentMilliamps.empty() && measured.vccVolts.empty());
     EXPECT_EQ(report.progressValues.back(), 80);  // never 100
 }
 
