@@ -14,6 +14,7 @@
 #include "sim/memory_link.h"
 #include "sim/virtual_clock.h"
 #include "tests/support/fake_tuning_data.h"
+#include "tests/support/recorded_wake_lock.h"
 #include "tests/support/threaded_wizard.h"
 
 using namespace kt;
@@ -204,19 +205,8 @@ TEST(ThreadedRunner, AnUnwritableLogIsToldWithoutHoldingUpTheWork) {
 }
 
 namespace {
-// A wake lock that writes down what it was asked.
-class RecordedWakeLock : public WakeLock {
-  public:
-    explicit RecordedWakeLock(std::vector<std::string>& calls) : calls_(calls) {}
-    void hold(const QString& reason) override { calls_.push_back("hold: " + reason.toStdString()); }
-    void release() override { calls_.push_back("release"); }
-
-  private:
-    std::vector<std::string>& calls_;
-};
-
 struct AwakeRig {
-    AwakeRig() { runner.keepAwakeWith(std::make_unique<RecordedWakeLock>(calls)); }
+    AwakeRig() { runner.keepAwakeWith(std::make_unique<test::RecordedWakeLock>(calls)); }
     sim::VirtualClock clock;
     sim::SimPorts ports;
     sim::MemoryLink link{clock, ports};

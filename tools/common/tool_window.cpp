@@ -55,19 +55,18 @@ void ToolWindow::readUnit(int port, DeviceWork reading, std::function<void()> fi
     reading_ = true;
     updateControls();
     journalStep(QStringLiteral("read unit"));
-    const QString doing = QStringLiteral("Reading the Tavrin KT");
+    // Opened and read as one piece of work: the computer stays awake from the open to the end.
     queueWork(
-        doing,
-        [port, opened = portOpened_](Link& link) {
+        QStringLiteral("Reading the Tavrin KT"),
+        [port, opened = portOpened_, reading = std::move(reading)](Link& link) {
             link.OpenPort(port, PortProfile::Tool);
             *opened = true;
+            reading(link);
         },
-        [this, doing, reading = std::move(reading), filled = std::move(filled)] {
-            queueWork(doing, reading, [this, filled] {
-                reading_ = false;
-                updateControls();
-                if (filled) filled();
-            });
+        [this, filled = std::move(filled)] {
+            reading_ = false;
+            updateControls();
+            if (filled) filled();
         });
 }
 
