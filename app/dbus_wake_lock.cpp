@@ -4,6 +4,7 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QVariantMap>
+#include <utility>
 
 namespace kt {
 

@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QDBusUnixFileDescriptor>
 #include <QObject>
+#include <functional>
 
 #include "app/wake_lock.h"
 
@@ -38,7 +39,7 @@ class DbusWakeLock : public QObject, public WakeLock {
     QDBusConnection system_;
     NoteLine note_;
     QString reason_;
-    quint64 holding_ = 0;  // counts holds; 0-based generation of the one wanted now
+    quint64 holding_ = 0;  // counts holds: a reply meant for an earlier one is let go at once
     bool wanted_ = false;
     QString portalRequest_;              // while the portal keeps the computer awake
     QDBusUnixFileDescriptor loginLock_;  // while the login manager does; closing it lets go

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "app/wake_lock.h"
 
 namespace kt {
