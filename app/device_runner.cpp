@@ -27,11 +27,24 @@ void QueuedWork::deliver(const QString& error) {
     }
 }
 
+void DeviceRunner::run(QObject* owner, DeviceWork work, std::function<void()> done,
+                       std::function<void(const QString&)> failed) {
+    queue({owner, owner != nullptr, std::move(work), std::move(done), std::move(failed)});
+}
+
+void DeviceRunner::runAwake(const QString& reason, QObject* owner, DeviceWork work,
+                            std::function<void()> done,
+                            std::function<void(const QString&)> failed) {
+    QueuedWork item{owner, owner != nullptr, std::move(work), std::move(done), std::move(failed)};
+    item.keepsAwake = true;
+    awake_.begin(reason);
+    queue(std::move(item));
+}
+
 // ---- inline ----
 
-void InlineRunner::run(QObject* owner, DeviceWork work, std::function<void()> done,
-                       std::function<void(const QString&)> failed) {
-    queue_.push_back({owner, owner != nullptr, std::move(work), std::move(done), std::move(failed)});
+void InlineRunner::queue(QueuedWork item) {
+    queue_.push_back(std::move(item));
     if (!draining_) drain();
 }
 
@@ -44,6 +57,7 @@ void InlineRunner::drain() {
         const QString error = item.perform(link_);
         working_ = false;
         link_.clearStop();
+        ended(item);
         item.deliver(error);
     }
     draining_ = false;
@@ -110,11 +124,10 @@ void ThreadedRunner::shutdown() {
     wake_.notify_all();
 }
 
-void ThreadedRunner::run(QObject* owner, DeviceWork work, std::function<void()> done,
-                         std::function<void(const QString&)> failed) {
+void ThreadedRunner::queue(QueuedWork item) {
     ++pending_;
     std::lock_guard lock(mutex_);
-    queue_.push_back({owner, owner != nullptr, std::move(work), std::move(done), std::move(failed)});
+    queue_.push_back(std::move(item));
     wake_.notify_one();
 }
 
@@ -155,6 +168,7 @@ void ThreadedRunner::stopRunning() {
 }
 
 void ThreadedRunner::finished(QueuedWork& item, const QString& error) {
+    ended(item);
     item.deliver(error);
     // Idle only now: a page timer waiting for idle never runs before this result is handled.
     if (--pending_ == 0) emit idle();

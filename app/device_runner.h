@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/wake_lock.h"
 #include "link/link.h"
 
 class QThread;
@@ -41,13 +42,39 @@ public:
     }
 };
 
+// One piece of work with what runs on the window thread after it.
+struct QueuedWork {
+    // Taken on the window thread when queued: the owner may be deleted there while the
+    // work runs, and a guard cannot safely be made from the worker then.
+    QPointer<QObject> owner;
+    bool hasOwner = false;
+    DeviceWork work;
+    std::function<void()> done;
+    std::function<void(const QString&)> failed;
+    bool stopAsked = false;  // a stop came while it was queued: it ends at its first stop point
+    bool keepsAwake = false;  // the computer is kept awake until it has ended
+
+    // Runs the work; returns the failure text, empty when it went through.
+    QString perform(Link& link);
+    // Hands the outcome to `done` or `failed`, unless the owner has gone meanwhile.
+    void deliver(const QString& error);
+};
+
 class DeviceRunner {
 public:
     virtual ~DeviceRunner() = default;
     // Queues work for the device. `done` runs on the window thread afterwards, `failed`
     // with the error text when the work threw; neither runs if `owner` is gone by then.
-    virtual void run(QObject* owner, DeviceWork work, std::function<void()> done = {},
-                     std::function<void(const QString&)> failed = {}) = 0;
+    void run(QObject* owner, DeviceWork work, std::function<void()> done = {},
+             std::function<void(const QString&)> failed = {});
+    // From the window thread: work during which the computer must not sleep (a tuning, a
+    // load). The lock is held from now until the work has ended, failed or been stopped, and
+    // let go before `done` or `failed` runs; `reason` says why in words.
+    void runAwake(const QString& reason, QObject* owner, DeviceWork work,
+                  std::function<void()> done = {},
+                  std::function<void(const QString&)> failed = {});
+    // The system's lock that runAwake holds; without one nothing is held.
+    void keepAwakeWith(std::unique_ptr<WakeLock> lock) { awake_.use(std::move(lock)); }
     // From device work: runs `update` on the window thread (if `owner` still exists).
     virtual void post(QObject* owner, std::function<void()> update) = 0;
     // From anywhere: a modal message; from device work it waits until OK.
@@ -63,23 +90,16 @@ public:
     // queued so far to end at its first one. Work queued afterwards (an unload's finishing
     // steps) runs as usual.
     virtual void stopRunning() = 0;
-};
 
-// One piece of work with what runs on the window thread after it.
-struct QueuedWork {
-    // Taken on the window thread when queued: the owner may be deleted there while the
-    // work runs, and a guard cannot safely be made from the worker then.
-    QPointer<QObject> owner;
-    bool hasOwner = false;
-    DeviceWork work;
-    std::function<void()> done;
-    std::function<void(const QString&)> failed;
-    bool stopAsked = false;  // a stop came while it was queued: it ends at its first stop point
+protected:
+    virtual void queue(QueuedWork item) = 0;
+    // On the window thread, once the work has returned and before its outcome is handed over.
+    void ended(const QueuedWork& item) {
+        if (item.keepsAwake) awake_.end();
+    }
 
-    // Runs the work; returns the failure text, empty when it went through.
-    QString perform(Link& link);
-    // Hands the outcome to `done` or `failed`, unless the owner has gone meanwhile.
-    void deliver(const QString& error);
+private:
+    KeepAwake awake_;
 };
 
 // Runs work on the calling thread (tests, virtual time). Work asked for while work runs
@@ -87,8 +107,6 @@ struct QueuedWork {
 class InlineRunner : public DeviceRunner {
 public:
     InlineRunner(Link& link, MessageSink& messages) : link_(link), messages_(messages) {}
-    void run(QObject* owner, DeviceWork work, std::function<void()> done,
-             std::function<void(const QString&)> failed) override;
     void post(QObject* owner, std::function<void()> update) override;
     void message(const QString& title, const QString& text) override { messages_.show(title, text); }
     bool ask(const QString& title, const QString& question) override {
@@ -97,6 +115,9 @@ public:
     bool busy() const override { return draining_ || !queue_.empty(); }
     void whenIdle(QObject* owner, std::function<void()> fn) override;
     void stopRunning() override;
+
+protected:
+    void queue(QueuedWork item) override;
 
 private:
     void drain();
@@ -121,8 +142,6 @@ public:
     ThreadedRunner(std::function<std::unique_ptr<Link>()> makeLink, MessageSink& messages);
     ~ThreadedRunner() override;
 
-    void run(QObject* owner, DeviceWork work, std::function<void()> done,
-             std::function<void(const QString&)> failed) override;
     void post(QObject* owner, std::function<void()> update) override;
     void message(const QString& title, const QString& text) override;
     bool ask(const QString& title, const QString& question) override {
@@ -136,6 +155,9 @@ public:
 
 signals:
     void idle();
+
+protected:
+    void queue(QueuedWork item) override;
 
 private:
     void loop();

@@ -116,6 +116,8 @@ int main(int argc, char* argv[]) {
     kt::SqlCipherTuningData tuning(programFolder + QStringLiteral("/tavrinkt.db"),
                                    settings.databasePassword);
     kt::Log log(dataFolder + QStringLiteral("/log.txt"), clock);
+    // Device work keeps the computer awake; where nothing can, the log says so.
+    device.keepAwakeWith(kt::systemWakeLock([&log](const QString& line) { log.WriteLog(line); }));
 
     kt::Wizard wizard(kt::Environment{clock, device, messages, log, tuning, programFolder,
                                       dataFolder, settings, KT_AMPLITUDE_SETTLE_DELAY,

@@ -43,6 +43,16 @@ Timer* Page::addTimer(int intervalMs, bool running, std::function<void()> onTick
 
 void Page::runDevice(DeviceWork work, std::function<void()> done,
                      std::function<void(const QString&)> failed) {
+    queueDevice({}, std::move(work), std::move(done), std::move(failed));
+}
+
+void Page::runDeviceAwake(const QString& doing, DeviceWork work, std::function<void()> done,
+                          std::function<void(const QString&)> failed) {
+    queueDevice(doing, std::move(work), std::move(done), std::move(failed));
+}
+
+void Page::queueDevice(const QString& doing, DeviceWork work, std::function<void()> done,
+                       std::function<void(const QString&)> failed) {
     setWorking(true);
     QPointer<Page> self(this);
     auto finished = [self, done] {
@@ -61,19 +71,24 @@ void Page::runDevice(DeviceWork work, std::function<void()> done,
             self->deviceFailed(error);
         }
     };
-    wizard_.device().run(this, std::move(work), std::move(finished), std::move(onFailure));
+    DeviceRunner& device = wizard_.device();
+    if (doing.isEmpty()) {
+        device.run(this, std::move(work), std::move(finished), std::move(onFailure));
+    } else {
+        device.runAwake(doing, this, std::move(work), std::move(finished), std::move(onFailure));
+    }
 }
 
-void Page::runLongDevice(const QString& what, const QString& ifStopped, DeviceWork work,
-                         std::function<void()> done, std::function<void(const QString&)> failed) {
-    longWork_ = what;
-    longWorkIfStopped_ = ifStopped;
+void Page::runLongDevice(const LongWork& job, DeviceWork work, std::function<void()> done,
+                         std::function<void(const QString&)> failed) {
+    longWork_ = job.what;
+    longWorkIfStopped_ = job.ifStopped;
     QPointer<Page> self(this);
     auto over = [self] {
         if (self) self->longWork_.clear();
     };
-    runDevice(
-        std::move(work),
+    runDeviceAwake(
+        job.doing, std::move(work),
         [over, done] {
             over();
             if (done) done();

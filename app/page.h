@@ -39,11 +39,18 @@ protected:
     // goes to deviceFailed unless `failed` is given.
     void runDevice(DeviceWork work, std::function<void()> done = {},
                    std::function<void(const QString&)> failed = {});
-    // Device work that runs for minutes (self test, tuning, harbour test, calibration):
-    // closing the window meanwhile asks before stopping it. `what` names it in the question,
-    // `ifStopped` says what a stop leaves in the unit.
-    void runLongDevice(const QString& what, const QString& ifStopped, DeviceWork work,
-                       std::function<void()> done = {},
+    // Device work that leaves the unit half loaded if the computer sleeps meanwhile (the
+    // channel loads): the computer is kept awake until it ends; `doing` says why in words.
+    void runDeviceAwake(const QString& doing, DeviceWork work, std::function<void()> done = {},
+                        std::function<void(const QString&)> failed = {});
+    // Device work that runs for minutes (self test, tuning, harbour test, calibration): the
+    // computer is kept awake, and closing the window meanwhile asks before stopping it.
+    struct LongWork {
+        QString what;       // names it in the question ("tuning")
+        QString doing;      // why the computer stays awake ("Tuning the Tavrin KT")
+        QString ifStopped;  // what a stop leaves in the unit
+    };
+    void runLongDevice(const LongWork& job, DeviceWork work, std::function<void()> done = {},
                        std::function<void(const QString&)> failed = {});
     // The button Enter presses wherever the focus is not in a box that takes Enter; it is
     // drawn as the default and has the focus when the page opens.
@@ -64,6 +71,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void queueDevice(const QString& doing, DeviceWork work, std::function<void()> done,
+                     std::function<void(const QString&)> failed);
     void setWorking(bool on);
     // While work runs every input control of the page looks and is disabled; what the page
     // itself enables or disables meanwhile is kept and given back when the work is over.

@@ -186,8 +186,8 @@ void Form8::harbourTest() {
     auto view = makeView(Run::HarbourTest);
     auto result = std::make_shared<HarbourTestResult>();
     runLongDevice(
-        QStringLiteral("harbour test"),
-        QStringLiteral("Nothing will be stored in the unit, and it is let go as it was before."),
+        {QStringLiteral("harbour test"), QStringLiteral("Running the harbour test of the Tavrin KT"),
+         QStringLiteral("Nothing will be stored in the unit, and it is let go as it was before.")},
         [inputs, view, result](Link& link) { *result = runHarbourTest(link, *view, inputs); },
         [this, result] {
             if (result->SavedGimbalGain) SavedGimbalGain = *result->SavedGimbalGain;
@@ -211,10 +211,10 @@ void Form8::calibrate() {
     auto view = makeView(Run::Calibration);
     auto result = std::make_shared<CalibrationResult>();
     runLongDevice(
-        QStringLiteral("calibration"),
-        QStringLiteral("Nothing will be stored in the unit, but the gimbal gain and transmit "
-                       "current set so far stay in its working memory until it is switched off. "
-                       "The unit is let go."),
+        {QStringLiteral("calibration"), QStringLiteral("Calibrating the Tavrin KT"),
+         QStringLiteral("Nothing will be stored in the unit, but the gimbal gain and transmit "
+                        "current set so far stay in its working memory until it is switched off. "
+                        "The unit is let go.")},
         [inputs, view, result](Link& link) { *result = runCalibration(link, *view, inputs); },
         [this, result] {
             FinalGimbalGain = result->FinalGimbalGain;
@@ -236,7 +236,8 @@ void Form8::finish() {
         closeWizard();
         return;
     }
-    runDevice(
+    runDeviceAwake(
+        QStringLiteral("Storing the calibration in the Tavrin KT"),
         [gain = FinalGimbalGain, &log = wizard().log()](Link& link) {
             storeCalibration(link, gain, log);
         },

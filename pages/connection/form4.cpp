@@ -11,6 +11,7 @@ namespace {
 const QString kCaption = QStringLiteral("Tavrin KT");
 const QString kLoadingCaption = QStringLiteral("Loading Channel Selection Page Please Wait..");
 constexpr int kLastChannel = kMaxChannels - 1;  // channel 4's calibration button sends at once
+const QString kChangingChannel = QStringLiteral("Changing the channel of the Tavrin KT");
 }  // namespace
 
 Form4::Form4(Wizard& wizard) : Page(wizard), ui_(std::make_unique<Ui::Form4>()) {
@@ -42,7 +43,8 @@ void Form4::load() {
         [&program](const QString& text) { program.message(text, kCaption); },
         [&program](const QString& line) { program.WriteLog(line); }};
     auto overview = std::make_shared<ChannelOverview>();
-    runDevice(
+    runDeviceAwake(
+        QStringLiteral("Reading the channels of the Tavrin KT"),
         [=](Link& link) {
             link.OpenPort(port, PortProfile::ChannelPage);
             *overview = readChannelOverview(link, channelCount, view);
@@ -82,17 +84,19 @@ void Form4::enableButtons() {
 }
 
 void Form4::settingsFor(int channel) {
-    runDevice([channel](Link& link) { makeChannelActive(link, channel); },
-              [this, channel] {
-                  state().SelectedChannel = channel;
-                  wizard().installation().startChannel({channel + 1, frequency_[channel], false});
-                  // A unit with no channel set up yet is new: it is self-tested first.
-                  wizard().GoToPage(allChannelsEmpty_ ? PageId::Form5 : PageId::Form6);
-              });
+    runDeviceAwake(
+        kChangingChannel, [channel](Link& link) { makeChannelActive(link, channel); },
+        [this, channel] {
+            state().SelectedChannel = channel;
+            wizard().installation().startChannel({channel + 1, frequency_[channel], false});
+            // A unit with no channel set up yet is new: it is self-tested first.
+            wizard().GoToPage(allChannelsEmpty_ ? PageId::Form5 : PageId::Form6);
+        });
 }
 
 void Form4::calibrationFor(int channel) {
-    runDevice(
+    runDeviceAwake(
+        kChangingChannel,
         [channel](Link& link) {
             if (channel == kLastChannel) {
                 makeChannelActiveAtOnce(link, channel);

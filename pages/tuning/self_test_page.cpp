@@ -74,10 +74,10 @@ void Form5::tuneandselftest() {
     auto report = std::make_shared<PageReport>(
         wizard(), [this](std::function<void()> update) { onWindow(std::move(update)); }, *ui_);
     runLongDevice(
-        QStringLiteral("self test"),
-        QStringLiteral("Nothing will be stored in the unit, but the register values the self test "
-                       "has loaded stay in its working memory until it is switched off. The unit "
-                       "is let go."),
+        {QStringLiteral("self test"), QStringLiteral("Self-testing the Tavrin KT"),
+         QStringLiteral("Nothing will be stored in the unit, but the register values the self test "
+                        "has loaded stay in its working memory until it is switched off. The unit "
+                        "is let go.")},
         [jam, tuning, outcome, report](Link& link) {
             try {
                 outcome->result =

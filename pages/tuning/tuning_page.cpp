@@ -184,11 +184,11 @@ void Form7::tuneAll() {
     const JamRecord jam = s.JamRecord;
     const int powerCode = s.PowerCode;
     runLongDevice(
-        QStringLiteral("tuning"),
-        QStringLiteral("Nothing will be stored in the unit, unless the tuning is already storing "
-                       "its result (that is then finished). The register values and filter "
-                       "settings loaded so far stay in its working memory until it is switched "
-                       "off. The unit is let go."),
+        {QStringLiteral("tuning"), QStringLiteral("Tuning the Tavrin KT"),
+         QStringLiteral("Nothing will be stored in the unit, unless the tuning is already storing "
+                        "its result (that is then finished). The register values and filter "
+                        "settings loaded so far stay in its working memory until it is switched "
+                        "off. The unit is let go.")},
         [run, report, band, jam, powerCode](Link& link) {
             runTuningSequence(link, *run, band, jam, powerCode, *report);
         },

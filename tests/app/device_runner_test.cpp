@@ -14,6 +14,7 @@
 #include "sim/memory_link.h"
 #include "sim/virtual_clock.h"
 #include "tests/support/fake_tuning_data.h"
+#include "tests/support/recorded_wake_lock.h"
 #include "tests/support/threaded_wizard.h"
 
 using namespace kt;
@@ -201,4 +202,65 @@ TEST(ThreadedRunner, AnUnwritableLogIsToldWithoutHoldingUpTheWork) {
     EXPECT_TRUE(messages.texts[0].contains("log.txt cannot be written"))
         << messages.texts[0].toStdString();
     EXPECT_TRUE(messages.workEndedWhileOpen);
+}
+
+namespace {
+struct AwakeRig {
+    AwakeRig() { runner.keepAwakeWith(std::make_unique<test::RecordedWakeLock>(calls)); }
+    sim::VirtualClock clock;
+    sim::SimPorts ports;
+    sim::MemoryLink link{clock, ports};
+    CountingMessages messages;
+    InlineRunner runner{link, messages};
+    std::vector<std::string> calls;
+};
+}  // namespace
+
+// Work queued behind named work, or started from it, neither takes the lock again nor lets
+// it go early; work without a reason takes nothing.
+TEST(KeepAwake, HeldOnceFromTheFirstNamedWorkToTheLast) {
+    AwakeRig rig;
+    rig.runner.run(nullptr, [](Link&) {});
+    EXPECT_TRUE(rig.calls.empty());
+    rig.runner.runAwake("Self-testing the Tavrin KT", nullptr, [&](Link&) {
+        rig.calls.push_back("self test");
+        rig.runner.runAwake("Tuning the Tavrin KT", nullptr,
+                            [&](Link&) { rig.calls.push_back("tuning"); });
+        rig.runner.run(nullptr, [&](Link&) { rig.calls.push_back("unload"); });
+    });
+    EXPECT_EQ(rig.calls, (std::vector<std::string>{"hold: Self-testing the Tavrin KT", "self test",
+                                                   "tuning", "release", "unload"}));
+}
+
+// The lock is let go the moment the work ends, before its outcome is handled (a message
+// there may wait for a technician who has walked away), however the work ends.
+TEST(KeepAwake, LetGoBeforeTheOutcomeWhetherDoneFailedStoppedOrOwnerGone) {
+    struct Case {
+        const char* legend;
+        bool fails;
+        bool stopped;
+        bool ownerGone;
+        const char* outcome;
+    };
+    for (const Case& c : {Case{"done", false, false, false, "done"},
+                          Case{"failed", true, false, false, "failed"},
+                          Case{"stopped", false, true, false, "failed"},
+                          Case{"owner gone", false, false, true, ""}}) {
+        SCOPED_TRACE(c.legend);
+        AwakeRig rig;
+        auto owner = std::make_unique<QObject>();
+        rig.runner.runAwake(
+            "Tuning the Tavrin KT", owner.get(),
+            [&](Link& link) {
+                if (c.ownerGone) owner.reset();
+                if (c.stopped) rig.runner.stopRunning();
+                link.stopIfAsked();
+                if (c.fails) throw LinkError(LinkError::Kind::LineLost, "The unit stopped answering.");
+            },
+            [&] { rig.calls.push_back("done"); },
+            [&](const QString&) { rig.calls.push_back("failed"); });
+        std::vector<std::string> expected{"hold: Tuning the Tavrin KT", "release"};
+        if (*c.outcome) expected.push_back(c.outcome);
+        EXPECT_EQ(rig.calls, expected);
+    }
 }

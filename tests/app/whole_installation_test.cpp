@@ -171,7 +171,12 @@ TEST(WholeInstallation, NewUnitThenConfiguredUnitThenTheTools) {
         << output.toStdString();
     ASSERT_EQ(runPractice(QStringLiteral(KT_GAIN_PROGRAM), "20", folder, &output), 0)
         << output.toStdString();
-    const QStringList tools = logMessages(folder).mid(before);
+    // Without a desktop's power manager (a headless machine) each piece of work notes that
+    // the computer could not be kept awake; those lines are not the tools' own.
+    QStringList tools = logMessages(folder).mid(before);
+    tools.removeIf([](const QString& line) {
+        return line.startsWith("Could not keep the computer awake");
+    });
     ASSERT_EQ(tools.size(), 2) << tools.join('|').toStdString();
     EXPECT_EQ(tools[0], "New Channel selected is0");
     const QString prefix = "Final Gimble Gain set ";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "link/commands.h"
+#include "tests/support/recorded_wake_lock.h"
 #include "tests/tools/tool_rig.h"
 #include "tools/gain/gain_window.h"
 
@@ -30,6 +31,20 @@ TEST(GainTool, LoadReadsChannelFrequencyAndGain) {
     for (const char* button : {"Command1", "Command2", "Command3"}) {
         EXPECT_TRUE(control<QWidget>(*window, button)->isEnabled()) << button;
     }
+}
+
+// The computer stays awake from the port's opening to the end of the reading, and while a
+// press writes the gain; it is let go in between, while the tool waits for a click.
+TEST(GainTool, TheComputerStaysAwakeWhileTheUnitIsReadOrWritten) {
+    ToolRig t;
+    std::vector<std::string> calls;
+    t.base.runner.keepAwakeWith(std::make_unique<RecordedWakeLock>(calls));
+    t.unitStarts(1, {38, 50, 0, 0}, 100);
+    auto window = t.start<GainWindow>();
+    EXPECT_EQ(calls, (std::vector<std::string>{"hold: Reading the Tavrin KT", "release"}));
+    calls.clear();
+    click(*window, "Command1");
+    EXPECT_EQ(calls, (std::vector<std::string>{"hold: Setting the gain of the Tavrin KT", "release"}));
 }
 
 TEST(GainTool, UnansweredQueriesShowCantFindAndCantGet) {

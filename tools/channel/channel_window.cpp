@@ -52,7 +52,7 @@ void ChannelWindow::finishClicked() {
     const int index = chosenChannel();
     Log& log = env().log;
     runDevice(
-        QStringLiteral("apply channel"),
+        QStringLiteral("apply channel"), QStringLiteral("Changing the channel of the Tavrin KT"),
         [&log, index](Link& link) { channel::applyChannel(link, log, index); },
         [this] { endCompleted(); });
 }

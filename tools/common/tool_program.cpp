@@ -131,6 +131,7 @@ int runTool(int argc, char* argv[], const ToolProgram& tool) {
         },
         messages);
     Log log(filesFolder + QStringLiteral("/log.txt"), clock);
+    device.keepAwakeWith(systemWakeLock([&log](const QString& line) { log.WriteLog(line); }));
     log.onFailure = [&](const QString& reason) {
         device.message(kTitle,
                        QStringLiteral("The log file %1 cannot be written (%2). The tool goes on, "

@@ -55,33 +55,35 @@ void ToolWindow::readUnit(int port, DeviceWork reading, std::function<void()> fi
     reading_ = true;
     updateControls();
     journalStep(QStringLiteral("read unit"));
+    // Opened and read as one piece of work: the computer stays awake from the open to the end.
     queueWork(
-        [port, opened = portOpened_](Link& link) {
+        QStringLiteral("Reading the Tavrin KT"),
+        [port, opened = portOpened_, reading = std::move(reading)](Link& link) {
             link.OpenPort(port, PortProfile::Tool);
             *opened = true;
+            reading(link);
         },
-        [this, reading = std::move(reading), filled = std::move(filled)] {
-            queueWork(reading, [this, filled] {
-                reading_ = false;
-                updateControls();
-                if (filled) filled();
-            });
+        [this, filled = std::move(filled)] {
+            reading_ = false;
+            updateControls();
+            if (filled) filled();
         });
 }
 
-void ToolWindow::runDevice(const QString& step, DeviceWork work, std::function<void()> done) {
+void ToolWindow::runDevice(const QString& step, const QString& doing, DeviceWork work,
+                           std::function<void()> done) {
     journalStep(step);
-    queueWork(std::move(work), std::move(done));
+    queueWork(doing, std::move(work), std::move(done));
 }
 
 void ToolWindow::journalStep(const QString& step) {
     if (env_.journal) env_.journal->step(step);
 }
 
-void ToolWindow::queueWork(DeviceWork work, std::function<void()> done) {
+void ToolWindow::queueWork(const QString& doing, DeviceWork work, std::function<void()> done) {
     setWorking(true);
-    env_.device.run(
-        this, std::move(work),
+    env_.device.runAwake(
+        doing, this, std::move(work),
         [this, done = std::move(done)] {
             setWorking(false);
             if (!ending_ && done) done();

@@ -62,8 +62,9 @@ class ToolWindow : public QWidget {
     // thread. A failure is shown and ends the tool.
     void readUnit(int port, DeviceWork reading, std::function<void()> filled);
     // Device work started by a button, named as a step in the wire journal; `done` runs on
-    // the window thread afterwards.
-    void runDevice(const QString& step, DeviceWork work, std::function<void()> done = {});
+    // the window thread afterwards. The computer is kept awake meanwhile; `doing` says why.
+    void runDevice(const QString& step, const QString& doing, DeviceWork work,
+                   std::function<void()> done = {});
     // A modal message titled "Tavrin KT"; from device work it waits for OK.
     void message(const QString& text);
     // Form_Unload, then the end of the program (after "FINISH", "Accept" or closing).
@@ -80,7 +81,7 @@ class ToolWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void queueWork(DeviceWork work, std::function<void()> done);
+    void queueWork(const QString& doing, DeviceWork work, std::function<void()> done);
     void journalStep(const QString& step);
     void setWorking(bool on);
     void updateControls();

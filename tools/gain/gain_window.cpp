@@ -46,14 +46,15 @@ void GainWindow::write(double newGain) {
     currentGain_ = newGain;
     const int byte = gain::gainByte(newGain);
     runDevice(
-        QStringLiteral("write gain"), [byte](Link& link) { writeGimbalGainAtOnce(link, byte); },
+        QStringLiteral("write gain"), QStringLiteral("Setting the gain of the Tavrin KT"),
+        [byte](Link& link) { writeGimbalGainAtOnce(link, byte); },
         [this, byte] { ui_->Label11->setText(QString::number(gain::percentOf(byte))); });
 }
 
 void GainWindow::acceptClicked() {
     runDevice(
-        QStringLiteral("store gain"), [](Link& link) { gain::storeGain(link); },
-        [this] { endCompleted(); });
+        QStringLiteral("store gain"), QStringLiteral("Storing the gain in the Tavrin KT"),
+        [](Link& link) { gain::storeGain(link); }, [this] { endCompleted(); });
 }
 
 DeviceWork GainWindow::unloadWork() {
