@@ -17,6 +17,7 @@
 #include "app/wizard.h"
 #include "database/sqlcipher_tuning_data.h"
 #include "link/file_locations.h"
+#include "link/port_listing.h"
 #include "link/serial_link.h"
 #include "pages/page_registry.h"
 
@@ -55,6 +56,10 @@ int main(int argc, char* argv[]) {
                       QStringLiteral("With --autopilot: save a picture of every page, the help "
                                      "and the report into this folder."),
                       QStringLiteral("folder")});
+    parser.addOption({QStringLiteral("list-ports"),
+                      QStringLiteral("Print the serial ports with their adapters, the port map "
+                                     "and [ports] lines that pin each USB adapter to its COM "
+                                     "number, then exit.")});
     // For the start-up benchmark: print a line once the first window is up, then end.
     QCommandLineOption exitAfterFirstWindow(
         QStringLiteral("exit-after-first-window"),
@@ -84,6 +89,11 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", qPrintable(note));
     const QString programFolder = locations->programFolder;
     kt::AppSettings settings = kt::AppSettings::read(locations->settingsFile);
+    if (parser.isSet(QStringLiteral("list-ports"))) {
+        const kt::PortMap map(settings.portDevices);
+        std::fputs(qPrintable(kt::portListing(map, map.adapters(), locations->settingsFile)), stdout);
+        return 0;
+    }
     QString dataFolder = locations->dataFolder;
     std::optional<kt::sim::PracticeRun> practice;  // outlives the device worker below
     if (options->simulate) {
