@@ -14,16 +14,55 @@
 #include "app/focus_style.h"
 #include "app/message_box.h"
 #include "app/simulation.h"
+#include "app/support_file.h"
 #include "app/wizard.h"
 #include "database/sqlcipher_tuning_data.h"
 #include "link/file_locations.h"
+#include "link/help_window.h"
 #include "link/port_listing.h"
 #include "link/serial_link.h"
 #include "pages/page_registry.h"
+#include "tools/journal/journal_tool.h"
 
 #ifndef KT_AMPLITUDE_SETTLE_DELAY
 #error "KT_AMPLITUDE_SETTLE_DELAY must be set by the build"
 #endif
+
+namespace {
+
+// This program among the two, for the support file.
+QString variantText() {
+    return QStringLiteral("%1 (a %2-ms pause inside the averaged amplitude reading)")
+        .arg(KT_AMPLITUDE_SETTLE_DELAY == 2 ? QStringLiteral("TavrinKT") : QStringLiteral("TavrinKT50ms"))
+        .arg(KT_AMPLITUDE_SETTLE_DELAY * 10);
+}
+
+QString checkJournal(const QString& journalFile) {
+    return QString::fromStdString(kt::journal::checkJournalFile(journalFile.toStdString()));
+}
+
+// --support-file: the zip of the data folder's files (with --simulate, the practice folder's).
+int writeSupportFileAndEnd(kt::SupportSources support, const kt::sim::PracticeOptions& options,
+                           const QString& programFolder, const QString& mappingFolder,
+                           const QString& zip) {
+    QString error;
+    if (options.simulate) {
+        const auto folder = kt::sim::practiceFolder(programFolder, mappingFolder, options.folder, &error);
+        if (!folder) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        support.dataFolder = *folder;
+    }
+    if (error = kt::writeSupportFile(support, zip); !error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("Support file written: %s\n", qPrintable(QDir::toNativeSeparators(zip)));
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -60,6 +99,11 @@ int main(int argc, char* argv[]) {
                       QStringLiteral("Print the serial ports with their adapters, the port map "
                                      "and [ports] lines that pin each USB adapter to its COM "
                                      "number, then exit.")});
+    parser.addOption({QStringLiteral("support-file"),
+                      QStringLiteral("Write the support file (log, wire journal and its check, "
+                                     "reports, settings without the database password, about.txt) "
+                                     "to this .zip, then exit."),
+                      QStringLiteral("file.zip")});
     // For the start-up benchmark: print a line once the first window is up, then end.
     QCommandLineOption exitAfterFirstWindow(
         QStringLiteral("exit-after-first-window"),
@@ -94,6 +138,16 @@ int main(int argc, char* argv[]) {
         std::fputs(qPrintable(kt::portListing(map, map.adapters(), locations->settingsFile)), stdout);
         return 0;
     }
+    kt::SupportSources support{QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+                               variantText(),
+                               locations->dataFolder,
+                               locations->settingsFile,
+                               programFolder + QStringLiteral("/tavrinkt.db"),
+                               kt::PortMap(settings.portDevices),
+                               checkJournal};
+    if (parser.isSet(QStringLiteral("support-file")))
+        return writeSupportFileAndEnd(support, *options, programFolder, settings.mappingFolder,
+                                      parser.value(QStringLiteral("support-file")));
     QString dataFolder = locations->dataFolder;
     std::optional<kt::sim::PracticeRun> practice;  // outlives the device worker below
     if (options->simulate) {
@@ -125,9 +179,15 @@ int main(int argc, char* argv[]) {
                                    settings.databasePassword);
     kt::Log log(dataFolder + QStringLiteral("/log.txt"), clock);
 
+    support.dataFolder = dataFolder;
+    support.ports = ports;
+    const auto saveSupport = [&](QWidget* parent) { kt::saveSupportFile(parent, support, messages); };
+    kt::setHelpSupportFileAction(saveSupport);
+
     kt::Wizard wizard(kt::Environment{clock, device, messages, log, tuning, programFolder,
                                       dataFolder, settings, KT_AMPLITUDE_SETTLE_DELAY,
-                                      practice ? practice->note : QString(), &journal});
+                                      practice ? practice->note : QString(), &journal, nullptr,
+                                      saveSupport});
     journal.programStarted(QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
                            kt::sim::journalMode(*options));
     kt::registerPages(wizard);
