@@ -57,7 +57,9 @@ QString databaseChecksum(const QString& databaseFile) {
         .arg(QString::fromLatin1(hash.result().toHex()), QDir::toNativeSeparators(databaseFile));
 }
 
-QString field(const QString& value) { return value.isEmpty() ? QStringLiteral("-") : value; }
+QString field(const QString& value) {
+    return value.isEmpty() ? QStringLiteral("-") : value;
+}
 
 QString adapterSection(const SerialAdapter& adapter, const PortMap& ports) {
     const std::optional<int> com = ports.comOf(adapter);
@@ -65,13 +67,14 @@ QString adapterSection(const SerialAdapter& adapter, const PortMap& ports) {
                             ? QStringLiteral("vendor %1, product %2")
                                   .arg(usbIdText(adapter.vendorId), usbIdText(adapter.productId))
                             : QString();
-    return QStringLiteral("  %1\n"
-                          "    description:   %2\n"
-                          "    maker:         %3\n"
-                          "    USB ids:       %4\n"
-                          "    serial number: %5\n"
-                          "    stable name:   %6\n"
-                          "    port map:      %7\n")
+    return QStringLiteral(
+               "  %1\n"
+               "    description:   %2\n"
+               "    maker:         %3\n"
+               "    USB ids:       %4\n"
+               "    serial number: %5\n"
+               "    stable name:   %6\n"
+               "    port map:      %7\n")
         .arg(adapter.device, field(adapter.description), field(adapter.manufacturer), field(ids),
              field(adapter.serialNumber), field(adapter.stableName),
              com ? QStringLiteral("COM%1").arg(*com) : QStringLiteral("no COM number"));
@@ -98,24 +101,27 @@ std::vector<Entry> supportEntries(const SupportSources& sources) {
     const QString journal = wireJournalPath(sources.dataFolder);
     if (sources.checkJournal && QFileInfo::exists(journal)) {
         QString check = sources.checkJournal(journal);
-        if (check.isEmpty()) check = QStringLiteral("kt-journal --check found nothing in wire.log.\n");
+        if (check.isEmpty())
+            check = QStringLiteral("kt-journal --check found nothing in wire.log.\n");
         entries.push_back({QStringLiteral("wire-check.txt"), check.toUtf8()});
     }
-    entries.push_back({QStringLiteral("about.txt"), aboutText(sources, sources.ports.adapters()).toUtf8()});
+    entries.push_back(
+        {QStringLiteral("about.txt"), aboutText(sources, sources.ports.adapters()).toUtf8()});
     return entries;
 }
 
 // libarchive writes through this into the save file, so a failed write leaves no half zip.
 la_ssize_t writeToSaveFile(archive*, void* file, const void* data, size_t size) {
     const qint64 written = static_cast<QSaveFile*>(file)->write(static_cast<const char*>(data),
-                                                                 static_cast<qint64>(size));
+                                                                static_cast<qint64>(size));
     return written < 0 ? -1 : static_cast<la_ssize_t>(written);
 }
 
 QString writeZip(const std::vector<Entry>& entries, QSaveFile& file) {
     const std::unique_ptr<archive, int (*)(archive*)> zip(archive_write_new(), archive_write_free);
     archive_write_set_format_zip(zip.get());
-    if (archive_write_open2(zip.get(), &file, nullptr, writeToSaveFile, nullptr, nullptr) != ARCHIVE_OK)
+    if (archive_write_open2(zip.get(), &file, nullptr, writeToSaveFile, nullptr, nullptr) !=
+        ARCHIVE_OK)
         return QString::fromUtf8(archive_error_string(zip.get()));
     const time_t now = QDateTime::currentSecsSinceEpoch();
     for (const Entry& e : entries) {
@@ -128,16 +134,19 @@ QString writeZip(const std::vector<Entry>& entries, QSaveFile& file) {
         archive_entry_set_size(entry.get(), e.content.size());
         archive_entry_set_mtime(entry.get(), now, 0);
         if (archive_write_header(zip.get(), entry.get()) != ARCHIVE_OK ||
-            archive_write_data(zip.get(), e.content.constData(), static_cast<size_t>(e.content.size())) < 0)
+            archive_write_data(zip.get(), e.content.constData(),
+                               static_cast<size_t>(e.content.size())) < 0)
             return QString::fromUtf8(archive_error_string(zip.get()));
     }
-    if (archive_write_close(zip.get()) != ARCHIVE_OK) return QString::fromUtf8(archive_error_string(zip.get()));
+    if (archive_write_close(zip.get()) != ARCHIVE_OK)
+        return QString::fromUtf8(archive_error_string(zip.get()));
     return {};
 }
 
 QString cannotWrite(const QString& zipFile, const QString& why) {
-    return QStringLiteral("The support file could not be written to %1: %2. Choose a folder you "
-                          "can write to (your home folder or a USB stick) and try again.")
+    return QStringLiteral(
+               "The support file could not be written to %1: %2. Choose a folder you "
+               "can write to (your home folder or a USB stick) and try again.")
         .arg(QDir::toNativeSeparators(zipFile), why);
 }
 
@@ -169,11 +178,15 @@ QString aboutText(const SupportSources& sources, const AdapterList& adapters) {
                             QSysInfo::prettyProductName(), QSysInfo::kernelType(),
                             QSysInfo::kernelVersion(), QSysInfo::currentCpuArchitecture());
     text += QStringLiteral("Tuning database: %1\n").arg(databaseChecksum(sources.databaseFile));
-    text += QStringLiteral("Settings file:   %1\n").arg(QDir::toNativeSeparators(sources.settingsFile));
-    text += QStringLiteral("Data folder:     %1\n").arg(QDir::toNativeSeparators(sources.dataFolder));
+    text +=
+        QStringLiteral("Settings file:   %1\n").arg(QDir::toNativeSeparators(sources.settingsFile));
+    text +=
+        QStringLiteral("Data folder:     %1\n").arg(QDir::toNativeSeparators(sources.dataFolder));
     text += QStringLiteral("Written:         %1\n\n")
-                .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss 'UTC'")));
-    if (adapters.empty()) return text + QStringLiteral("Serial ports: none found on this machine.\n");
+                .arg(QDateTime::currentDateTimeUtc().toString(
+                    QStringLiteral("yyyy-MM-dd hh:mm:ss 'UTC'")));
+    if (adapters.empty())
+        return text + QStringLiteral("Serial ports: none found on this machine.\n");
     text += QStringLiteral("Serial ports:\n");
     for (const SerialAdapter& adapter : adapters) text += adapterSection(adapter, sources.ports);
     return text;
@@ -188,7 +201,8 @@ QString writeSupportFile(const SupportSources& sources, const QString& zipFile) 
     if (!file.open(QIODevice::WriteOnly)) return cannotWrite(zipFile, file.errorString());
     if (const QString error = writeZip(supportEntries(sources), file); !error.isEmpty()) {
         file.cancelWriting();
-        return cannotWrite(zipFile, file.error() != QFileDevice::NoError ? file.errorString() : error);
+        return cannotWrite(zipFile,
+                           file.error() != QFileDevice::NoError ? file.errorString() : error);
     }
     if (!file.commit()) return cannotWrite(zipFile, file.errorString());
     return {};
@@ -212,9 +226,10 @@ void saveSupportFile(QWidget* parent, const SupportSources& sources, MessageSink
         return;
     }
     const QFileInfo saved(zipFile);
-    messages.show(title, QStringLiteral("The support file is saved:\n%1\nin the folder\n%2\n\nSend "
-                                        "this one file to support.")
-                             .arg(saved.fileName(), QDir::toNativeSeparators(saved.absolutePath())));
+    messages.show(title,
+                  QStringLiteral("The support file is saved:\n%1\nin the folder\n%2\n\nSend "
+                                 "this one file to support.")
+                      .arg(saved.fileName(), QDir::toNativeSeparators(saved.absolutePath())));
 }
 
 }  // namespace kt

@@ -37,12 +37,14 @@ void makeHelpWindow() {
     row->addStretch();
     saveButton = new QPushButton(QStringLiteral("Save support file..."), helpWindow);
     saveButton->setObjectName(QStringLiteral("SaveSupportFile"));
-    QObject::connect(saveButton, &QPushButton::clicked, helpWindow,
-                     [] { if (saveSupportFile) saveSupportFile(helpWindow); });
+    QObject::connect(saveButton, &QPushButton::clicked, helpWindow, [] {
+        if (saveSupportFile) saveSupportFile(helpWindow);
+    });
     row->addWidget(saveButton);
     layout->addLayout(row);
     // Closed from the keyboard as any viewer window is.
-    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
         QObject::connect(new QShortcut(keys, helpWindow), &QShortcut::activated, helpWindow,
                          &QWidget::close);
 }

@@ -10,10 +10,12 @@ namespace {
 
 QString adapterLine(const SerialAdapter& adapter, const PortMap& ports) {
     QString line = QStringLiteral("  ") + adapter.device;
-    if (const QString details = adapterDetails(adapter); !details.isEmpty()) line += QStringLiteral(": ") + details;
+    if (const QString details = adapterDetails(adapter); !details.isEmpty())
+        line += QStringLiteral(": ") + details;
     const std::optional<int> com = ports.comOf(adapter);
     line += com ? QStringLiteral(" -> COM%1").arg(*com) : QStringLiteral(" -> no COM number");
-    if (!adapter.stableName.isEmpty()) line += QStringLiteral("\n      stable name ") + adapter.stableName;
+    if (!adapter.stableName.isEmpty())
+        line += QStringLiteral("\n      stable name ") + adapter.stableName;
     return line + u'\n';
 }
 
@@ -55,12 +57,14 @@ QString pinningLines(const PortMap& ports, const AdapterList& adapters) {
 
 }  // namespace
 
-QString portListing(const PortMap& ports, const AdapterList& adapters, const QString& settingsFile) {
+QString portListing(const PortMap& ports, const AdapterList& adapters,
+                    const QString& settingsFile) {
     const QString file = QDir::toNativeSeparators(settingsFile);
     QString text;
     if (adapters.empty()) {
-        text += QStringLiteral("No serial ports were found on this machine. Plug in the unit's "
-                               "adapter and run this again.\n");
+        text += QStringLiteral(
+            "No serial ports were found on this machine. Plug in the unit's "
+            "adapter and run this again.\n");
     } else {
         text += QStringLiteral("Serial ports on this machine:\n");
         for (const SerialAdapter& adapter : adapters) text += adapterLine(adapter, ports);
@@ -69,12 +73,16 @@ QString portListing(const PortMap& ports, const AdapterList& adapters, const QSt
     const QString pinning = pinningLines(ports, adapters);
     if (pinning.isEmpty()) {
         if (!adapters.empty())
-            text += QStringLiteral("\nNo adapter has a stable name under /dev/serial/by-id, so "
-                                   "the port map needs no [ports] line for it.\n");
+            text += QStringLiteral(
+                "\nNo adapter has a stable name under /dev/serial/by-id, so "
+                "the port map needs no [ports] line for it.\n");
         return text;
     }
-    text += QStringLiteral("\nTo keep each USB adapter on its COM number whatever the order of "
-                           "plugging in, put these lines into %1:\n[ports]\n").arg(file) + pinning;
+    text += QStringLiteral(
+                "\nTo keep each USB adapter on its COM number whatever the order of "
+                "plugging in, put these lines into %1:\n[ports]\n")
+                .arg(file) +
+            pinning;
     return text;
 }
 

@@ -61,7 +61,8 @@ QString adapterDetails(const SerialAdapter& adapter) {
     QStringList parts;
     if (const QString name = adapterName(adapter); !name.isEmpty()) parts << name;
     if (adapter.vendorId || adapter.productId) {
-        parts << QStringLiteral("USB %1:%2").arg(usbIdText(adapter.vendorId), usbIdText(adapter.productId));
+        parts << QStringLiteral("USB %1:%2")
+                     .arg(usbIdText(adapter.vendorId), usbIdText(adapter.productId));
     }
     if (!adapter.serialNumber.isEmpty())
         parts << QStringLiteral("serial number %1").arg(adapter.serialNumber);

@@ -25,7 +25,8 @@ std::map<QString, QByteArray> readZip(const QString& path) {
     std::map<QString, QByteArray> files;
     archive* zip = archive_read_new();
     archive_read_support_format_zip(zip);
-    if (archive_read_open_filename(zip, QFile::encodeName(path).constData(), 1 << 14) == ARCHIVE_OK) {
+    if (archive_read_open_filename(zip, QFile::encodeName(path).constData(), 1 << 14) ==
+        ARCHIVE_OK) {
         archive_entry* entry = nullptr;
         while (archive_read_next_header(zip, &entry) == ARCHIVE_OK) {
             QByteArray content(static_cast<qsizetype>(archive_entry_size(entry)), '\0');
@@ -51,16 +52,22 @@ struct SupportFile : ::testing::Test {
         write("comms.ini", "[COMMS]\r\nGPS=1\r\n");
         write("banks.ini", "[BANKS]\r\nSystemType=4\r\n");
         write("report-KT0421-2026-12-13-2000.html", "<html>report</html>");
-        write("tavrinkt.ini", "[ports]\r\nCOM5=" + kStable.toUtf8() + "\r\n[database]\r\npassword = " +
-                                  kSecret + "\r\n; Password=" + kSecret + "-old\r\n");
+        write("tavrinkt.ini", "[ports]\r\nCOM5=" + kStable.toUtf8() +
+                                  "\r\n[database]\r\npassword = " + kSecret +
+                                  "\r\n; Password=" + kSecret + "-old\r\n");
         write("tavrinkt.db", "encrypted pages");
         write("unrelated.txt", "not for support");
-        SerialAdapter ftdi{"/dev/ttyUSB0", "ttyUSB0", "FT232R USB UART", "FTDI", 0x0403, 0x6001,
-                           "A601XYZ", kStable};
-        sources = {"TavrinKT50ms", "TavrinKT50ms: 50-ms settle in the amplitude reading", dir.path(),
-                   dir.filePath("tavrinkt.ini"), dir.filePath("tavrinkt.db"),
+        SerialAdapter ftdi{"/dev/ttyUSB0", "ttyUSB0", "FT232R USB UART", "FTDI",
+                           0x0403,         0x6001,    "A601XYZ",         kStable};
+        sources = {"TavrinKT50ms",
+                   "TavrinKT50ms: 50-ms settle in the amplitude reading",
+                   dir.path(),
+                   dir.filePath("tavrinkt.ini"),
+                   dir.filePath("tavrinkt.db"),
                    PortMap({{5, kStable}}, [ftdi] { return AdapterList{ftdi}; }),
-                   [](const QString& journal) { return "checked " + QFileInfo(journal).fileName() + "\n"; }};
+                   [](const QString& journal) {
+                       return "checked " + QFileInfo(journal).fileName() + "\n";
+                   }};
     }
     void write(const QString& name, const QByteArray& content) {
         QFile file(dir.filePath(name));
@@ -93,8 +100,9 @@ TEST_F(SupportFile, HoldsTheFilesSupportNeeds) {
         EXPECT_EQ(files.at(name), original.readAll()) << name;
     }
     EXPECT_EQ(files.at("wire-check.txt"), "checked wire.log\n");
-    EXPECT_EQ(files.at("tavrinkt.ini"), "[ports]\r\nCOM5=" + kStable.toUtf8() +
-                                            "\r\n[database]\r\npassword = ***\r\n; Password=***\r\n");
+    EXPECT_EQ(files.at("tavrinkt.ini"),
+              "[ports]\r\nCOM5=" + kStable.toUtf8() +
+                  "\r\n[database]\r\npassword = ***\r\n; Password=***\r\n");
 }
 
 TEST_F(SupportFile, AboutNamesProgramMachineDatabaseAndAdapters) {
@@ -107,7 +115,8 @@ TEST_F(SupportFile, AboutNamesProgramMachineDatabaseAndAdapters) {
           QString("Operating system: "), "SHA-256 " + QString::fromLatin1(sum),
           QString("  /dev/ttyUSB0\n    description:   FT232R USB UART\n    maker:         FTDI\n"
                   "    USB ids:       vendor 0403, product 6001\n    serial number: A601XYZ\n"
-                  "    stable name:   ") + kStable + "\n    port map:      COM5\n"})
+                  "    stable name:   ") +
+              kStable + "\n    port map:      COM5\n"})
         EXPECT_TRUE(about.contains(part)) << part.toStdString() << "\nin\n" << about.toStdString();
 
     SupportSources bare = sources;
@@ -133,7 +142,8 @@ TEST(SupportFilePasswords, EveryPasswordValueTheReaderCouldTakeIsHidden) {
         {"password=", "password=***"},
         {"folder=/home/password\npasswords=kept", "folder=/home/password\npasswords=kept"},
     };
-    for (const auto& [ini, expected] : cases) EXPECT_EQ(withoutPasswords(ini), expected) << ini.constData();
+    for (const auto& [ini, expected] : cases)
+        EXPECT_EQ(withoutPasswords(ini), expected) << ini.constData();
 }
 
 TEST_F(SupportFile, MissingFilesAreLeftOut) {

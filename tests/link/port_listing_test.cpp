@@ -1,9 +1,11 @@
-#include <QFile>
-#include <QTemporaryDir>
+#include "link/port_listing.h"
+
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "link/app_settings.h"
-#include "link/port_listing.h"
 
 using namespace kt;
 
@@ -13,13 +15,16 @@ const QString kFtdiStable = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A601XYZ-
 const QString kCh340Stable = "/dev/serial/by-id/usb-1a86_USB_Serial-if00-port0";
 
 SerialAdapter ftdi() {
-    return {"/dev/ttyUSB0", "ttyUSB0", "FT232R USB UART", "FTDI", 0x0403, 0x6001, "A601XYZ", kFtdiStable};
+    return {"/dev/ttyUSB0", "ttyUSB0", "FT232R USB UART", "FTDI",
+            0x0403,         0x6001,    "A601XYZ",         kFtdiStable};
 }
 // A maker the system names only by number, and a description that already holds it.
 SerialAdapter ch340(const QString& device = "/dev/ttyUSB1") {
     return {device, device.mid(5), "USB Serial", "", 0x1a86, 0x7523, "", kCh340Stable};
 }
-SerialAdapter builtIn() { return {"/dev/ttyS0", "ttyS0", "", "", std::nullopt, std::nullopt, "", ""}; }
+SerialAdapter builtIn() {
+    return {"/dev/ttyS0", "ttyS0", "", "", std::nullopt, std::nullopt, "", ""};
+}
 
 PortMap mapOf(std::map<int, QString> devices, AdapterList adapters) {
     return PortMap(std::move(devices), [adapters] { return adapters; });
@@ -28,8 +33,11 @@ PortMap mapOf(std::map<int, QString> devices, AdapterList adapters) {
 }  // namespace
 
 TEST(PortMapAdapters, DescribeNamesTheAdapterWhereTheSystemKnowsIt) {
-    const AdapterList adapters{ftdi(), ch340(), builtIn(),
-                               {"\\\\.\\COM7", "COM7", "Prolific USB-to-Serial Comm Port", "Prolific", 0x067b, 0x2303, "", ""}};
+    const AdapterList adapters{ftdi(),
+                               ch340(),
+                               builtIn(),
+                               {"\\\\.\\COM7", "COM7", "Prolific USB-to-Serial Comm Port",
+                                "Prolific", 0x067b, 0x2303, "", ""}};
     const struct {
         const char* legend;
         std::map<int, QString> devices;
@@ -40,7 +48,9 @@ TEST(PortMapAdapters, DescribeNamesTheAdapterWhereTheSystemKnowsIt) {
         {"no maker known", {}, 6, "COM6 (/dev/ttyUSB1, USB Serial)"},
         {"built-in port: nothing but the device", {}, 1, "COM1 (/dev/ttyS0)"},
         {"no adapter behind the device", {}, 9, "COM9 (/dev/ttyUSB4)"},
-        {"map names the stable name", {{3, kFtdiStable}}, 3,
+        {"map names the stable name",
+         {{3, kFtdiStable}},
+         3,
          "COM3 (" + kFtdiStable + ", FTDI FT232R USB UART)"},
         {"Windows port name", {{7, "COM7"}}, 7, "COM7 (Prolific USB-to-Serial Comm Port)"},
         {"empty entry", {{8, ""}}, 8, "COM8"},
@@ -98,7 +108,8 @@ TEST(PortListing, PrintsAdaptersMapAndReadyPortsLines) {
          {ftdi(), builtIn()},
          {"Serial ports on this machine:\n",
           "  /dev/ttyUSB0: FTDI FT232R USB UART, USB 0403:6001, serial number A601XYZ -> COM5\n"
-          "      stable name " + kFtdiStable + "\n",
+          "      stable name " +
+              kFtdiStable + "\n",
           "  /dev/ttyS0 -> COM1\n", "  COM5    /dev/ttyUSB0, FTDI FT232R USB UART\n",
           "put these lines into " + ini + ":\n[ports]\nCOM5=" + kFtdiStable + "\n"},
          {"COM1=", "No serial ports"}},
@@ -123,7 +134,10 @@ TEST(PortListing, PrintsAdaptersMapAndReadyPortsLines) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.legend);
         const QString text = portListing(mapOf(c.devices, c.adapters), c.adapters, ini);
-        for (const QString& part : c.present) EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\nin\n" << text.toStdString();
-        for (const QString& part : c.absent) EXPECT_FALSE(text.contains(part)) << part.toStdString();
+        for (const QString& part : c.present)
+            EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\nin\n"
+                                             << text.toStdString();
+        for (const QString& part : c.absent)
+            EXPECT_FALSE(text.contains(part)) << part.toStdString();
     }
 }
