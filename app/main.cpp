@@ -14,16 +14,56 @@
 #include "app/focus_style.h"
 #include "app/message_box.h"
 #include "app/simulation.h"
+#include "app/support_file.h"
 #include "app/wizard.h"
 #include "database/sqlcipher_tuning_data.h"
 #include "link/file_locations.h"
+#include "link/help_window.h"
+#include "link/port_listing.h"
 #include "link/serial_link.h"
 #include "pages/page_registry.h"
+#include "tools/journal/journal_tool.h"
 
 #if !defined(KT_AMPLITUDE_SETTLE_DELAY) || !defined(KT_PROGRAM_NAME) || \
     !defined(KT_PROGRAM_VERSION)
 #error "KT_AMPLITUDE_SETTLE_DELAY, KT_PROGRAM_NAME and KT_PROGRAM_VERSION must be set by the build"
 #endif
+
+namespace {
+
+// This program among the two, for the support file.
+QString variantText() {
+    return QStringLiteral("%1 (a %2-ms pause inside the averaged amplitude reading)")
+        .arg(KT_AMPLITUDE_SETTLE_DELAY == 2 ? QStringLiteral("TavrinKT") : QStringLiteral("TavrinKT50ms"))
+        .arg(KT_AMPLITUDE_SETTLE_DELAY * 10);
+}
+
+QString checkJournal(const QString& journalFile) {
+    return QString::fromStdString(kt::journal::checkJournalFile(journalFile.toStdString()));
+}
+
+// --support-file: the zip of the data folder's files (with --simulate, the practice folder's).
+int writeSupportFileAndEnd(kt::SupportSources support, const kt::sim::PracticeOptions& options,
+                           const QString& programFolder, const QString& mappingFolder,
+                           const QString& zip) {
+    QString error;
+    if (options.simulate) {
+        const auto folder = kt::sim::practiceFolder(programFolder, mappingFolder, options.folder, &error);
+        if (!folder) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        support.dataFolder = *folder;
+    }
+    if (error = kt::writeSupportFile(support, zip); !error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("Support file written: %s\n", qPrintable(QDir::toNativeSeparators(zip)));
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -57,6 +97,15 @@ int main(int argc, char* argv[]) {
                       QStringLiteral("With --autopilot: save a picture of every page, the help "
                                      "and the report into this folder."),
                       QStringLiteral("folder")});
+    parser.addOption({QStringLiteral("list-ports"),
+                      QStringLiteral("Print the serial ports with their adapters, the port map "
+                                     "and [ports] lines that pin each USB adapter to its COM "
+                                     "number, then exit.")});
+    parser.addOption({QStringLiteral("support-file"),
+                      QStringLiteral("Write the support file (log, wire journal and its check, "
+                                     "reports, settings without the database password, about.txt) "
+                                     "to this .zip, then exit."),
+                      QStringLiteral("file.zip")});
     // For the start-up benchmark: print a line once the first window is up, then end.
     QCommandLineOption exitAfterFirstWindow(
         QStringLiteral("exit-after-first-window"),
@@ -86,6 +135,21 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", qPrintable(note));
     const QString programFolder = locations->programFolder;
     kt::AppSettings settings = kt::AppSettings::read(locations->settingsFile);
+    if (parser.isSet(QStringLiteral("list-ports"))) {
+        const kt::PortMap map(settings.portDevices);
+        std::fputs(qPrintable(kt::portListing(map, map.adapters(), locations->settingsFile)), stdout);
+        return 0;
+    }
+    kt::SupportSources support{QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+                               variantText(),
+                               locations->dataFolder,
+                               locations->settingsFile,
+                               programFolder + QStringLiteral("/tavrinkt.db"),
+                               kt::PortMap(settings.portDevices),
+                               checkJournal};
+    if (parser.isSet(QStringLiteral("support-file")))
+        return writeSupportFileAndEnd(support, *options, programFolder, settings.mappingFolder,
+                                      parser.value(QStringLiteral("support-file")));
     QString dataFolder = locations->dataFolder;
     std::optional<kt::sim::PracticeRun> practice;  // outlives the device worker below
     if (options->simulate) {
@@ -119,9 +183,15 @@ int main(int argc, char* argv[]) {
     // Device work keeps the computer awake; where nothing can, the log says so.
     device.keepAwakeWith(kt::systemWakeLock([&log](const QString& line) { log.WriteLog(line); }));
 
+    support.dataFolder = dataFolder;
+    support.ports = ports;
+    const auto saveSupport = [&](QWidget* parent) { kt::saveSupportFile(parent, support, messages); };
+    kt::setHelpSupportFileAction(saveSupport);
+
     kt::Wizard wizard(kt::Environment{clock, device, messages, log, tuning, programFolder,
                                       dataFolder, settings, KT_AMPLITUDE_SETTLE_DELAY,
-                                      practice ? practice->note : QString(), &journal});
+                                      practice ? practice->note : QString(), &journal, nullptr,
+                                      saveSupport});
     journal.programStarted(QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
                            kt::sim::journalMode(*options));
     kt::registerPages(wizard);

@@ -19,6 +19,8 @@
 #include "link/log.h"
 #include "link/wire_journal.h"
 
+class QWidget;
+
 namespace kt {
 
 class Page;
@@ -41,6 +43,9 @@ struct Environment {
     WireJournal* journal = nullptr;  // wire.log; the page changes go there too
     // Opens a file or folder in the desktop's own program; tests put a recorder here.
     std::function<bool(const QUrl&)> openUrl = nullptr;
+    // "Save support file...": asks where and writes it (app/support_file.h); none in tests
+    // that do not look at it.
+    std::function<void(QWidget* parent)> saveSupportFile = nullptr;
 };
 
 class Wizard : public QObject {

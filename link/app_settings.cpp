@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <cstring>
 
 namespace kt {
@@ -122,7 +123,7 @@ AppSettings AppSettings::parse(const QByteArray& content) {
         bool ok = false;
         const int com = key.mid(3).toInt(&ok);
         const QString device = it->second.trimmed();
-        if (ok && com >= 1 && com <= 16 && !device.isEmpty()) settings.portDevices[com] = device;
+        if (ok && com >= kFirstComPort && com <= kLastComPort && !device.isEmpty()) settings.portDevices[com] = device;
     }
     settings.databasePassword = valueOf(ini, QStringLiteral("database/password"));
     const QString folder = valueOf(ini, QStringLiteral("mapping/folder")).trimmed();
@@ -142,11 +143,25 @@ QString PortMap::device(int com) const {
 #endif
 }
 
-QString PortMap::describe(int com) const {
-    const QString name = QStringLiteral("COM%1").arg(com);
+QString PortMap::details(int com, const AdapterList& adapters) const {
     const QString dev = device(com);
-    if (dev.isEmpty() || dev == name) return name;
-    return QStringLiteral("%1 (%2)").arg(name, dev);
+    QStringList parts;
+    if (dev != QStringLiteral("COM%1").arg(com)) parts << dev;
+    if (const SerialAdapter* adapter = adapterBehind(dev, adapters)) parts << adapterName(*adapter);
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(", "));
+}
+
+QString PortMap::describe(int com, const AdapterList& adapters) const {
+    return describedPort(com, details(com, adapters));
+}
+
+std::optional<int> PortMap::comOf(const SerialAdapter& adapter) const {
+    const AdapterList one{adapter};
+    for (int com = kFirstComPort; com <= kLastComPort; ++com) {
+        if (adapterBehind(device(com), one)) return com;
+    }
+    return std::nullopt;
 }
 
 }  // namespace kt

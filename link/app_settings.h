@@ -5,6 +5,9 @@
 #include <QByteArray>
 #include <QString>
 #include <map>
+#include <optional>
+
+#include "link/serial_adapters.h"
 
 namespace kt {
 
@@ -25,19 +28,34 @@ struct AppSettings {
     static QString defaultMappingFolder();
 };
 
+inline constexpr int kFirstComPort = 1;
+inline constexpr int kLastComPort = 16;
+
 // COM numbers to devices: Windows uses COMn itself; elsewhere the [ports] section, then the
-// defaults COM1-4 = ttyS0-3, COM5-12 = ttyUSB0-7, COM13-16 = ttyACM0-3.
+// defaults COM1-4 = ttyS0-3, COM5-12 = ttyUSB0-7, COM13-16 = ttyACM0-3. The adapters behind
+// the devices are asked of the system each time a port is described, so an adapter plugged
+// in after the start is named too.
 class PortMap {
 public:
     PortMap() = default;
-    explicit PortMap(std::map<int, QString> devices) : devices_(std::move(devices)) {}
+    explicit PortMap(std::map<int, QString> devices, AdapterSource adapters = systemAdapters)
+        : devices_(std::move(devices)), adapters_(std::move(adapters)) {}
     QString device(int com) const;
-    // "COM3 (/dev/ttyUSB0)" for messages.
-    QString describe(int com) const;
+    // "/dev/ttyUSB0, FTDI FT232R USB UART": the device and the adapter behind it, as far as
+    // they are known (on Windows the adapter alone); empty when neither is.
+    QString details(int com) const { return details(com, adapters()); }
+    QString details(int com, const AdapterList& adapters) const;
+    // "COM5 (/dev/ttyUSB0, FTDI FT232R USB UART)" for messages and the log.
+    QString describe(int com) const { return describe(com, adapters()); }
+    QString describe(int com, const AdapterList& adapters) const;
+    // The COM number whose device leads to the adapter, if any does.
+    std::optional<int> comOf(const SerialAdapter& adapter) const;
+    AdapterList adapters() const { return adapters_ ? adapters_() : AdapterList{}; }
     void set(int com, const QString& device) { devices_[com] = device; }
 
 private:
     std::map<int, QString> devices_;
+    AdapterSource adapters_ = systemAdapters;
 };
 
 }  // namespace kt

@@ -2,12 +2,19 @@
 // The help viewer: kthelp.html from the program folder in a window beside the programs.
 
 #include <QString>
+#include <functional>
+
+class QWidget;
 
 namespace kt {
 
 // Opens (or raises) the help window at `section` of kthelp.html (an anchor name; empty for
 // its start). Any error is ignored: with no help file the page stays as it was.
 void ShowHelpFile(const QString& programFolder, const QString& section = {});
+
+// A program that can write a support file gives the help window its "Save support file..."
+// button this way; without it the window has none.
+void setHelpSupportFileAction(std::function<void(QWidget* parent)> save);
 
 // The open help window's source file, empty when none is open (for tests).
 QString openHelpFile();

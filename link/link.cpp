@@ -4,6 +4,7 @@
 
 #include "link/commands.h"
 #include "link/numbers.h"
+#include "link/serial_adapters.h"
 #include "link/wire_journal.h"
 
 namespace kt {
@@ -138,6 +139,8 @@ void Link::Delay(int n) {
     if (journal_) journal_->paused(n * 10);
     clock_.sleep(Ms(n * 10));
 }
+
+QString Link::describePort(int port) const { return describedPort(port, portDetails(port)); }
 
 void Link::stopIfAsked() {
     if (stop_) throw WorkStopped();

@@ -82,6 +82,10 @@ public:
 
     virtual bool isOpen() const = 0;
     int port() const { return port_; }
+    // The device and the adapter behind a COM number, for the technician; empty when unknown.
+    virtual QString portDetails(int /*port*/) const { return {}; }
+    // "COM5 (/dev/ttyUSB0, FTDI FT232R USB UART)", or "COM5" where nothing more is known.
+    QString describePort(int port) const;
     Clock& clock() { return clock_; }
     // Every open, byte, read, pause and close from now on also goes to the journal (which
     // outlives the link); nullptr records nothing.

@@ -18,6 +18,7 @@ public:
     ~SerialLink() override;
 
     bool isOpen() const override;
+    QString portDetails(int port) const override { return ports_.details(port); }
     // Notes worth a log line (RTS not supported on a pseudo-terminal, and the like).
     QString lastNote() const { return note_; }
 

@@ -4,6 +4,7 @@ KT_PACKAGES=(build-essential cmake ninja-build pkg-config ccache
              qt6-base-dev qt6-serialport-dev qt6-charts-dev libqt6opengl6-dev libgl1-mesa-dev
              qt6-svg-dev
              libsqlcipher-dev libgtest-dev libgmock-dev
+             libarchive-dev   # the support file's zip
              dbus-daemon      # the tests start a private bus for the fake desktop services
              dpkg-dev file    # the Debian package: dpkg-shlibdeps, and file for CPack
              help2man lintian)  # its manual pages, and Debian's checker in its test

@@ -2,6 +2,8 @@
 // A link without hardware: bytes go to the simulated device on the COM number, replies
 // come from it, and every event is recorded in a wire trace with its virtual time.
 
+#include <map>
+
 #include "link/link.h"
 #include "sim/sim_device.h"
 #include "sim/wire_trace.h"
@@ -16,6 +18,12 @@ public:
     WireTrace& trace() { return trace_; }
     // The profile of the last open, for tests of the port options.
     PortProfile lastProfile() const { return profile_; }
+    // What the system would say of the device behind each port ("/dev/ttyUSB0, FTDI ...").
+    void setPortDetails(std::map<int, QString> details) { details_ = std::move(details); }
+    QString portDetails(int port) const override {
+        const auto it = details_.find(port);
+        return it == details_.end() ? QString() : it->second;
+    }
 
 protected:
     void openDevice(int port, const PortOptions& options) override;
@@ -32,6 +40,7 @@ private:
     SimDevice* device_ = nullptr;
     PortProfile profile_ = PortProfile::Probe;
     WireTrace trace_;
+    std::map<int, QString> details_;
 };
 
 }  // namespace kt::sim

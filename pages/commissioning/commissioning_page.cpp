@@ -135,6 +135,9 @@ Form8::Form8(Wizard& wizard) : Page(wizard), ui_(std::make_unique<Ui::Form8>()) 
             [this] { this->wizard().GoToPage(PageId::Form6); });
     connect(ui_->Command5, &QPushButton::clicked, this, [this] { finish(); });
     connect(ui_->Command6, &QPushButton::clicked, this, [this] { saveReport(); });
+    connect(ui_->SaveSupportFile, &QPushButton::clicked, this, [this] {
+        if (const auto& save = this->wizard().env().saveSupportFile) save(this);
+    });
 }
 
 Form8::~Form8() = default;

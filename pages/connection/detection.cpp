@@ -1,5 +1,7 @@
 #include "pages/connection/detection.h"
 
+#include <QStringList>
+
 #include "link/commands.h"
 #include "link/exchanges.h"
 
@@ -23,11 +25,17 @@ void probePort(Link& link, int port, Probe probe) {
 
 }  // namespace
 
-std::vector<int> listFreePorts(Link& link) {
+std::vector<int> listFreePorts(Link& link, Log& log) {
     std::vector<int> free;
-    for (int port = 1; port <= kLastComPort; ++port) {
-        probePort(link, port, [&] { free.push_back(port); });
+    QStringList named;
+    for (int port = kFirstComPort; port <= kLastComPort; ++port) {
+        probePort(link, port, [&] {
+            free.push_back(port);
+            named << link.describePort(port);
+        });
     }
+    log.WriteLog(free.empty() ? QStringLiteral("No free COM port.")
+                              : QStringLiteral("Free COM ports: ") + named.join(QStringLiteral(", ")));
     return free;
 }
 
@@ -56,15 +64,17 @@ QString serialNumberOf(const std::string& identity) {
 void scanForUnit(Link& link, Log& log, const std::vector<int>& ports,
                  const std::function<void(const UnitAnswer&)>& found, const PortProbed& probing) {
     for (int port : ports) {
-        probing(port);
+        probing(link.describePort(port));
         std::optional<UnitAnswer> answer;
         probePort(link, port, [&] {
             link.SendByte(cmd::ATTENTION);
             const Reply identity = ask(link, cmd::GET_IDENTITY, 100);
             if (!isUnitIdentity(identity)) return;
-            answer = UnitAnswer{port, replyText(identity, 8), {}};
+            answer = UnitAnswer{port, link.portDetails(port), replyText(identity, 8), {}};
             log.WriteLog(QStringLiteral("Serial No of KT is ") +
                          QString::fromLatin1(answer->identity));
+            log.WriteLog(QStringLiteral("Tavrin KT found on ") +
+                         describedPort(port, answer->portDetails));
             answer->version = replyText(ask(link, cmd::GET_VERSION, 100), 8);
             link.SendByte(cmd::RELEASE);  // the unit goes back to its data lines
         });
@@ -73,16 +83,19 @@ void scanForUnit(Link& link, Log& log, const std::vector<int>& ports,
     }
 }
 
-void scanForGps(Link& link, const std::vector<int>& ports, const std::function<void(int)>& found,
+void scanForGps(Link& link, Log& log, const std::vector<int>& ports, const GpsFound& found,
                 const PortProbed& probing) {
     for (int port : ports) {
-        probing(port);
+        probing(link.describePort(port));
         bool gps = false;
         probePort(link, port, [&] {
             link.Delay(100);
             gps = isGpsData(link.ReadReply());
         });
-        if (gps) found(port);
+        if (!gps) continue;
+        const QString details = link.portDetails(port);
+        log.WriteLog(QStringLiteral("GPS found on ") + describedPort(port, details));
+        found(port, details);
     }
 }
 

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "link/app_settings.h"
 #include "link/link.h"
 #include "link/log.h"
 
 namespace kt {
 
-inline constexpr int kLastComPort = 16;
-
-// COM1..COM16 that can be opened with the probe profile, in ascending order.
-std::vector<int> listFreePorts(Link& link);
+// COM1..COM16 that can be opened with the probe profile, in ascending order. The log names
+// each with the device and adapter behind it.
+std::vector<int> listFreePorts(Link& link, Log& log);
 
 // "1 , 3 , 4 , " for the free-port label.
 QString freePortsText(const std::vector<int>& ports);
@@ -34,6 +34,7 @@ std::optional<SystemKind> systemKindOf(const std::string& identity);
 // What one port that answered with the identity prefix told the unit scan.
 struct UnitAnswer {
     int port = 0;
+    QString portDetails;   // the device and adapter behind the port (Link::portDetails)
     std::string identity;  // first 8 characters of the identity reply
     std::string version;   // first 8 characters of the version reply
 };
@@ -41,16 +42,19 @@ struct UnitAnswer {
 // "KT" and the serial digits (characters 5-8 of the identity).
 QString serialNumberOf(const std::string& identity);
 
-// Hears which port a scan turns to, just before it is opened (for the technician to see).
-using PortProbed = std::function<void(int port)>;
+// Hears which port a scan turns to, just before it is opened (for the technician to see):
+// "COM5 (/dev/ttyUSB0, FTDI FT232R USB UART)".
+using PortProbed = std::function<void(const QString& port)>;
 
 // Asks every port for the unit's identity. `found` hears of each port that answered, in
-// port order, so the last one wins; each answer's serial number goes to the log.
+// port order, so the last one wins; each answer's serial number and port go to the log.
 void scanForUnit(Link& link, Log& log, const std::vector<int>& ports,
                  const std::function<void(const UnitAnswer&)>& found, const PortProbed& probing);
 
-// Listens on every port for a second. `found` hears of each port that delivered GPS data.
-void scanForGps(Link& link, const std::vector<int>& ports, const std::function<void(int)>& found,
+// Listens on every port for a second. `found` hears of each port that delivered GPS data,
+// with the device and adapter behind it; the log names the port.
+using GpsFound = std::function<void(int port, const QString& portDetails)>;
+void scanForGps(Link& link, Log& log, const std::vector<int>& ports, const GpsFound& found,
                 const PortProbed& probing);
 
 }  // namespace kt

@@ -24,6 +24,10 @@ bool isWindowsDefaultFolder(const QString& folder) {
     while (normal.endsWith(u'\\')) normal.chop(1);
     return normal.compare(QStringLiteral("c:\\Plotvane"), Qt::CaseInsensitive) == 0;
 }
+// "(/dev/ttyUSB0, FTDI FT232R USB UART)" beside a COM number; nothing when nothing is known.
+QString inParentheses(const QString& details) {
+    return details.isEmpty() ? QString() : QStringLiteral("(%1)").arg(details);
+}
 }  // namespace
 
 Form3::Form3(Wizard& wizard) : Page(wizard), ui_(std::make_unique<Ui::Form3>()) {
@@ -59,7 +63,8 @@ void Form3::load() {
     showSearching(QStringLiteral("Listing the COM ports ..."));
     timer_ = addTimer(kFirstTickMs, true, [this] { detectionTick(); });
     auto ports = std::make_shared<std::vector<int>>();
-    runDevice([ports](Link& link) { *ports = listFreePorts(link); },
+    Log& log = wizard().log();
+    runDevice([ports, &log](Link& link) { *ports = listFreePorts(link, log); },
               [this, ports] { showFreePorts(*ports); }, [](const QString&) {});
 }
 
@@ -103,13 +108,15 @@ void Form3::detectionTick() {
                         [this](const UnitAnswer& answer) {
                             onWindow([this, answer] { showUnit(answer); });
                         },
-                        searchingOn(QStringLiteral("Trying COM%1 ...")));
+                        searchingOn(QStringLiteral("Trying %1 ...")));
                 }
                 if (lookForGps) {
                     scanForGps(
-                        link, ports,
-                        [this](int port) { onWindow([this, port] { showGps(port); }); },
-                        searchingOn(QStringLiteral("Listening for the GPS on COM%1 ...")));
+                        link, log, ports,
+                        [this](int port, const QString& details) {
+                            onWindow([this, port, details] { showGps(port, details); });
+                        },
+                        searchingOn(QStringLiteral("Listening for the GPS on %1 ...")));
                 }
             } catch (const WorkStopped&) {
                 log.WriteLog(stoppedLine(QStringLiteral("Port detection")));
@@ -121,12 +128,13 @@ void Form3::detectionTick() {
 
 PortProbed Form3::searchingOn(const QString& text) {
     return
-        [this, text](int port) { onWindow([this, text, port] { showSearching(text.arg(port)); }); };
+        [this, text](const QString& port) { onWindow([this, text, port] { showSearching(text.arg(port)); }); };
 }
 
 void Form3::showUnit(const UnitAnswer& answer) {
     state().DevicePort = answer.port;
     ui_->Label19->setText(QString::number(answer.port));
+    ui_->UnitDevice->setText(inParentheses(answer.portDetails));
     ui_->Label11->setText(serialNumberOf(answer.identity));
     unitFound_ = true;
     ui_->Command3->setEnabled(true);
@@ -135,6 +143,7 @@ void Form3::showUnit(const UnitAnswer& answer) {
         state().SystemType = kind->systemType;
     } else {
         ui_->Label19->setText(QStringLiteral("Wait"));
+        ui_->UnitDevice->clear();
         state().SystemType = 1;
     }
     ui_->Label22->setText(QString::fromLatin1(answer.version));
@@ -144,9 +153,10 @@ void Form3::showUnit(const UnitAnswer& answer) {
                    QString::fromLatin1(answer.version)};
 }
 
-void Form3::showGps(int port) {
+void Form3::showGps(int port, const QString& portDetails) {
     state().GpsPort = port;
     ui_->Label20->setText(QString::number(port));
+    ui_->GpsDevice->setText(inParentheses(portDetails));
     gpsFound_ = true;
 }
 
@@ -154,6 +164,7 @@ void Form3::finishTick() {
     if (tickCount_ >= kLastTick && !unitFound_) tellNoUnitAnswered();
     if (tickCount_ >= kLastTick && unitFound_ && !gpsFound_) {
         ui_->Label20->clear();
+        ui_->GpsDevice->clear();
         ui_->Label17->show();
         ui_->Label18->show();
     }

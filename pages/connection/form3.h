@@ -31,10 +31,10 @@ class Form3 : public Page {
     // The search line: what is being done now, with the busy bar while detection runs.
     void showSearching(const QString& what);
     void searchEnded();
-    // Shows `text` (with the port for %1) as each port is turned to.
+    // Shows `text` (with the port described for %1) as each port is turned to.
     PortProbed searchingOn(const QString& text);
     void showUnit(const UnitAnswer& answer);
-    void showGps(int port);
+    void showGps(int port, const QString& portDetails);
     void finishTick();
     void tellNoUnitAnswered();
     void writeSettingsAndGoOn();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeySequence>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextBrowser>
 
@@ -17,10 +18,10 @@ using namespace kt::test;
 
 namespace {
 
+// The help window's text, while the window is open.
 QTextBrowser* helpWindow() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == "HelpWindow" && w->isVisible())
-            return qobject_cast<QTextBrowser*>(w);
+        if (w->objectName() == "HelpWindow" && w->isVisible()) return w->findChild<QTextBrowser*>("HelpText");
     }
     return nullptr;
 }
@@ -56,7 +57,7 @@ TEST(HelpSections, EachQuestionMarkOpensItsOwnPagesSection) {
         EXPECT_GT(scroll, lastScroll) << c.section;
         lastScroll = scroll;
     }
-    if (QTextBrowser* help = helpWindow()) help->close();
+    if (QTextBrowser* help = helpWindow()) help->window()->close();
 }
 
 // The help window is closed from the keyboard as any viewer is: Esc, or Ctrl+W.
@@ -69,9 +70,33 @@ TEST(HelpSections, EscAndCtrlWCloseTheHelp) {
         rig.click("Command2");
         QTextBrowser* help = helpWindow();
         ASSERT_NE(help, nullptr);
-        QApplication::setActiveWindow(help);
+        QApplication::setActiveWindow(help->window());
         help->setFocus();
         hands::press(keys.key(), keys.keyboardModifiers());
         EXPECT_EQ(helpWindow(), nullptr) << QKeySequence(keys).toString().toStdString();
     }
+}
+
+// A program with a support file gives the help window its button; it hands over the window.
+TEST(HelpSections, SaveSupportFileButtonWhereTheProgramHasOne) {
+    WizardRig rig;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KT_HELP_FILE), rig.folder() + "/kthelp.html"));
+    rig.show(PageId::Form2);
+    const auto button = [] {
+        QTextBrowser* help = helpWindow();
+        return help ? help->window()->findChild<QPushButton*>("SaveSupportFile") : nullptr;
+    };
+    rig.click("Command2");
+    ASSERT_NE(button(), nullptr);
+    EXPECT_FALSE(button()->isVisible()) << "no saver given";
+
+    std::vector<QWidget*> asked;
+    setHelpSupportFileAction([&](QWidget* parent) { asked.push_back(parent); });
+    rig.click("Command2");
+    ASSERT_TRUE(button()->isVisible());
+    EXPECT_EQ(button()->text(), "Save support file...");
+    hands::click(button());
+    EXPECT_EQ(asked, std::vector<QWidget*>{helpWindow()->window()});
+    setHelpSupportFileAction(nullptr);
+    helpWindow()->window()->close();
 }

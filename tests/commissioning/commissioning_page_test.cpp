@@ -348,6 +348,17 @@ TEST_F(CommissioningPage, HelpLeavesThePageAsItWas) {
     EXPECT_TRUE(rig.messages.shown.empty());
 }
 
+// "Save support file..." hands the page to the program's saver and sends nothing to the unit.
+TEST_F(CommissioningPage, SaveSupportFileAsksTheProgramsSaver) {
+    open();
+    const std::size_t before = mark();
+    EXPECT_EQ(rig.control<QPushButton>("SaveSupportFile")->text(), "Save support file...");
+    rig.press("SaveSupportFile");
+    EXPECT_EQ(rig.supportFileAsked, std::vector<QWidget*>{rig.page()});
+    EXPECT_EQ(mark(), before);
+    EXPECT_EQ(rig.wizard->currentId(), PageId::Form8);
+}
+
 TEST_F(CommissioningPage, LineLostDuringTheCalibrationLeadsBackToDetection) {
     open();
     rig.unit.faults().unplugAfterBytes = rig.unit.bytesReceived() + 10;

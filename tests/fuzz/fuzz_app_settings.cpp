@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (com < 1 || com > 16 || device.isEmpty()) __builtin_trap();
     }
     // The names of the COM numbers the file maps, and of two it cannot (the others do not
-    // depend on the file).
-    const kt::PortMap map(settings.portDevices);
+    // depend on the file). No adapters: the machine's own would only slow each run.
+    const kt::PortMap map(settings.portDevices, [] { return kt::AdapterList{}; });
     for (const auto& [com, device] : settings.portDevices) {
         if (map.device(com) != device || !map.describe(com).contains(device)) __builtin_trap();
     }

@@ -42,7 +42,12 @@ void WizardRig::newRun() {
                                                   dir.path(),
                                                   settings,
                                                   amplitudeSettleDelay_,
-                                                  {}});
+                                                  {},
+                                                  nullptr,
+                                                  nullptr,
+                                                  [this](QWidget* parent) {
+                                                      supportFileAsked.push_back(parent);
+                                                  }});
     registerPages(*wizard);
 }
 

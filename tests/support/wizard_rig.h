@@ -89,6 +89,8 @@ struct WizardRig {
     sim::MemoryLink link{clock, ports};
     RecordedMessages messages;
     InlineRunner runner{link, messages};
+    // The windows "Save support file..." was pressed in, in order.
+    std::vector<QWidget*> supportFileAsked;
     FakeTuningData tuning = typicalTuningData();
     std::unique_ptr<Log> log;
     std::unique_ptr<Wizard> wizard;

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "app/hands.h"
 #include "tests/tools/tool_rig.h"
 #include "tools/channel/channel_window.h"
 #include "tools/gain/gain_window.h"
@@ -77,4 +78,26 @@ TEST(ToolLook, AnEnlargedWindowKeepsItsControlsTogether) {
         EXPECT_LE((offset(pairs[k].first, pairs[k].second) - before[k]).manhattanLength(), 3)
             << pairs[k].first << " to " << pairs[k].second;
     }
+}
+
+// Each tool's "Save support file..." hands its window to the program's saver and sends
+// nothing to the unit.
+template <typename Window>
+void expectSupportFileButton() {
+    ToolRig t;
+    t.unitStarts(0, {200, 0, 0, 0}, 100);
+    std::vector<QWidget*> asked;
+    t.env.saveSupportFile = [&](QWidget* parent) { asked.push_back(parent); };
+    auto window = t.start<Window>();
+    auto* button = control<QAbstractButton>(*window, "SaveSupportFile");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "Save support file...");
+    hands::click(button);
+    EXPECT_EQ(asked, std::vector<QWidget*>{window.get()});
+    EXPECT_EQ(t.sinceLoad(), "");
+}
+
+TEST(ToolSupportFile, BothToolsHaveTheButton) {
+    expectSupportFileButton<ChannelWindow>();
+    expectSupportFileButton<GainWindow>();
 }

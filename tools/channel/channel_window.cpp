@@ -11,6 +11,7 @@ ChannelWindow::ChannelWindow(ToolEnvironment env)
     options_ = {ui_->Option1, ui_->Option2, ui_->Option3, ui_->Option4};
     frequencyBoxes_ = {ui_->Text1, ui_->Text2, ui_->Text3, ui_->Text4};
     setWorkControls(ui_->Status, {ui_->Command1});
+    setSupportFileButton(ui_->SaveSupportFile);
     connect(ui_->Command1, &QPushButton::clicked, this, [this] { finishClicked(); });
 }
 

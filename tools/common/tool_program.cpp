@@ -7,11 +7,13 @@
 
 #include "app/focus_style.h"
 #include "app/message_box.h"
+#include "app/support_file.h"
 #include "link/app_settings.h"
 #include "link/file_locations.h"
 #include "link/serial_link.h"
 #include "sim/practice_mode.h"
 #include "tools/common/tool_autopilot.h"
+#include "tools/journal/journal_tool.h"
 
 namespace kt {
 
@@ -151,8 +153,19 @@ int runTool(int argc, char* argv[], const ToolProgram& tool) {
     journal.programStarted(QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
                            sim::journalMode(options->practice));
 
-    std::unique_ptr<ToolWindow> window =
-        tool.makeWindow(ToolEnvironment{device, log, filesFolder, &journal});
+    const SupportSources support{
+        QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+        QStringLiteral("%1, the stand-alone tool").arg(tool.name),
+        filesFolder,
+        locations->settingsFile,
+        programFolder + QStringLiteral("/tavrinkt.db"),
+        ports,
+        [](const QString& journalFile) {
+            return QString::fromStdString(journal::checkJournalFile(journalFile.toStdString()));
+        }};
+    std::unique_ptr<ToolWindow> window = tool.makeWindow(ToolEnvironment{
+        device, log, filesFolder, &journal,
+        [&](QWidget* parent) { saveSupportFile(parent, support, messages); }});
     if (practice) sim::markAsPractice(*window, practice->note);
     QObject::connect(window.get(), &ToolWindow::finished, &app, &QApplication::quit);
     QApplication::setQuitOnLastWindowClosed(false);  // the tool ends itself after unload

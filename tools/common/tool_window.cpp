@@ -1,5 +1,6 @@
 #include "tools/common/tool_window.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QScreen>
@@ -49,6 +50,12 @@ void ToolWindow::setWorkControls(QLabel* status, QList<QWidget*> buttons) {
     buttons_ = std::move(buttons);
     reading_ = true;  // nothing can be done before the unit has been read
     updateControls();
+}
+
+void ToolWindow::setSupportFileButton(QAbstractButton* button) {
+    connect(button, &QAbstractButton::clicked, this, [this] {
+        if (env_.saveSupportFile) env_.saveSupportFile(this);
+    });
 }
 
 void ToolWindow::readUnit(int port, DeviceWork reading, std::function<void()> filled) {

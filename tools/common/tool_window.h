@@ -14,6 +14,7 @@
 #include "link/log.h"
 #include "link/wire_journal.h"
 
+class QAbstractButton;
 class QLabel;
 
 namespace kt {
@@ -25,6 +26,8 @@ struct ToolEnvironment {
     // practice mode the practice folder.
     QString settingsFolder;
     WireJournal* journal = nullptr;  // wire.log; the tool's steps go there too
+    // "Save support file...": asks where and writes it (app/support_file.h).
+    std::function<void(QWidget* parent)> saveSupportFile = nullptr;
 };
 
 // The unit's port from comms.ini. A missing or malformed file is named in a message and
@@ -58,6 +61,8 @@ class ToolWindow : public QWidget {
     static void showProductPictures(const QList<QLabel*>& images);
     // The label that shows the reading state and the buttons that start device work.
     void setWorkControls(QLabel* status, QList<QWidget*> buttons);
+    // The window's "Save support file..." button.
+    void setSupportFileButton(QAbstractButton* button);
     // Opens the port with the tools' profile, runs `reading`, then `filled` on the window
     // thread. A failure is shown and ends the tool.
     void readUnit(int port, DeviceWork reading, std::function<void()> filled);

@@ -15,6 +15,7 @@ GainWindow::GainWindow(ToolEnvironment env)
     showProductPictures({ui_->Image1, ui_->Image2});
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setWorkControls(ui_->Status, {ui_->Command1, ui_->Command2, ui_->Command3});
+    setSupportFileButton(ui_->SaveSupportFile);
     connect(ui_->Command1, &QPushButton::clicked, this,
             [this] { write(gain::raisedGain(currentGain_)); });
     connect(ui_->Command2, &QPushButton::clicked, this,

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <ostream>
+#include <sstream>
 
 #include "tools/journal/journal_check.h"
 
@@ -64,6 +65,15 @@ int printFindings(const WireJournalContent& content, std::ostream& out) {
     const std::vector<Finding> findings = checkJournal(content);
     for (const Finding& finding : findings) out << findingLine(finding) << '\n';
     return findings.empty() ? kClean : kFaultsFound;
+}
+
+std::string checkJournalFile(const std::string& path) {
+    std::string error;
+    const auto text = readJournalFile(path, error);
+    if (!text) return "kt-journal: cannot read " + path + ": " + error + "\n";
+    std::ostringstream out;
+    printFindings(readWireJournal(*text), out);
+    return out.str();
 }
 
 }  // namespace kt::journal

@@ -30,4 +30,8 @@ int printJournal(const WireJournalContent& content, const TextOptions& options, 
 // One line for each finding; kClean when there is none, else kFaultsFound.
 int printFindings(const WireJournalContent& content, std::ostream& out);
 
+// What `kt-journal --check FILE` prints: a line per finding (nothing when all is well), or
+// why the file cannot be read. For the support file, which holds it.
+std::string checkJournalFile(const std::string& path);
+
 }  // namespace kt::journal

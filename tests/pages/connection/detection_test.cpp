@@ -75,7 +75,9 @@ TEST_F(Detection, UnitOnCom3AndGpsOnCom1AreFoundOnTheFirstTick) {
     EXPECT_EQ(rig.wizard->state().DevicePort, 3);
     EXPECT_EQ(rig.wizard->state().GpsPort, 1);
     EXPECT_EQ(rig.wizard->state().SystemType, 4);
-    EXPECT_EQ(rig.logMessages(), std::vector<QString>{"Serial No of KT is KT080421"});
+    EXPECT_EQ(rig.logMessages(),
+              (std::vector<QString>{"Free COM ports: COM1, COM3", "Serial No of KT is KT080421",
+                                    "Tavrin KT found on COM3", "GPS found on COM1"}));
 
     // Both found: the timer has stopped.
     const std::size_t events = rig.link.trace().size();
@@ -113,10 +115,12 @@ TEST_P(DetectionReplies, FirstTickShowsWhatTheRepliesSay) {
     EXPECT_EQ(rig.wizard->state().SystemType, c.systemType);
     const bool found = c.serial != kWait;
     EXPECT_EQ(nextEnabled(), found);
-    const std::vector<QString> expectedLog =
-        found ? std::vector<QString>{"Serial No of KT is " +
-                                     QString::fromStdString(c.identity.substr(0, 8))}
-              : std::vector<QString>{};
+    std::vector<QString> expectedLog{"Free COM ports: COM1, COM3"};
+    if (found) {
+        expectedLog.push_back("Serial No of KT is " + QString::fromStdString(c.identity.substr(0, 8)));
+        expectedLog.push_back("Tavrin KT found on COM3");
+    }
+    if (c.gpsPort == "1") expectedLog.push_back("GPS found on COM1");
     EXPECT_EQ(rig.logMessages(), expectedLog);
 }
 
@@ -225,7 +229,8 @@ TEST_F(Detection, WithoutAUnitTheLastTickSaysWhereItLookedAndWhatToCheck) {
     EXPECT_FALSE(shown("DetectionStatus"));
     rig.advance(Ms(61999));
     EXPECT_FALSE(shown("DetectionStatus")) << "not before the last scan";
-    EXPECT_EQ(rig.logText(), "");
+    const std::vector<QString> searchLog{"Free COM ports: COM1, COM4", "GPS found on COM1"};
+    EXPECT_EQ(rig.logMessages(), searchLog);
     rig.advance(Ms(10000));
 
     ASSERT_TRUE(shown("DetectionStatus"));
@@ -234,7 +239,7 @@ TEST_F(Detection, WithoutAUnitTheLastTickSaysWhereItLookedAndWhatToCheck) {
     for (const char* hint : {"power", "cable", "port map"})
         EXPECT_TRUE(status.contains(hint)) << hint;
     EXPECT_TRUE(status.contains(QDir::toNativeSeparators(rig.wizard->env().settings.file)));
-    EXPECT_EQ(rig.logMessages(), std::vector<QString>{status});
+    EXPECT_EQ(rig.logMessages(), (std::vector<QString>{searchLog[0], searchLog[1], status}));
     EXPECT_FALSE(nextEnabled());
     for (const char* name : {"Label19", "Label9", "Label11", "Label22"})
         EXPECT_EQ(text(name), kNotFound) << name;
@@ -246,7 +251,7 @@ TEST_F(Detection, WithoutAUnitTheLastTickSaysWhereItLookedAndWhatToCheck) {
 
     // Said once: no further tick repeats it.
     rig.advance(Ms(60000));
-    EXPECT_EQ(rig.logMessages().size(), 1u);
+    EXPECT_EQ(rig.logMessages().size(), 3u);
 }
 
 TEST(DetectionStatus, WithoutFreePortsItSaysNoPortCouldBeOpened) {
@@ -422,6 +427,35 @@ TEST_F(Detection, TheSearchLineFollowsThePortsBeingProbed) {
 
 // The lines that end a search (no unit, or no GPS) appear in room kept for them: nothing
 // else on the page moves, the buttons least of all.
+// Where the system knows the device and adapter behind a port, the search line, the found
+// ports and the log name them; a port with nothing known stays a bare COM number.
+TEST_F(Detection, TheAdapterBehindEachPortIsNamed) {
+    rig.ports.attach(2, gps);
+    rig.ports.attach(5, rig.unit);
+    rig.link.setPortDetails({{5, "/dev/ttyUSB0, FTDI FT232R USB UART"}});
+    rig.show(PageId::Form3);
+    std::vector<QString> said;
+    rig.clock.duringPause = [&](Ms) {
+        if (said.empty() || said.back() != text("ProbeText")) said.push_back(text("ProbeText"));
+    };
+    rig.advance(Ms(2000));
+    rig.clock.duringPause = nullptr;
+
+    EXPECT_EQ(said, (std::vector<QString>{"Trying COM2 ...",
+                                          "Trying COM5 (/dev/ttyUSB0, FTDI FT232R USB UART) ...",
+                                          "Listening for the GPS on COM2 ...",
+                                          "Listening for the GPS on COM5 (/dev/ttyUSB0, FTDI FT232R USB UART) ..."}));
+    EXPECT_EQ(text("Label19"), "5");
+    EXPECT_EQ(text("UnitDevice"), "(/dev/ttyUSB0, FTDI FT232R USB UART)");
+    EXPECT_EQ(text("Label20"), "2");
+    EXPECT_EQ(text("GpsDevice"), "");
+    EXPECT_EQ(rig.logMessages(),
+              (std::vector<QString>{"Free COM ports: COM2, COM5 (/dev/ttyUSB0, FTDI FT232R USB UART)",
+                                    "Serial No of KT is KT080421",
+                                    "Tavrin KT found on COM5 (/dev/ttyUSB0, FTDI FT232R USB UART)",
+                                    "GPS found on COM2"}));
+}
+
 TEST_F(Detection, TheOutcomeLinesMoveNothingElse) {
     for (bool unitPresent : {false, true}) {
         WizardRig rig;

@@ -1,0 +1,14 @@
+#pragma once
+// What `--list-ports` prints: the serial ports the machine has with their adapters, the
+// port map, and a ready [ports] section that pins each USB adapter to its COM number by its
+// stable /dev/serial/by-id/ name (ttyUSB numbers change with the order of plugging in).
+
+#include <QString>
+
+#include "link/app_settings.h"
+
+namespace kt {
+
+QString portListing(const PortMap& ports, const AdapterList& adapters, const QString& settingsFile);
+
+}  // namespace kt
