@@ -10,6 +10,7 @@
 #include <QSvgRenderer>
 
 #include "app/hands.h"
+#include "link/commands.h"
 #include "tests/tools/tool_rig.h"
 #include "tools/channel/channel_window.h"
 #include "tools/gain/gain_window.h"
@@ -100,4 +101,42 @@ void expectSupportFileButton() {
 TEST(ToolSupportFile, BothToolsHaveTheButton) {
     expectSupportFileButton<ChannelWindow>();
     expectSupportFileButton<GainWindow>();
+}
+
+// The button is the only control enabled while the unit is read or written; once the work is
+// done, Space and Enter go back to the tool's own work and never open a save dialog.
+template <typename Window>
+std::unique_ptr<Window> startWithKeys(ToolRig& t, int& saves) {
+    t.unitStarts(0, {200, 0, 0, 0}, 100);
+    t.env.saveSupportFile = [&saves](QWidget*) { ++saves; };
+    auto window = t.start<Window>();
+    QWidget* focus = window->focusWidget();  // where the keys go when the window comes up
+    EXPECT_NE(focus, nullptr);
+    EXPECT_NE(control<QWidget>(*window, "SaveSupportFile"), focus);
+    QApplication::setActiveWindow(window.get());
+    return window;
+}
+
+TEST(ToolSupportFile, TheKeysGoToTheToolsWorkNotToTheSupportFile) {
+    {
+        ToolRig t;
+        int saves = 0;
+        auto window = startWithKeys<ChannelWindow>(t, saves);
+        hands::press(Qt::Key_Space);  // OK: the channel stays and the tool ends
+        EXPECT_EQ(saves, 0);
+        EXPECT_TRUE(window->completed());
+    }
+    ToolRig t;
+    int saves = 0;
+    auto window = startWithKeys<GainWindow>(t, saves);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->objectName(), "Command1");  // "+"
+    hands::press(Qt::Key_Space);  // a gain step is written, with the buttons disabled meanwhile
+    const int raisedOnce = t.unit.loaded(cmd::SET_GIMBAL_GAIN);
+    EXPECT_GT(raisedOnce, 100);
+    EXPECT_EQ(QApplication::focusWidget(), focus) << "the keys stayed with the support button";
+    hands::press(Qt::Key_Space);
+    EXPECT_GT(t.unit.loaded(cmd::SET_GIMBAL_GAIN), raisedOnce);
+    EXPECT_EQ(saves, 0);
 }

@@ -74,7 +74,25 @@ void ToolWindow::readUnit(int port, DeviceWork reading, std::function<void()> fi
             reading_ = false;
             updateControls();
             if (filled) filled();
+            giveFocusBackToTheWork();  // filling may have disabled some
         });
+}
+
+// While work runs the work controls are disabled and the focus falls to "Save support
+// file...". Afterwards the keys belong to the tool's work again, where the technician left
+// them (or its first control), so that Space or Enter never opens a save dialog by surprise.
+void ToolWindow::giveFocusBackToTheWork() {
+    if (buttons_.contains(focusWidget())) return;
+    if (focusBeforeWork_ && focusBeforeWork_->isEnabled()) {
+        focusBeforeWork_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (QWidget* control : buttons_) {
+        if (control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)) {
+            control->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void ToolWindow::runDevice(const QString& step, const QString& doing, DeviceWork work,
@@ -161,7 +179,9 @@ void ToolWindow::setWorking(bool on) {
 }
 
 void ToolWindow::updateControls() {
+    if (buttons_.contains(focusWidget())) focusBeforeWork_ = focusWidget();
     for (QWidget* button : buttons_) button->setEnabled(ready());
+    if (ready()) giveFocusBackToTheWork();
     const bool showReading = reading_ && !ending_;
     if (status_) {
         status_->setText(showReading ? QStringLiteral("Reading the unit...") : QString());

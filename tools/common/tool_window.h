@@ -4,6 +4,7 @@
 // work inactive while work runs, and an unload that always runs before the program ends.
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <atomic>
@@ -90,12 +91,14 @@ class ToolWindow : public QWidget {
     void journalStep(const QString& step);
     void setWorking(bool on);
     void updateControls();
+    void giveFocusBackToTheWork();
     void deviceFailed(const QString& error);
     void finish(bool unloaded);
 
     ToolEnvironment env_;
     QLabel* status_ = nullptr;
     QList<QWidget*> buttons_;
+    QPointer<QWidget> focusBeforeWork_;  // the work control the keys went to before work ran
     int working_ = 0;
     bool reading_ = false;
     // Set by the worker itself: the unload, queued behind, sees it however the window
