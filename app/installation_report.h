@@ -6,7 +6,7 @@
 #include <QDateTime>
 #include <QString>
 
-#include "app/installation_record.h"
+#include "records/installation_record.h"
 
 namespace kt {
 

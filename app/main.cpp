@@ -18,7 +18,7 @@
 #include "app/wizard.h"
 #include "database/sqlcipher_tuning_data.h"
 #include "link/file_locations.h"
-#include "link/help_window.h"
+#include "app/help_window.h"
 #include "link/port_listing.h"
 #include "link/serial_link.h"
 #include "pages/page_registry.h"

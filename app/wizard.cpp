@@ -8,7 +8,7 @@
 #include "app/installation_report.h"
 #include "app/page.h"
 #include "app/steady_window.h"
-#include "link/help_window.h"
+#include "app/help_window.h"
 
 namespace kt {
 

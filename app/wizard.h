@@ -11,7 +11,7 @@
 #include <map>
 
 #include "app/device_runner.h"
-#include "app/installation_record.h"
+#include "records/installation_record.h"
 #include "app/program_state.h"
 #include "database/tuning_data.h"
 #include "link/app_settings.h"

@@ -14,8 +14,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/installation_record.h"
-#include "pages/tuning/tuning_report.h"
+#include "records/installation_record.h"
+#include "records/tuning_report.h"
 
 namespace kt {
 

@@ -7,7 +7,7 @@
 
 #include "database/records.h"
 #include "link/link.h"
-#include "pages/tuning/tuning_report.h"
+#include "records/tuning_report.h"
 
 namespace kt {
 

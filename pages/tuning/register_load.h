@@ -6,7 +6,7 @@
 #include <QString>
 #include <stdexcept>
 
-#include "app/installation_record.h"
+#include "records/installation_record.h"
 #include "database/records.h"
 #include "link/link.h"
 

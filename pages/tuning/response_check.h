@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "link/link.h"
-#include "pages/tuning/tuning_report.h"
+#include "records/tuning_report.h"
 
 namespace kt {
 

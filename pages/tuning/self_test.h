@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "app/installation_record.h"
+#include "records/installation_record.h"
 #include "database/records.h"
 #include "link/link.h"
 

@@ -5,10 +5,10 @@
 #include <QString>
 #include <vector>
 
-#include "app/installation_record.h"
+#include "records/installation_record.h"
 #include "database/records.h"
 #include "link/link.h"
-#include "pages/tuning/tuning_report.h"
+#include "records/tuning_report.h"
 
 namespace kt {
 

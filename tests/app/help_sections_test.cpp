@@ -10,7 +10,7 @@
 #include <QTextBrowser>
 
 #include "app/hands.h"
-#include "link/help_window.h"
+#include "app/help_window.h"
 #include "tests/support/wizard_rig.h"
 
 using namespace kt;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "pages/tuning/self_test.h"
-#include "pages/tuning/tuning_report.h"
+#include "records/tuning_report.h"
 #include "sim/rf_model.h"
 #include "tests/support/fake_tuning_data.h"
 #include "tests/support/wizard_rig.h"

@@ -1,4 +1,4 @@
-#include "link/help_window.h"
+#include "app/help_window.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The folders as floors (docs/architecture.md): a file includes from its own floor and below,
+# never from above. Prints each include that climbs and fails when there is one.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+floor() {
+    case "$1" in
+        app/main.cpp | tools/*) echo 5 ;;  # programs
+        pages/*) echo 4 ;;
+        app/*) echo 3 ;;                   # frame
+        charts/*) echo 2 ;;
+        database/* | sim/* | records/*) echo 1 ;;  # devices and the records they all share
+        link/*) echo 0 ;;                  # ground
+        *) echo -1 ;;
+    esac
+}
+
+climbs=0
+while IFS= read -r file; do
+    own=$(floor "$file")
+    while IFS= read -r included; do
+        [ -n "$included" ] || continue
+        target=$(floor "$included")
+        if [ "$target" -gt "$own" ]; then
+            echo "$file includes $included, a floor higher"
+            climbs=$((climbs + 1))
+        fi
+    done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
+done < <(find app charts database link pages records sim tools -name '*.h' -o -name '*.cpp' | sort)
+
+if [ "$climbs" -gt 0 ]; then
+    echo "$climbs include(s) climb a floor"
+    exit 1
+fi
+echo "No include climbs a floor."
