@@ -55,11 +55,13 @@ void SerialLink::openDevice(int port, const PortOptions& options) {
         throw LinkError(LinkError::Kind::OpenFailed,
                         openFailureText(ports_.describe(port), device, error).toStdString());
     }
-    // RTS can only be set once the port is open; a pseudo-terminal refuses it.
+    // RTS can only be set once the port is open; a pseudo-terminal refuses it. The port is
+    // named without asking the system for its adapter: that takes long enough for a running
+    // unit to send a data line before the first command.
     note_.clear();
     if (options.rtsEnable && !serial_->setRequestToSend(true)) {
         note_ = QStringLiteral("RTS could not be asserted on %1 (%2)")
-                    .arg(ports_.describe(port), serial_->errorString());
+                    .arg(ports_.describe(port, AdapterList{}), serial_->errorString());
         serial_->clearError();
     }
 }

@@ -2,10 +2,10 @@
 
 #include "app/splash.h"
 #include "pages/commissioning/commissioning_page.h"
-#include "pages/connection/form3.h"
-#include "pages/connection/form4.h"
+#include "pages/connection/detection_page.h"
+#include "pages/connection/channel_page.h"
 #include "pages/connection/welcome_pages.h"
-#include "pages/settings/form6.h"
+#include "pages/settings/customer_settings_page.h"
 #include "pages/tuning/self_test_page.h"
 #include "pages/tuning/tuning_page.h"
 

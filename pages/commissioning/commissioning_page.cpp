@@ -9,7 +9,7 @@
 #include "pages/commissioning/calibration.h"
 #include "pages/commissioning/commissioning_steps.h"
 #include "pages/commissioning/harbour_test.h"
-#include "ui_form8.h"
+#include "ui_commissioning_page.h"
 
 namespace kt {
 

@@ -2,8 +2,8 @@
 
 #include "app/pictures/pictures.h"
 #include "pages/steady_layout.h"
-#include "ui_form1.h"
-#include "ui_form2.h"
+#include "ui_welcome_page.h"
+#include "ui_connection_drawing_page.h"
 
 namespace kt {
 

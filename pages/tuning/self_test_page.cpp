@@ -2,7 +2,7 @@
 
 #include "link/commands.h"
 #include "pages/tuning/register_load.h"
-#include "ui_form5.h"
+#include "ui_self_test_page.h"
 
 namespace kt {
 

@@ -7,7 +7,7 @@
 #include "link/commands.h"
 #include "link/numbers.h"
 #include "pages/tuning/filter_tuning.h"
-#include "ui_form7.h"
+#include "ui_tuning_page.h"
 
 namespace kt {
 

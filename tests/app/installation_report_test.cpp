@@ -26,7 +26,7 @@
 #include "link/commands.h"
 #include "tests/support/charts_module_scope.h"
 #include "tests/support/wizard_rig.h"
-#include "tests/tuning/tuning_test_support.h"
+#include "tests/pages/tuning/tuning_test_support.h"
 
 using namespace kt;
 using namespace kt::test;

@@ -17,7 +17,7 @@
 #include "app/dbus_wake_lock.h"
 #include "pages/page_registry.h"
 #include "tests/support/threaded_wizard.h"
-#include "tests/tuning/tuning_test_support.h"
+#include "tests/pages/tuning/tuning_test_support.h"
 
 using namespace kt;
 using namespace kt::test;

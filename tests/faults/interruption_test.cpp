@@ -18,7 +18,7 @@
 #include "pages/tuning/tuning_sequence.h"
 #include "tests/faults/fault_rig.h"
 #include "tests/tools/tool_rig.h"
-#include "tests/tuning/tuning_test_support.h"
+#include "tests/pages/tuning/tuning_test_support.h"
 #include "tools/channel/channel_window.h"
 #include "tools/gain/gain_window.h"
 
@@ -296,18 +296,61 @@ const auto kFinish = commissioning("Command5", "Command2");  // after a whole ca
 INSTANTIATE_TEST_SUITE_P(
     PagesAndTools, Interruption,
     ::testing::Values(
-        InterruptionCase{"Detection", kDetection, true, true, true, false},
+        InterruptionCase{.name = "Detection",
+                         .make = kDetection,
+                         .releases = true,
+                         .restoresChannel = true,
+                         .restoresGain = true,
+                         .mayStore = false},
         // The channel page leaves the unit in command mode, on its starting channel.
-        InterruptionCase{"Channels", kChannels, false, true, true, false},
-        InterruptionCase{"SelfTest", kSelfTest, true, true, false, false},
-        InterruptionCase{"Tuning", kTuning, true, true, false, true},
-        InterruptionCase{"HarbourTest", kHarbourTest, true, true, true, false},
-        InterruptionCase{"Calibration", kCalibration, true, true, false, false},
-        InterruptionCase{"Finish", kFinish, true, true, false, true},
-        InterruptionCase{"ktchannel", [] { return std::make_unique<ToolSubject<ChannelWindow>>(); },
-                         true, true, true, false},
-        InterruptionCase{"ktgain", [] { return std::make_unique<ToolSubject<GainWindow>>(); },
-                         true, true, true, false}),
+        InterruptionCase{.name = "Channels",
+                         .make = kChannels,
+                         .releases = false,
+                         .restoresChannel = true,
+                         .restoresGain = true,
+                         .mayStore = false},
+        InterruptionCase{.name = "SelfTest",
+                         .make = kSelfTest,
+                         .releases = true,
+                         .restoresChannel = true,
+                         .restoresGain = false,
+                         .mayStore = false},
+        InterruptionCase{.name = "Tuning",
+                         .make = kTuning,
+                         .releases = true,
+                         .restoresChannel = true,
+                         .restoresGain = false,
+                         .mayStore = true},
+        InterruptionCase{.name = "HarbourTest",
+                         .make = kHarbourTest,
+                         .releases = true,
+                         .restoresChannel = true,
+                         .restoresGain = true,
+                         .mayStore = false},
+        InterruptionCase{.name = "Calibration",
+                         .make = kCalibration,
+                         .releases = true,
+                         .restoresChannel = true,
+                         .restoresGain = false,
+                         .mayStore = false},
+        InterruptionCase{.name = "Finish",
+                         .make = kFinish,
+                         .releases = true,
+                         .restoresChannel = true,
+                         .restoresGain = false,
+                         .mayStore = true},
+        InterruptionCase{.name = "ktchannel",
+                         .make = [] { return std::make_unique<ToolSubject<ChannelWindow>>(); },
+                         .releases = true,
+                         .restoresChannel = true,
+                         .restoresGain = true,
+                         .mayStore = false},
+        InterruptionCase{.name = "ktgain",
+                         .make = [] { return std::make_unique<ToolSubject<GainWindow>>(); },
+                         .releases = true,
+                         .restoresChannel = true,
+                         .restoresGain = true,
+                         .mayStore = false}),
     [](const ::testing::TestParamInfo<InterruptionCase>& info) { return info.param.name; });
 
 // ---- "No" to the question: the work goes on as if nothing happened ----

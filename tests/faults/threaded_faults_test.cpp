@@ -10,7 +10,7 @@
 #include "pages/page_registry.h"
 #include "tests/support/threaded_wizard.h"
 #include "tests/faults/fault_rig.h"
-#include "tests/tuning/tuning_test_support.h"
+#include "tests/pages/tuning/tuning_test_support.h"
 
 using namespace kt;
 using namespace kt::test;

@@ -4,7 +4,7 @@
 
 #include "link/commands.h"
 #include "tests/faults/fault_rig.h"
-#include "tests/tuning/tuning_test_support.h"
+#include "tests/pages/tuning/tuning_test_support.h"
 
 using namespace kt;
 using namespace kt::test;

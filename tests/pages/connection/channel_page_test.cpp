@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "link/commands.h"
-#include "pages/connection/form4.h"
+#include "pages/connection/channel_page.h"
 #include "tests/support/read_only_text.h"
 #include "tests/support/wizard_rig.h"
 

@@ -7,7 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "pages/connection/form3.h"
+#include "pages/connection/detection_page.h"
 #include "sim/sim_gps.h"
 #include "tests/support/wizard_rig.h"
 

@@ -1,11 +1,11 @@
-#include "pages/settings/form6.h"
+#include "pages/settings/customer_settings_page.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QScopedValueRollback>
 
 #include "charts/charts_module.h"
-#include "ui_form6.h"
+#include "ui_customer_settings_page.h"
 
 namespace kt {
 

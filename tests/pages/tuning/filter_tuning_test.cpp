@@ -10,8 +10,8 @@
 #include "link/commands.h"
 #include "sim/memory_link.h"
 #include "sim/virtual_clock.h"
-#include "tests/tuning/scripted_unit.h"
-#include "tests/tuning/tuning_test_support.h"
+#include "tests/pages/tuning/scripted_unit.h"
+#include "tests/pages/tuning/tuning_test_support.h"
 
 using namespace kt;
 using namespace kt::test;

@@ -23,7 +23,7 @@
 #include "link/numbers.h"
 #include "pages/tuning/response_check.h"
 #include "tests/support/charts_module_scope.h"
-#include "tests/tuning/tuning_test_support.h"
+#include "tests/pages/tuning/tuning_test_support.h"
 
 using namespace kt;
 using namespace kt::test;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/commissioning/commissioning_fixture.h"
+#include "tests/pages/commissioning/commissioning_fixture.h"
 
 using namespace kt;
 using namespace kt::test;

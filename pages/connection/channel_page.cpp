@@ -1,9 +1,9 @@
-#include "pages/connection/form4.h"
+#include "pages/connection/channel_page.h"
 
 #include <algorithm>
 
 #include "pages/steady_layout.h"
-#include "ui_form4.h"
+#include "ui_channel_page.h"
 
 namespace kt {
 

@@ -8,7 +8,7 @@
 #include "link/commands.h"
 #include "pages/page_registry.h"
 #include "tests/support/threaded_wizard.h"
-#include "tests/tuning/tuning_test_support.h"
+#include "tests/pages/tuning/tuning_test_support.h"
 
 using namespace kt;
 using namespace kt::test;

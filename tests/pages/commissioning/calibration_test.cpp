@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 
 #include "link/numbers.h"
-#include "tests/commissioning/commissioning_fixture.h"
+#include "tests/pages/commissioning/commissioning_fixture.h"
 
 using namespace kt;
 using namespace kt::test;

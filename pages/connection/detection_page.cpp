@@ -1,11 +1,11 @@
-#include "pages/connection/form3.h"
+#include "pages/connection/detection_page.h"
 
 #include <QDir>
 
 #include "link/settings_files.h"
 #include "pages/connection/detection.h"
 #include "pages/steady_layout.h"
-#include "ui_form3.h"
+#include "ui_detection_page.h"
 
 namespace kt {
 
