@@ -86,7 +86,7 @@ public:
     virtual bool busy() const = 0;
     // Runs `fn` on the window thread as soon as no work is queued or running.
     virtual void whenIdle(QObject* owner, std::function<void()> fn) = 0;
-    // Asks the running work to end at its next stop point (Link::stopIfAsked), and the work
+    // Asks the running work to end at its next stop point (Link::stopPoint), and the work
     // queued so far to end at its first one. Work queued afterwards (an unload's finishing
     // steps) runs as usual.
     virtual void stopRunning() = 0;

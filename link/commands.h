@@ -160,6 +160,16 @@ constexpr int answerLength(Answer answer) {
     return 0;
 }
 
+// The load that puts a written register to work (its group's load, or APPLY_CHANNEL for a
+// selected channel); 0 for a value that takes effect at once.
+constexpr Code loadOf(int code) {
+    if (code >= SET_RF_CONTROL && code <= SET_BLANKING_PULSE) return LOAD_CONTROLS;
+    if (code >= SET_PRESCALE && code <= SET_REFERENCE_CLOCK) return LOAD_JAM;
+    if (code >= SET_ES_GAIN && code <= SET_RF2_TUNE2) return LOAD_SPI;
+    if (code == SELECT_CHANNEL) return APPLY_CHANNEL;
+    return 0;
+}
+
 // Number of value bytes that follow a command code (0, 1 or 2).
 constexpr int valueBytesAfter(int code) {
     const CommandInfo* info = commandInfo(code);

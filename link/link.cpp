@@ -5,6 +5,7 @@
 #include "link/commands.h"
 #include "link/numbers.h"
 #include "link/serial_adapters.h"
+#include "link/stopping.h"
 #include "link/wire_journal.h"
 
 namespace kt {
@@ -47,6 +48,7 @@ auto Link::recordingFailure(Step step) -> decltype(step()) {
         return step();
     } catch (const LinkError& error) {
         if (journal_) journal_->failed(error.what());
+        dues_.clear();  // what a failed line delivered is unknown
         throw;
     }
 }
@@ -57,7 +59,7 @@ void Link::OpenPort(int port, PortProfile profile) {
     if (isOpen()) closeAndRecord();
     port_ = port;
     profile_ = profile;
-    owed_ = 0;
+    dues_.clear();  // a line is accounted from its opening
     if (auto held = held_.find(port); held != held_.end()) held->second = profile;
     if (journal_) journal_->portOpened(port, deviceName(port), profileName(profile));
     recordingFailure([&] { openDevice(port, options); });
@@ -77,14 +79,14 @@ void Link::SendByte(int code) {
 // RELEASE, or a command and the value bytes it is owed. A probe's ATTENTION holds nothing:
 // what answers no identity is no unit.
 void Link::trackUnitMode(int code) {
-    if (owed_ > 0) {
-        --owed_;
+    if (dues_.valueBytesOwed() > 0) {
+        dues_.hear(static_cast<std::uint8_t>(code));
     } else if (code == cmd::ATTENTION) {
         if (profile_ != PortProfile::Probe) held_[port_] = profile_;
     } else if (code == cmd::RELEASE) {
         held_.erase(port_);
     } else if (unitHeld(port_)) {
-        owed_ = cmd::valueBytesAfter(code);
+        dues_.hear(static_cast<std::uint8_t>(code));
     }
 }
 
@@ -142,8 +144,12 @@ void Link::Delay(int n) {
 
 QString Link::describePort(int port) const { return describedPort(port, portDetails(port)); }
 
-void Link::stopIfAsked() {
-    if (stop_) throw WorkStopped();
+void Link::stopPoint() {
+    if (!dues_.owesNothing()) {
+        reportMisplacedStop("A stop point on COM" + std::to_string(port_) +
+                            " found the unit still owed " + dues_.describe() + ".");
+    }
+    if (stop_ && stopsHeld_ == 0) throw WorkStopped();
 }
 
 void Link::ClosePort() {

@@ -11,6 +11,7 @@
 
 #include "link/clock.h"
 #include "link/reply.h"
+#include "link/unit_dues.h"
 
 namespace kt {
 
@@ -95,12 +96,19 @@ public:
     void requestStop() { stop_ = true; }
     void clearStop() { stop_ = false; }
     bool stopRequested() const { return stop_; }
-    // A boundary between whole exchanges, where work may end: throws WorkStopped when a
-    // stop was asked for. Work calls it only where no command still owes value bytes and no
-    // register group is half written, so the unit is never left mid-command.
-    void stopIfAsked();
+    // A stop point: a boundary between whole exchanges, where work may end. Throws
+    // WorkStopped when a stop was asked for, unless a NoStop scope holds stops. Work puts it
+    // only where the unit is owed nothing (UnitDues); one that finds the unit owed value
+    // bytes or a load is a programming error, reported at once, stop or not.
+    void stopPoint();
+    // What the unit on the open port is owed of what this link sent since opening it.
+    const UnitDues& dues() const { return dues_; }
 
 protected:
+    friend class NoStop;
+    void holdStops() { ++stopsHeld_; }
+    void allowStops() { --stopsHeld_; }
+
     virtual void openDevice(int port, const PortOptions& options) = 0;
     virtual void writeByte(std::uint8_t byte) = 0;
     virtual Reply readAvailable() = 0;
@@ -120,7 +128,8 @@ private:
     std::atomic<bool> stop_{false};
     PortProfile profile_ = PortProfile::Probe;
     std::map<int, PortProfile> held_;  // ports whose unit is in command mode, as last opened
-    int owed_ = 0;                     // value bytes the last command still takes
+    UnitDues dues_;                    // what the unit is owed since the port was opened
+    std::atomic<int> stopsHeld_{0};
 };
 
 // Work ended at a stop point because the program is closing; never shown to anyone.

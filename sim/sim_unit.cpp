@@ -12,10 +12,6 @@ using namespace kt::cmd;
 
 namespace {
 constexpr double kAnswerLatencyMs = 2.0;  // the unit's own reaction time before a reply
-
-bool inControlGroup(int code) { return code >= SET_RF_CONTROL && code <= SET_BLANKING_PULSE; }
-bool inClockGroup(int code) { return code >= SET_PRESCALE && code <= SET_REFERENCE_CLOCK; }
-bool inSpiGroup(int code) { return code >= SET_ES_GAIN && code <= SET_RF2_TUNE2; }
 }  // namespace
 
 SimUnit::SimUnit(UnitConfig config, UnitSettings stored)
@@ -28,9 +24,7 @@ void SimUnit::powerCycle() {
     pending_.clear();
     out_.clear();
     released_ = true;
-    awaiting_ = 0;
-    valueBytesLeft_ = 0;
-    selectPending_ = false;
+    dues_.clear();
 }
 
 void SimUnit::opened(Ms now, const PortOptions& options) {
@@ -50,39 +44,28 @@ bool SimUnit::unplugged() const {
     return faults_.unplugAfterBytes >= 0 && bytesReceived_ >= faults_.unplugAfterBytes;
 }
 
-bool SimUnit::midExchange() const {
-    const bool registersWaiting = std::any_of(pending_.begin(), pending_.end(), [](const auto& p) {
-        return p.first != SELECT_CHANNEL;
-    });
-    return valueBytesLeft_ > 0 || selectPending_ || registersWaiting;
-}
-
 void SimUnit::receive(std::uint8_t byte, Ms now) {
     arrivedMid_.push_back(midExchange());
     ++bytesReceived_;
     emitDataLines(now);
-    if (valueBytesLeft_ > 0) {
-        valueSoFar_ = valueSoFar_ * 256 + byte;
-        if (--valueBytesLeft_ == 0) value(awaiting_, valueSoFar_, now);
-        return;
+    if (dues_.valueBytesOwed() == 0) {
+        if (byte == ATTENTION) {
+            released_ = false;
+            return;
+        }
+        if (byte == RELEASE) {
+            released_ = true;
+            nextDataLine_ = now + Ms(config_.dataLineIntervalMs);
+            return;
+        }
+        if (released_) return;  // a running unit takes no commands until ATTENTION
     }
-    if (byte == ATTENTION) {
-        released_ = false;
-        return;
+    switch (dues_.hear(byte)) {
+        case UnitDues::Heard::Command: command(byte, now); return;
+        case UnitDues::Heard::Value: value(dues_.command(), dues_.value(), now); return;
+        case UnitDues::Heard::Awaiting:
+        case UnitDues::Heard::ValueByte: return;
     }
-    if (byte == RELEASE) {
-        released_ = true;
-        nextDataLine_ = now + Ms(config_.dataLineIntervalMs);
-        return;
-    }
-    if (released_) return;  // a running unit takes no commands until ATTENTION
-    if (const int n = valueBytesAfter(byte); n > 0) {
-        awaiting_ = byte;
-        valueBytesLeft_ = n;
-        valueSoFar_ = 0;
-        return;
-    }
-    command(byte, now);
 }
 
 void SimUnit::command(std::uint8_t code, Ms now) {
@@ -113,7 +96,6 @@ void SimUnit::command(std::uint8_t code, Ms now) {
             if (onSave) onSave(stored_);
             break;
         case APPLY_CHANNEL:
-            selectPending_ = false;
             if (pending_.count(SELECT_CHANNEL)) working_.activeChannel = pending_[SELECT_CHANNEL];
             break;
         default: break;  // unknown codes are ignored, as the unit does
@@ -123,10 +105,7 @@ void SimUnit::command(std::uint8_t code, Ms now) {
 void SimUnit::value(std::uint8_t code, int v, Ms /*now*/) {
     const int channel = currentChannel();
     switch (code) {
-        case SELECT_CHANNEL:
-            pending_[SELECT_CHANNEL] = v;
-            selectPending_ = true;
-            return;
+        case SELECT_CHANNEL: pending_[SELECT_CHANNEL] = v; return;
         case SET_CHANNEL_FREQUENCY:
             if (channel >= 0) working_.frequency[channel] = v;
             return;
@@ -142,12 +121,8 @@ void SimUnit::value(std::uint8_t code, int v, Ms /*now*/) {
 
 void SimUnit::loadGroup(std::uint8_t loadCode) {
     for (auto it = pending_.begin(); it != pending_.end();) {
-        const int code = it->first;
-        const bool inGroup = (loadCode == LOAD_CONTROLS && inControlGroup(code)) ||
-                             (loadCode == LOAD_JAM && inClockGroup(code)) ||
-                             (loadCode == LOAD_SPI && inSpiGroup(code));
-        if (inGroup) {
-            working_.registers[code] = it->second;
+        if (loadOf(it->first) == loadCode) {
+            working_.registers[it->first] = it->second;
             it = pending_.erase(it);
         } else {
             ++it;

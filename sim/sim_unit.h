@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "link/unit_dues.h"
 #include "sim/rf_model.h"
 #include "sim/sim_device.h"
 
@@ -78,7 +79,7 @@ public:
     bool released() const { return released_; }
     // True while a byte would land inside an exchange: a command still owes value bytes, or
     // written registers (or a selected channel) wait for their load command.
-    bool midExchange() const;
+    bool midExchange() const { return !dues_.owesNothing(); }
     // For each byte received, whether it arrived mid-exchange (where a cut fell, for tests).
     const std::vector<bool>& arrivedMidExchange() const { return arrivedMid_; }
     long bytesReceived() const { return bytesReceived_; }
@@ -107,10 +108,7 @@ private:
     bool released_ = true;
     bool open_ = false;
     bool xonXoff_ = false;
-    std::uint8_t awaiting_ = 0;   // command waiting for value bytes
-    int valueBytesLeft_ = 0;
-    int valueSoFar_ = 0;
-    bool selectPending_ = false;  // SELECT_CHANNEL written, APPLY_CHANNEL not yet
+    UnitDues dues_;  // value bytes and loads the line still owes
     std::vector<bool> arrivedMid_;
     long bytesReceived_ = 0;
     Ms nextDataLine_{0};

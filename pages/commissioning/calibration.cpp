@@ -5,6 +5,7 @@
 #include "link/commands.h"
 #include "link/log.h"
 #include "link/numbers.h"
+#include "link/stopping.h"
 #include "pages/commissioning/commissioning_steps.h"
 
 namespace kt {
@@ -40,7 +41,7 @@ int measureGimbalTimeout(Link& link, CommissioningView& view) {
                            .arg(kMeasurements));
         int lines = 0;
         for (int tick = 0; tick <= kMaxIntervalTick; ++tick) {
-            link.stopIfAsked();
+            link.stopPoint();
             const bool heard = isDataLine(link.ReadReply());
             if (heard) {
                 ++lines;
@@ -84,7 +85,7 @@ double searchGain(Link& link, CommissioningView& view, RunProgress& progress,
         const double stepGain = gain;
         showStep(stepGain);
         for (int tick = 1; tick <= gimbalTimeout; ++tick) {
-            link.stopIfAsked();
+            link.stopPoint();
             const Reply text = link.ReadReply();
             const bool heard = isDataLine(text);
             if (heard) {
@@ -125,7 +126,7 @@ void matchTxp(Link& link, CommissioningView& view, RunProgress& progress,
     std::optional<int> txp, readTxp, newTxic;
     std::optional<double> correction;
     for (;;) {
-        link.stopIfAsked();
+        link.stopPoint();
         sentTxic = txic;
         ++result.tries;
         link.SendByte(SET_TXIC);
@@ -170,10 +171,14 @@ void matchTxp(Link& link, CommissioningView& view, RunProgress& progress,
 
 }  // namespace
 
+// What a close does: the search leaves the unit at whatever gain it reached, nothing
+// stored; the page's unload lets go of the unit.
 CalibrationResult runCalibration(Link& link, CommissioningView& view,
                                  const CalibrationInputs& inputs) {
     CalibrationResult result;
     RunProgress progress(view);
+    StoppableWork calibration(link, QStringLiteral("Calibration"),
+                              [&view](const QString& line) { view.log(line); });
 
     view.setBusyPointer(true);
     progress.set(0);
@@ -182,17 +187,14 @@ CalibrationResult runCalibration(Link& link, CommissioningView& view,
     link.Delay(20);
     view.log(QStringLiteral("Calibration starts.."));
     progress.add(5);
-    try {
+    calibration.run([&] {
         attention(link, 100);
         progress.add(10);
-        link.stopIfAsked();
+        link.stopPoint();
         result.GimbalTimeout = measureGimbalTimeout(link, view);
         result.FinalGimbalGain = searchGain(link, view, progress, inputs, result.GimbalTimeout);
         matchTxp(link, view, progress, result);
-    } catch (const WorkStopped&) {
-        view.log(stoppedLine(QStringLiteral("Calibration")));
-        throw;  // the page's unload lets go of the unit
-    }
+    });
 
     progress.set(100);
     view.setBusyPointer(false);

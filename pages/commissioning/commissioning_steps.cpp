@@ -4,6 +4,7 @@
 
 #include "link/commands.h"
 #include "link/numbers.h"
+#include "link/stopping.h"
 
 namespace kt {
 
@@ -87,12 +88,10 @@ void openCommissioning(Link& link, int devicePort, int frequency, TuningData& tu
 void storeCalibration(Link& link, double finalGimbalGain, Log& log) {
     link.SendByte(ATTENTION);
     link.Delay(200);
-    try {
-        link.stopIfAsked();  // once the gain goes out, the calibration is stored whole
-    } catch (const WorkStopped&) {
-        log.WriteLog(stoppedLine(QStringLiteral("Storing the calibration")));
-        throw;  // the page's unload lets go of the unit
-    }
+    // A close before the gain goes out stores nothing (the page's unload lets go of the
+    // unit); from the gain on, the calibration is stored whole.
+    StoppableWork(link, QStringLiteral("Storing the calibration"), log).run([&] { link.stopPoint(); });
+    NoStop whole(link);
     writeGimbalGain(link, finalGimbalGain, 20);
     link.SendByte(SET_CALIBRATION_FLAG);
     link.Delay(10);

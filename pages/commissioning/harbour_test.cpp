@@ -2,6 +2,7 @@
 
 #include "link/commands.h"
 #include "link/log.h"
+#include "link/stopping.h"
 #include "pages/commissioning/commissioning_steps.h"
 
 namespace kt {
@@ -13,12 +14,10 @@ namespace {
 constexpr int kListeningPeriods = 11;
 constexpr int kMinimumLines = 3;
 constexpr std::size_t kLoggedCharacters = 15;
-const QString kStopped = QStringLiteral("Harbour test");
-
 
 // Without the unit's gain there is nothing to give back after the test, so it must not
 // change the gain at all.
-void stopWithoutGain(Link& link, CommissioningView& view, RunProgress& progress) {
+void endWithoutGain(Link& link, CommissioningView& view, RunProgress& progress) {
     link.SendByte(RELEASE);
     link.Delay(10);
     view.message(
@@ -50,7 +49,7 @@ void listenAtFullGain(Link& link, CommissioningView& view, const HarbourTestInpu
 
     QString collected;
     for (int period = 0; period < kListeningPeriods; ++period) {
-        link.stopIfAsked();
+        link.stopPoint();
         link.Delay(200);
         const Reply text = link.ReadReply();
         if (isDataLine(text)) {
@@ -84,10 +83,15 @@ void giveBackGain(Link& link, int savedGimbalGain) {
 
 }  // namespace
 
+// What a close does: before full gain, nothing changed (the page's unload lets go of the
+// unit); from full gain on, the unit gets its own gain back and its data lines, whether the
+// test completes or is stopped.
 HarbourTestResult runHarbourTest(Link& link, CommissioningView& view,
                                  const HarbourTestInputs& inputs) {
     HarbourTestResult result;
     RunProgress progress(view);
+    StoppableWork test(link, QStringLiteral("Harbour test"),
+                       [&view](const QString& line) { view.log(line); });
 
     view.setBusyPointer(true);
     link.Delay(20);
@@ -95,28 +99,21 @@ HarbourTestResult runHarbourTest(Link& link, CommissioningView& view,
     link.Delay(20);
     view.setButtonRunning(true);
     progress.set(5);
-    try {
+    const bool tested = test.run([&] {
         attention(link, 100);
-        link.stopIfAsked();
+        link.stopPoint();
         result.SavedGimbalGain = askByte(link, GET_GIMBAL_GAIN, 20);
         progress.add(5);
-        link.stopIfAsked();
-    } catch (const WorkStopped&) {
-        view.log(stoppedLine(kStopped));
-        throw;  // nothing changed yet; the page's unload lets go of the unit
-    }
-    if (!result.SavedGimbalGain) {
-        stopWithoutGain(link, view, progress);
+        link.stopPoint();
+        if (!result.SavedGimbalGain) return false;
+        test.finishWith([&] { giveBackGain(link, *result.SavedGimbalGain); });
+        listenAtFullGain(link, view, inputs, progress, result);
+        return true;
+    });
+    if (!tested) {
+        endWithoutGain(link, view, progress);
         return result;
     }
-    try {
-        listenAtFullGain(link, view, inputs, progress, result);
-    } catch (const WorkStopped&) {
-        giveBackGain(link, *result.SavedGimbalGain);
-        view.log(stoppedLine(kStopped));
-        throw;
-    }
-    giveBackGain(link, *result.SavedGimbalGain);
     view.setButtonRunning(false);
     view.setBusyPointer(false);
     return result;

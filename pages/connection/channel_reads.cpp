@@ -4,7 +4,7 @@
 
 #include "link/commands.h"
 #include "link/exchanges.h"
-#include "link/log.h"
+#include "link/stopping.h"
 
 namespace kt {
 
@@ -44,26 +44,25 @@ ChannelOverview readChannelOverview(Link& link, int channelCount, const ChannelL
         overview.activeChannel = 0;
     }
 
-    try {
+    // Reading the frequencies changes the current channel: the starting one is made current
+    // again, also when the window is closed between two channels.
+    StoppableWork reading(link, QStringLiteral("Reading the channels"), view.log);
+    reading.finishWith([&] { backToActiveChannel(link, overview.activeChannel); });
+    reading.run([&] {
         for (int c = 0; c < channelsToRead(channelCount); ++c) {
-            link.stopIfAsked();
+            link.stopPoint();
             attention(link, 50);
             selectChannelWithPauses(link, c);
             overview.frequency[c] = frequencyOf(ask(link, cmd::GET_CHANNEL_FREQUENCY, 40));
         }
         ScanCalibration(link, channelCount, overview);
-    } catch (const WorkStopped&) {
-        backToActiveChannel(link, overview.activeChannel);
-        view.log(stoppedLine(QStringLiteral("Reading the channels")));
-        throw;
-    }
-    backToActiveChannel(link, overview.activeChannel);
+    });
     return overview;
 }
 
 void ScanCalibration(Link& link, int channelCount, ChannelOverview& overview) {
     for (int c = 0; c < channelsToRead(channelCount); ++c) {
-        link.stopIfAsked();
+        link.stopPoint();
         attention(link, 60);
         selectChannelWithPauses(link, c);
         overview.calibrated[c] = askByte(link, cmd::GET_CALIBRATION_FLAG, 50) == 1;

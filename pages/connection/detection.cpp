@@ -13,7 +13,7 @@ namespace {
 // the port has nothing to say. A closed window ends the scan between two ports.
 template <typename Probe>
 void probePort(Link& link, int port, Probe probe) {
-    link.stopIfAsked();
+    link.stopPoint();
     try {
         link.OpenPort(port, PortProfile::Probe);
         probe();

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "link/settings_files.h"
+#include "link/stopping.h"
 #include "pages/connection/detection.h"
 #include "pages/steady_layout.h"
 #include "ui_detection_page.h"
@@ -101,7 +102,8 @@ void Form3::detectionTick() {
     Log& log = wizard().log();
     runDevice(
         [this, ports = freePorts_, lookForUnit, lookForGps, &log](Link& link) {
-            try {
+            // A unit that answered is released by its own probe: a stop owes nothing more.
+            StoppableWork(link, QStringLiteral("Port detection"), log).run([&] {
                 if (lookForUnit) {
                     scanForUnit(
                         link, log, ports,
@@ -118,10 +120,7 @@ void Form3::detectionTick() {
                         },
                         searchingOn(QStringLiteral("Listening for the GPS on %1 ...")));
                 }
-            } catch (const WorkStopped&) {
-                log.WriteLog(stoppedLine(QStringLiteral("Port detection")));
-                throw;
-            }
+            });
         },
         [this] { finishTick(); }, [this](const QString&) { finishTick(); });
 }

@@ -88,7 +88,7 @@ void tunefilter(Link& link, TuningValues& v, TuningReport& report, const SweepFi
     // A window of one position has no span; it moves the bar by the whole step.
     const double step = filter.progressStep / std::max(v.PotSpan, 1);
     for (int pot = v.PotHigh; pot >= v.PotLow; --pot) {
-        link.stopIfAsked();
+        link.stopPoint();
         setRegister(link, filter.tune1, pot, 2);
         setRegister(link, filter.tune2, pot, 2);
         link.SendByte(cmd::LOAD_SPI);

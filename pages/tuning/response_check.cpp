@@ -72,7 +72,7 @@ std::vector<ResponsePoint> responseSweep(Link& link, int filter, const TuningVal
     int n = 0;
     double f = 0.5 * v.EchoFrequency;
     do {
-        link.stopIfAsked();
+        link.stopPoint();
         link.SendByte(cmd::SET_TEST_FREQUENCY);
         link.Delay(2);
         link.C2B(testFrequencyDivider(f));

@@ -4,7 +4,7 @@
 
 #include "link/commands.h"
 #include "link/exchanges.h"
-#include "link/log.h"
+#include "link/stopping.h"
 #include "link/numbers.h"
 #include "pages/tuning/register_load.h"
 
@@ -57,7 +57,7 @@ class Measurer {
         : link_(link), report_(report), measured_(measured) {}
 
     Measurement measure(int command) {
-        link_.stopIfAsked();
+        link_.stopPoint();
         link_.SendByte(command);
         link_.Delay(50);
         const Reply reply = link_.ReadReply();
@@ -90,7 +90,7 @@ void captureRunningOutput(Link& link, SelfTestReport& report, int& progress) {
     link.SendByte(cmd::RELEASE);
     link.Delay(100);
     for (int read = 0; read < 10; ++read) {
-        link.stopIfAsked();
+        link.stopPoint();
         const Reply reply = link.ReadReply();
         link.Delay(50);
         report.WriteLog(latin1(reply));
@@ -99,10 +99,10 @@ void captureRunningOutput(Link& link, SelfTestReport& report, int& progress) {
     }
 }
 
-void stopAndSetUpForMeasuring(Link& link, SelfTestReport& report) {
+void haltOutputAndSetUpForMeasuring(Link& link, SelfTestReport& report) {
     link.SendByte(cmd::ATTENTION);
     link.Delay(100);
-    link.stopIfAsked();
+    link.stopPoint();
     setRegister(link, cmd::SET_RF_CONTROL, 2, 2);
     link.SendByte(cmd::LOAD_CONTROLS);
     link.Delay(20);
@@ -166,7 +166,7 @@ SelfTestResult selfTest(Link& link, const JamRecord& jam, const TuningRegisters&
     report.progress(progress);
 
     captureRunningOutput(link, report, progress);
-    stopAndSetUpForMeasuring(link, report);
+    haltOutputAndSetUpForMeasuring(link, report);
 
     Measurer measurer(link, report, measured);
     measureCurrent(measurer, report);
@@ -195,12 +195,11 @@ SelfTestResult selfTest(Link& link, const JamRecord& jam, const TuningRegisters&
 
 SelfTestResult tuneandselftest(Link& link, const JamRecord& jam, const TuningRegisters& tuning,
                                SelfTestReport& report, SelfTestMeasurements& measured) {
-    try {
-        return selfTest(link, jam, tuning, report, measured);
-    } catch (const WorkStopped&) {
-        report.WriteLog(stoppedLine(QStringLiteral("Self test")));
-        throw;  // the page's unload lets go of the unit
-    }
+    // What a close does: the test stops after a register load, a read of the running output
+    // or a measurement; nothing is stored, and the page's unload lets go of the unit.
+    StoppableWork test(link, QStringLiteral("Self test"),
+                       [&report](const QString& line) { report.WriteLog(line); });
+    return test.run([&] { return selfTest(link, jam, tuning, report, measured); });
 }
 
 }  // namespace kt

@@ -1,7 +1,7 @@
 #include "pages/tuning/tuning_sequence.h"
 
 #include "link/commands.h"
-#include "link/log.h"
+#include "link/stopping.h"
 #include "link/numbers.h"
 #include "pages/tuning/filter_tuning.h"
 #include "pages/tuning/register_load.h"
@@ -56,6 +56,7 @@ void swapQPots(Link& link, const TuningValues& v) {
 }
 
 void storeInUnit(Link& link, const TuningValues& v) {
+    NoStop whole(link);
     link.SendByte(cmd::SET_CHANNEL_FREQUENCY);
     link.SendByte(v.EchoFrequency);
     link.SendByte(cmd::SAVE_SETTINGS);
@@ -103,7 +104,7 @@ void tuneAndCheck(Link& link, TuningRun& run, const RfcontRecord& band, const Ja
     TuningRegisters& r = run.registers;
     link.Delay(50);
     setProgress(v, report, 5);
-    link.stopIfAsked();
+    link.stopPoint();
 
     r = startingRegisters(v, band);
     loadRegisters(link, run, jam, report);
@@ -132,12 +133,12 @@ void tuneAndCheck(Link& link, TuningRun& run, const RfcontRecord& band, const Ja
     BodePlot(link, 2, v, report);
     report.checked(4);
 
-    link.stopIfAsked();
+    link.stopPoint();
     finalRegisters(r, v, band, jam, powerCode);
     loadRegisters(link, run, jam, report);
     setProgress(v, report, 90);
 
-    link.stopIfAsked();
+    link.stopPoint();
     storeInUnit(link, v);
     report.WriteLog(QStringLiteral("Final RF Pot Values are Tune1= ") +
                     formatGeneral(fieldOf(v.BestPot1)) + QStringLiteral(" Tune2= ") +
@@ -153,8 +154,13 @@ void tuneAndCheck(Link& link, TuningRun& run, const RfcontRecord& band, const Ja
 
 void runTuningSequence(Link& link, TuningRun& run, const RfcontRecord& band, const JamRecord& jam,
                        int powerCode, TuningReport& report) {
+    // What a close does: the tuning stops between two steps of a filter's search or of the
+    // response check, never inside a register load or the store; the page's unload lets go
+    // of the unit.
+    StoppableWork tuning(link, QStringLiteral("Tuning"),
+                         [&report](const QString& line) { report.WriteLog(line); });
     try {
-        tuneAndCheck(link, run, band, jam, powerCode, report);
+        tuning.run([&] { tuneAndCheck(link, run, band, jam, powerCode, report); });
         run.outcome = TuningRun::Outcome::Stored;
     } catch (const UnitNotAnswering& silent) {
         run.outcome = TuningRun::Outcome::NoResponse;
@@ -162,9 +168,6 @@ void runTuningSequence(Link& link, TuningRun& run, const RfcontRecord& band, con
     } catch (const RegisterLoadRefused& refused) {
         run.outcome = TuningRun::Outcome::Refused;
         run.why = QString::fromStdString(refused.what());
-    } catch (const WorkStopped&) {
-        report.WriteLog(stoppedLine(QStringLiteral("Tuning")));
-        throw;  // the page's unload lets go of the unit
     }
 }
 

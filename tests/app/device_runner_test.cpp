@@ -93,7 +93,7 @@ TEST(ThreadedRunner, AStopEndsRunningAndQueuedWorkButNotWhatIsQueuedAfterIt) {
     bool unloadRan = false, unloadSawStop = true;
     runner.run(nullptr, [&](Link& link) {
         for (int i = 0; i < 1000; ++i) {
-            link.stopIfAsked();
+            link.stopPoint();
             link.Delay(1);
             if (stopAsked) link.Delay(1);  // asked in the middle: the exchange still ends whole
             ++exchanges;
@@ -102,7 +102,7 @@ TEST(ThreadedRunner, AStopEndsRunningAndQueuedWorkButNotWhatIsQueuedAfterIt) {
     runner.run(
         nullptr,
         [&](Link& link) {
-            link.stopIfAsked();
+            link.stopPoint();
             queuedPassedItsStopPoint = true;  // it would store from here on
         },
         {}, [&](const QString&) { queuedFailed = true; });
@@ -254,7 +254,7 @@ TEST(KeepAwake, LetGoBeforeTheOutcomeWhetherDoneFailedStoppedOrOwnerGone) {
             [&](Link& link) {
                 if (c.ownerGone) owner.reset();
                 if (c.stopped) rig.runner.stopRunning();
-                link.stopIfAsked();
+                link.stopPoint();
                 if (c.fails) throw LinkError(LinkError::Kind::LineLost, "The unit stopped answering.");
             },
             [&] { rig.calls.push_back("done"); },

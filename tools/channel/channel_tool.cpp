@@ -2,6 +2,7 @@
 
 #include "link/commands.h"
 #include "link/exchanges.h"
+#include "link/stopping.h"
 #include "tools/common/tool_exchanges.h"
 
 namespace kt::channel {
@@ -30,17 +31,14 @@ ChannelReadings readChannels(Link& link, Log& log,
     // Reading the frequencies changes the current channel: the starting one is put back,
     // also when the window is closed between two channels.
     const int starting = readings.activeChannel.value_or(0);
-    try {
+    StoppableWork reading(link, QStringLiteral("Reading the channels"), log);
+    reading.finishWith([&] { selectChannelAtOnce(link, starting); });
+    reading.run([&] {
         for (int channel = 0; channel < kChannelCount; ++channel) {
-            link.stopIfAsked();
+            link.stopPoint();
             readings.frequency[channel] = readFrequency(link, channel);
         }
-    } catch (const WorkStopped&) {
-        selectChannelAtOnce(link, starting);
-        log.WriteLog(stoppedLine(QStringLiteral("Reading the channels")));
-        throw;
-    }
-    selectChannelAtOnce(link, starting);
+    });
     return readings;
 }
 

@@ -3,6 +3,7 @@
 #include "link/commands.h"
 #include "link/exchanges.h"
 #include "link/numbers.h"
+#include "link/stopping.h"
 #include "tools/common/tool_exchanges.h"
 
 namespace kt::gain {
@@ -14,14 +15,14 @@ GainReadings readEverything(Link& link) {
     GainReadings readings;
     readings.activeChannel = tool::readActiveChannel(link);
 
-    link.stopIfAsked();
+    link.stopPoint();
     attention(link, 100);
     link.SendByte(cmd::ATTENTION);
     selectChannelAtOnce(link, readings.activeChannel.value_or(0));
     link.Delay(100);
     readings.frequency = askByte(link, cmd::GET_CHANNEL_FREQUENCY, 50);
 
-    link.stopIfAsked();
+    link.stopPoint();
     attention(link, 100);
     link.SendByte(cmd::ATTENTION);
     readings.previousGain = askByte(link, cmd::GET_GIMBAL_GAIN, 100);
@@ -31,12 +32,10 @@ GainReadings readEverything(Link& link) {
 }  // namespace
 
 GainReadings readGain(Link& link, Log& log) {
-    try {
+    // Nothing changes in the unit while it is read; the unload lets go of it.
+    return StoppableWork(link, QStringLiteral("Reading the unit"), log).run([&] {
         return readEverything(link);
-    } catch (const WorkStopped&) {
-        log.WriteLog(stoppedLine(QStringLiteral("Reading the unit")));
-        throw;  // the unload lets go of the unit
-    }
+    });
 }
 
 double raisedGain(std::optional<double> currentGain) {
@@ -62,6 +61,7 @@ int percentOf(int byte) {
 }
 
 void storeGain(Link& link) {
+    NoStop whole(link);
     link.SendByte(cmd::ATTENTION);
     link.SendByte(cmd::SAVE_SETTINGS);
 }

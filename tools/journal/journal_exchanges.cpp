@@ -1,5 +1,7 @@
 #include "tools/journal/journal_exchanges.h"
 
+#include "link/unit_dues.h"
+
 namespace kt::journal {
 
 namespace {
@@ -39,13 +41,13 @@ private:
             case Kind::Send:
                 if (current_ && current_->valuesOwed > 0 && current_->reads.empty()) {
                     current_->values.push_back(event.value);
-                    --current_->valuesOwed;
                 } else {
                     finish(&event);
                     begin().command = &event;
                     current_->info = cmd::commandInfo(event.value);
-                    current_->valuesOwed = cmd::valueBytesAfter(event.value);
                 }
+                dues_.hear(static_cast<std::uint8_t>(event.value));
+                current_->valuesOwed = dues_.valueBytesOwed();
                 return;
             case Kind::Read:
                 if (!current_) begin();
@@ -75,6 +77,7 @@ private:
     // The exchange ends at `next` (nullptr: the journal's end).
     void finish(const JournalEvent* next) {
         if (!current_) return;
+        dues_.dropOwedValue();  // what ends an exchange ends its value too
         if (current_->valuesOwed > 0 && !current_->owedUntil) current_->owedUntil = next;
         items_.push_back({nullptr, std::move(*current_)});
         current_.reset();
@@ -85,6 +88,7 @@ private:
     const std::vector<JournalEvent>& events_;
     std::vector<JournalItem> items_;
     std::optional<Exchange> current_;
+    UnitDues dues_;  // the value bytes the current command is owed
     std::vector<const JournalEvent*> windowLines_;  // came while current_ was going on
 };
 

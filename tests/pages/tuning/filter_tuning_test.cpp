@@ -280,6 +280,7 @@ TEST(SimulatedFilters, TheBestPotLiesNearButNotAtTheNominalPot) {
         link.SendByte(cmd::LOAD_CONTROLS);
         link.SendByte(cmd::SET_RF1_Q);
         link.SendByte(static_cast<int>(v.QPot));
+        link.SendByte(cmd::LOAD_SPI);
         RecordingReport report;
         tunefilter1(link, v, report);
         ASSERT_TRUE(v.BestPot1) << kHz;
