@@ -10,7 +10,6 @@
 #include <cstdio>
 
 #include "app/autopilot.h"
-#include "app/device_runner.h"
 #include "app/focus_style.h"
 #include "app/message_box.h"
 #include "app/simulation.h"
@@ -23,6 +22,7 @@
 #include "link/serial_link.h"
 #include "pages/page_registry.h"
 #include "tools/journal/journal_tool.h"
+#include "worker/device_runner.h"
 
 #if !defined(KT_AMPLITUDE_SETTLE_DELAY) || !defined(KT_PROGRAM_NAME) || \
     !defined(KT_PROGRAM_VERSION)
