@@ -38,7 +38,7 @@ if [ $address -eq 1 ]; then
 fi
 
 if [ $thread -eq 1 ]; then
-    KT_TARGETS="app_tests tools_tests connection_tests commissioning_tests practice_tests tuning_tests" build build-tsan RelWithDebInfo -DKT_SANITIZE=thread
+    KT_TARGETS="app_tests worker_tests tools_tests connection_tests commissioning_tests practice_tests tuning_tests" build build-tsan RelWithDebInfo -DKT_SANITIZE=thread
     say "Running the worker-thread tests under ThreadSanitizer"
     TSAN_OPTIONS="suppressions=$PWD/tests/tsan.supp" \
         ctest --test-dir build-tsan --output-on-failure -j "$(nproc)" -R 'ThreadedRunner|Worker|PtyServer|ServedUnit|KtSim|Practice\.'

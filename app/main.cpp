@@ -10,36 +10,72 @@
 #include <cstdio>
 
 #include "app/autopilot.h"
-#include "app/device_runner.h"
 #include "app/focus_style.h"
+#include "app/help_window.h"
 #include "app/message_box.h"
 #include "app/simulation.h"
 #include "app/support_file.h"
 #include "app/wizard.h"
+#include "app/wizard_options.h"
 #include "database/sqlcipher_tuning_data.h"
 #include "link/file_locations.h"
-#include "app/help_window.h"
 #include "link/port_listing.h"
 #include "link/serial_link.h"
 #include "pages/page_registry.h"
 #include "tools/journal/journal_tool.h"
+#include "worker/device_runner.h"
 
-#if !defined(KT_AMPLITUDE_SETTLE_DELAY) || !defined(KT_PROGRAM_NAME) || \
-    !defined(KT_PROGRAM_VERSION)
+#if !defined(KT_AMPLITUDE_SETTLE_DELAY) || !defined(KT_PROGRAM_NAME) || !defined(KT_PROGRAM_VERSION)
 #error "KT_AMPLITUDE_SETTLE_DELAY, KT_PROGRAM_NAME and KT_PROGRAM_VERSION must be set by the build"
 #endif
 
 namespace {
 
+const QString kTitle = QStringLiteral("Tavrin KT");
+
+void printError(const QString& text) {
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+// A start that cannot go on: told on the terminal and in a message.
+int failToStart(kt::MessageSink& messages, const QString& error) {
+    printError(error);
+    messages.show(kTitle, error);
+    return 1;
+}
+
 // This program among the two, for the support file.
 QString variantText() {
     return QStringLiteral("%1 (a %2-ms pause inside the averaged amplitude reading)")
-        .arg(KT_AMPLITUDE_SETTLE_DELAY == 2 ? QStringLiteral("TavrinKT") : QStringLiteral("TavrinKT50ms"))
+        .arg(KT_AMPLITUDE_SETTLE_DELAY == 2 ? QStringLiteral("TavrinKT")
+                                            : QStringLiteral("TavrinKT50ms"))
         .arg(KT_AMPLITUDE_SETTLE_DELAY * 10);
 }
 
 QString checkJournal(const QString& journalFile) {
     return QString::fromStdString(kt::journal::checkJournalFile(journalFile.toStdString()));
+}
+
+QString programFileName() {
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
+kt::SupportSources supportSources(const kt::FileLocations& locations,
+                                  const kt::AppSettings& settings) {
+    return {programFileName(),
+            variantText(),
+            locations.dataFolder,
+            locations.settingsFile,
+            locations.programFolder + QStringLiteral("/tavrinkt.db"),
+            kt::PortMap(settings.portDevices),
+            checkJournal};
+}
+
+// --list-ports: the ports, their adapters and the port map on the terminal.
+int listPortsAndEnd(const kt::AppSettings& settings, const QString& settingsFile) {
+    const kt::PortMap map(settings.portDevices);
+    std::fputs(qPrintable(kt::portListing(map, map.adapters(), settingsFile)), stdout);
+    return 0;
 }
 
 // --support-file: the zip of the data folder's files (with --simulate, the practice folder's).
@@ -48,124 +84,98 @@ int writeSupportFileAndEnd(kt::SupportSources support, const kt::sim::PracticeOp
                            const QString& zip) {
     QString error;
     if (options.simulate) {
-        const auto folder = kt::sim::practiceFolder(programFolder, mappingFolder, options.folder, &error);
+        const auto folder =
+            kt::sim::practiceFolder(programFolder, mappingFolder, options.folder, &error);
         if (!folder) {
-            std::fprintf(stderr, "%s\n", qPrintable(error));
+            printError(error);
             return 1;
         }
         support.dataFolder = *folder;
     }
     if (error = kt::writeSupportFile(support, zip); !error.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
+        printError(error);
         return 1;
     }
     std::printf("Support file written: %s\n", qPrintable(QDir::toNativeSeparators(zip)));
     return 0;
 }
 
-}  // namespace
+// The simulated unit and GPS, with the port map pointing at them; says where practice runs.
+std::optional<kt::sim::PracticeRun> startWizardPractice(const QString& programFolder,
+                                                        const kt::sim::PracticeOptions& options,
+                                                        kt::AppSettings& settings, QString* error) {
+    auto practice =
+        kt::sim::startPractice(programFolder, options, /*withGps=*/true, settings, error);
+    if (!practice) return std::nullopt;
+    std::fputs(qPrintable(practice->summary), stdout);
+    std::fflush(stdout);
+    return practice;
+}
 
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral(KT_PROGRAM_NAME));  // the variant
-    QApplication::setApplicationVersion(QStringLiteral(KT_PROGRAM_VERSION));
-    kt::useVisibleFocus(app);
-    kt::MessageBoxSink boxes;
-    kt::PrintedMessages printed;
-
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    kt::sim::addPracticeOptions(parser);
-    parser.addOption(
-        {QStringLiteral("autopilot"),
-         QStringLiteral("With --simulate: play the technician through a whole installation "
-                        "(200 kHz, minimum depth 3 m, narrow beam, up to 3 kW) and exit 0 "
-                        "when it completed.")});
-    parser.addOption({QStringLiteral("autopilot-frequency"),
-                      QStringLiteral("Frequency for the autopilot (kHz)."), QStringLiteral("kHz"),
-                      QStringLiteral("200")});
-    parser.addOption({QStringLiteral("autopilot-depth"),
-                      QStringLiteral("Minimum depth for the autopilot (m)."), QStringLiteral("m"),
-                      QStringLiteral("3")});
-    parser.addOption({QStringLiteral("autopilot-keyboard"),
-                      QStringLiteral("With --autopilot: use the keyboard alone (Tab, Space, "
-                                     "Enter, arrows, typing), no mouse.")});
-    parser.addOption({QStringLiteral("autopilot-screenshot"),
-                      QStringLiteral("With --autopilot: save a picture of the tuning page."),
-                      QStringLiteral("file.png")});
-    parser.addOption({QStringLiteral("autopilot-screenshots"),
-                      QStringLiteral("With --autopilot: save a picture of every page, the help "
-                                     "and the report into this folder."),
-                      QStringLiteral("folder")});
-    parser.addOption({QStringLiteral("list-ports"),
-                      QStringLiteral("Print the serial ports with their adapters, the port map "
-                                     "and [ports] lines that pin each USB adapter to its COM "
-                                     "number, then exit.")});
-    parser.addOption({QStringLiteral("support-file"),
-                      QStringLiteral("Write the support file (log, wire journal and its check, "
-                                     "reports, settings without the database password, about.txt) "
-                                     "to this .zip, then exit."),
-                      QStringLiteral("file.zip")});
-    // For the start-up benchmark: print a line once the first window is up, then end.
-    QCommandLineOption exitAfterFirstWindow(
-        QStringLiteral("exit-after-first-window"),
-        QStringLiteral("Print when the first window is shown, then exit."));
-    exitAfterFirstWindow.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(exitAfterFirstWindow);
-    parser.process(app);
-    const bool autopilot = parser.isSet(QStringLiteral("autopilot"));
-    // The autopilot answers every message itself and prints it; a person sees message boxes.
-    kt::MessageSink& messages = autopilot ? static_cast<kt::MessageSink&>(printed) : boxes;
-    QString error;
-    const auto options = kt::sim::readPracticeOptions(parser, &error);
-    if (!options || (autopilot && !options->simulate)) {
-        std::fprintf(
-            stderr, "%s\n",
-            options ? "--autopilot works only together with --simulate." : qPrintable(error));
-        return 2;
-    }
-
-    const std::optional<kt::FileLocations> locations = kt::programFileLocations(&error);
-    if (!locations) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        messages.show(QStringLiteral("Tavrin KT"), error);
-        return 1;
-    }
-    if (const QString note = kt::sudoNote(*locations); !note.isEmpty())
-        std::fprintf(stderr, "%s\n", qPrintable(note));
-    const QString programFolder = locations->programFolder;
-    kt::AppSettings settings = kt::AppSettings::read(locations->settingsFile);
-    if (parser.isSet(QStringLiteral("list-ports"))) {
-        const kt::PortMap map(settings.portDevices);
-        std::fputs(qPrintable(kt::portListing(map, map.adapters(), locations->settingsFile)), stdout);
-        return 0;
-    }
-    kt::SupportSources support{QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
-                               variantText(),
-                               locations->dataFolder,
-                               locations->settingsFile,
-                               programFolder + QStringLiteral("/tavrinkt.db"),
-                               kt::PortMap(settings.portDevices),
-                               checkJournal};
-    if (parser.isSet(QStringLiteral("support-file")))
-        return writeSupportFileAndEnd(support, *options, programFolder, settings.mappingFolder,
-                                      parser.value(QStringLiteral("support-file")));
-    QString dataFolder = locations->dataFolder;
-    std::optional<kt::sim::PracticeRun> practice;  // outlives the device worker below
-    if (options->simulate) {
-        practice =
-            kt::sim::startPractice(programFolder, *options, /*withGps=*/true, settings, &error);
-        if (!practice) {
-            std::fprintf(stderr, "%s\n", qPrintable(error));
-            messages.show(QStringLiteral("Tavrin KT"), error);
-            return 1;
-        }
-        dataFolder = practice->folder;
-        std::fputs(qPrintable(practice->summary), stdout);
+void startAutopilot(kt::Autopilot& pilot, const kt::WizardOptions& options) {
+    pilot.say = [](const QString& line) {
+        std::printf("autopilot: %s\n", qPrintable(line));
         std::fflush(stdout);
-    }
+    };
+    pilot.screenshotFile = options.screenshotFile;
+    pilot.screenshotFolder = options.screenshotFolder;
+    pilot.start();
+}
 
-    kt::RealClock clock(options->speed);
+// For the start-up benchmark: a line once the first page is up, then the end.
+void endAfterFirstWindow(kt::Wizard& wizard) {
+    QObject::connect(
+        &wizard, &kt::Wizard::pageShown, qApp,
+        [] {
+            QTimer::singleShot(0, [] {
+                std::puts("first window shown");
+                std::fflush(stdout);
+                QApplication::quit();
+            });
+        },
+        Qt::SingleShotConnection);
+}
+
+// The simulated unit keeps what the wizard stored for the next program. Gives the failure
+// to save it; says how a replay went.
+QString endWizardPractice(kt::sim::PracticeRun& practice, bool autopilot) {
+    if (autopilot && practice.simulation) {
+        // For the practice benchmark: how far behind its own timing the simulated unit ran.
+        std::printf(
+            "autopilot: simulated unit's replies at worst %lld us late\n",
+            static_cast<long long>(practice.simulation->unitServer().worstLateness().count()));
+    }
+    const QString saveError = kt::sim::endPractice(practice);
+    if (!practice.replayVerdict.isEmpty())
+        std::printf("%s\n", qPrintable(practice.replayVerdict));
+    else if (!saveError.isEmpty())
+        printError(saveError);
+    return saveError;
+}
+
+int tellAutopilotOutcome(bool completed, const QString& dataFolder) {
+    std::printf("autopilot: installation %s. Log: %s/log.txt\n",
+                completed ? "completed" : "NOT completed", qPrintable(dataFolder));
+    return completed ? 0 : 1;
+}
+
+void tellReport(const kt::Wizard& wizard, const QString& screenshotFolder) {
+    if (wizard.reportPath().isEmpty()) return;
+    if (!screenshotFolder.isEmpty())
+        kt::saveReportPicture(wizard.reportPath(),
+                              QDir(screenshotFolder).filePath(QStringLiteral("report.png")));
+    std::printf("Report: %s\n", qPrintable(wizard.reportPath()));
+    std::fflush(stdout);
+}
+
+// The wizard on the serial ports (or on practice's), from its first page until it has
+// ended; then what the run left.
+int runWizard(const kt::WizardOptions& options, const kt::FileLocations& locations,
+              const kt::AppSettings& settings, kt::SupportSources support,
+              std::optional<kt::sim::PracticeRun>& practice, kt::MessageSink& messages) {
+    const QString programFolder = locations.programFolder;
+    const QString dataFolder = practice ? practice->folder : locations.dataFolder;
+    kt::RealClock clock(options.practice.speed);
     if (practice) clock.setPauseWatcher(practice->pauseWatcher());
     // Declared before the device worker: its last close is written before the journal ends.
     kt::WireJournal journal(kt::wireJournalPath(dataFolder), clock);
@@ -185,70 +195,80 @@ int main(int argc, char* argv[]) {
 
     support.dataFolder = dataFolder;
     support.ports = ports;
-    const auto saveSupport = [&](QWidget* parent) { kt::saveSupportFile(parent, support, messages); };
+    const auto saveSupport = [&](QWidget* parent) {
+        kt::saveSupportFile(parent, support, messages);
+    };
     kt::setHelpSupportFileAction(saveSupport);
 
     kt::Wizard wizard(kt::Environment{clock, device, messages, log, tuning, programFolder,
                                       dataFolder, settings, KT_AMPLITUDE_SETTLE_DELAY,
                                       practice ? practice->note : QString(), &journal, nullptr,
                                       saveSupport});
-    journal.programStarted(QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
-                           kt::sim::journalMode(*options));
+    journal.programStarted(programFileName(), kt::sim::journalMode(options.practice));
     kt::registerPages(wizard);
     if (practice) kt::markPracticePages(wizard, practice->note);
-    QObject::connect(&wizard, &kt::Wizard::programEnded, &app, &QApplication::quit);
+    QObject::connect(&wizard, &kt::Wizard::programEnded, qApp, &QApplication::quit);
     QApplication::setQuitOnLastWindowClosed(false);  // the wizard ends itself after unload
-    kt::Autopilot pilot(wizard, {parser.value(QStringLiteral("autopilot-frequency")),
-                                 parser.value(QStringLiteral("autopilot-depth")), true, 2,
-                                 parser.isSet(QStringLiteral("autopilot-keyboard"))});
-    if (autopilot) {
-        pilot.say = [](const QString& line) {
-            std::printf("autopilot: %s\n", qPrintable(line));
-            std::fflush(stdout);
-        };
-        pilot.screenshotFile = parser.value(QStringLiteral("autopilot-screenshot"));
-        pilot.screenshotFolder = parser.value(QStringLiteral("autopilot-screenshots"));
-        pilot.start();
-    }
-    if (parser.isSet(exitAfterFirstWindow)) {
-        QObject::connect(
-            &wizard, &kt::Wizard::pageShown, &app,
-            [] {
-                QTimer::singleShot(0, [] {
-                    std::puts("first window shown");
-                    std::fflush(stdout);
-                    QApplication::quit();
-                });
-            },
-            Qt::SingleShotConnection);
-    }
+    kt::Autopilot pilot(wizard, options.autopilotChoices);
+    if (options.autopilot) startAutopilot(pilot, options);
+    if (options.exitAfterFirstWindow) endAfterFirstWindow(wizard);
     wizard.start();
     int status = QApplication::exec();
+
     device.shutdown();
-    kt::handOverDataFolder(*locations);  // what this run wrote
-    if (autopilot && practice->simulation) {
-        // For the practice benchmark: how far behind its own timing the simulated unit ran.
-        std::printf("autopilot: simulated unit's replies at worst %lld us late\n",
-                    static_cast<long long>(practice->simulation->unitServer().worstLateness().count()));
-    }
-    // The simulated unit keeps what the wizard stored for the next program.
-    const QString saveError = practice ? kt::sim::endPractice(*practice) : QString();
-    if (practice && !practice->replayVerdict.isEmpty())
-        std::printf("%s\n", qPrintable(practice->replayVerdict));
-    else if (!saveError.isEmpty())
-        std::fprintf(stderr, "%s\n", qPrintable(saveError));
-    if (autopilot) {
-        const bool completed = pilot.completed() && saveError.isEmpty();
-        std::printf("autopilot: installation %s. Log: %s/log.txt\n",
-                    completed ? "completed" : "NOT completed", qPrintable(dataFolder));
-        status = completed ? 0 : 1;
-    }
-    if (!pilot.screenshotFolder.isEmpty() && !wizard.reportPath().isEmpty())
-        kt::saveReportPicture(wizard.reportPath(),
-                              QDir(pilot.screenshotFolder).filePath(QStringLiteral("report.png")));
-    if (!wizard.reportPath().isEmpty()) {
-        std::printf("Report: %s\n", qPrintable(wizard.reportPath()));
-        std::fflush(stdout);
-    }
+    kt::handOverDataFolder(locations);  // what this run wrote
+    const QString saveError =
+        practice ? endWizardPractice(*practice, options.autopilot) : QString();
+    if (options.autopilot)
+        status = tellAutopilotOutcome(pilot.completed() && saveError.isEmpty(), dataFolder);
+    tellReport(wizard, pilot.screenshotFolder);
     return status;
+}
+
+// Where the files are, the settings, and what the command line asked for: the ports, the
+// support file, or the wizard, in practice or on the unit.
+int runProgram(const kt::WizardOptions& options) {
+    // The autopilot answers every message itself and prints it; a person sees message boxes.
+    kt::MessageBoxSink boxes;
+    kt::PrintedMessages printed;
+    kt::MessageSink& messages = options.autopilot ? static_cast<kt::MessageSink&>(printed) : boxes;
+
+    QString error;
+    const std::optional<kt::FileLocations> locations = kt::programFileLocations(&error);
+    if (!locations) return failToStart(messages, error);
+    if (const QString note = kt::sudoNote(*locations); !note.isEmpty()) printError(note);
+    kt::AppSettings settings = kt::AppSettings::read(locations->settingsFile);
+    if (options.listPorts) return listPortsAndEnd(settings, locations->settingsFile);
+    const kt::SupportSources support = supportSources(*locations, settings);
+    if (options.supportFile)
+        return writeSupportFileAndEnd(support, options.practice, locations->programFolder,
+                                      settings.mappingFolder, *options.supportFile);
+
+    std::optional<kt::sim::PracticeRun> practice;  // outlives the device worker
+    if (options.practice.simulate) {
+        practice =
+            startWizardPractice(locations->programFolder, options.practice, settings, &error);
+        if (!practice) return failToStart(messages, error);
+    }
+    return runWizard(options, *locations, settings, support, practice, messages);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral(KT_PROGRAM_NAME));  // the variant
+    QApplication::setApplicationVersion(QStringLiteral(KT_PROGRAM_VERSION));
+    kt::useVisibleFocus(app);
+
+    QCommandLineParser parser;
+    kt::addWizardOptions(parser);
+    parser.process(app);  // --help, and options it does not know, end here as Qt says
+    QString error;
+    const std::optional<kt::WizardOptions> options = kt::readWizardOptions(parser, &error);
+    if (!options) {
+        printError(error);
+        return 2;
+    }
+    return runProgram(*options);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/device_runner.h"
+#include "worker/device_runner.h"
 
 namespace kt {
 

@@ -7,8 +7,8 @@
 #include <QString>
 #include <functional>
 
-#include "app/device_runner.h"
 #include "link/app_settings.h"
+#include "worker/device_runner.h"
 
 class QWidget;
 

@@ -10,7 +10,6 @@
 #include <functional>
 #include <map>
 
-#include "app/device_runner.h"
 #include "records/installation_record.h"
 #include "app/program_state.h"
 #include "database/tuning_data.h"
@@ -18,6 +17,7 @@
 #include "link/clock.h"
 #include "link/log.h"
 #include "link/wire_journal.h"
+#include "worker/device_runner.h"
 
 class QWidget;
 

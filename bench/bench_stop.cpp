@@ -12,7 +12,6 @@
 #include <functional>
 #include <vector>
 
-#include "app/device_runner.h"
 #include "app/page.h"
 #include "app/wizard.h"
 #include "bench/bench_row.h"
@@ -22,6 +21,7 @@
 #include "pages/page_registry.h"
 #include "sim/memory_link.h"
 #include "sim/sim_unit.h"
+#include "worker/device_runner.h"
 
 using namespace kt;
 

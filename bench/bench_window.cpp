@@ -22,7 +22,6 @@
 #include <string>
 #include <vector>
 
-#include "app/device_runner.h"
 #include "app/message_box.h"
 #include "app/page.h"
 #include "app/wizard.h"
@@ -32,6 +31,7 @@
 #include "database/sqlcipher_tuning_data.h"
 #include "link/serial_link.h"
 #include "pages/page_registry.h"
+#include "worker/device_runner.h"
 
 using namespace kt;
 using SteadyClock = std::chrono::steady_clock;

@@ -6,11 +6,12 @@ cd "$(dirname "$0")/.."
 
 floor() {
     case "$1" in
-        app/main.cpp | tools/*) echo 5 ;;  # programs
-        pages/*) echo 4 ;;
-        app/*) echo 3 ;;                   # frame
-        charts/*) echo 2 ;;
-        database/* | sim/* | records/*) echo 1 ;;  # devices and the records they all share
+        app/main.cpp | tools/*) echo 6 ;;  # programs
+        pages/*) echo 5 ;;
+        app/*) echo 4 ;;                   # frame
+        charts/*) echo 3 ;;
+        database/* | sim/* | records/*) echo 2 ;;  # devices and the records they all share
+        worker/*) echo 1 ;;                # the device worker and its wake lock
         link/*) echo 0 ;;                  # ground
         *) echo -1 ;;
     esac
@@ -27,7 +28,7 @@ while IFS= read -r file; do
             climbs=$((climbs + 1))
         fi
     done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
-done < <(find app charts database link pages records sim tools -name '*.h' -o -name '*.cpp' | sort)
+done < <(find app charts database link pages records sim tools worker -name '*.h' -o -name '*.cpp' | sort)
 
 if [ "$climbs" -gt 0 ]; then
     echo "$climbs include(s) climb a floor"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/wake_lock.h"
+#include "worker/wake_lock.h"
 
 namespace kt::test {
 

@@ -4,9 +4,9 @@
 
 #include <QTemporaryDir>
 
-#include "app/device_runner.h"
 #include "app/wizard.h"
 #include "sim/memory_link.h"
+#include "worker/device_runner.h"
 
 namespace kt::test {
 

@@ -3,7 +3,6 @@
 #include <QApplication>
 
 #include "app/autopilot.h"
-#include "app/device_runner.h"
 #include "app/page.h"
 #include "app/wizard.h"
 #include "database/sqlcipher_tuning_data.h"
@@ -13,6 +12,7 @@
 #include "sim/memory_link.h"
 #include "sim/sim_gps.h"
 #include "sim/virtual_clock.h"
+#include "worker/device_runner.h"
 
 namespace kt::test {
 

@@ -11,13 +11,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/device_runner.h"
 #include "app/page.h"
 #include "app/wizard.h"
 #include "sim/memory_link.h"
 #include "sim/sim_unit.h"
 #include "sim/virtual_clock.h"
 #include "tests/support/fake_tuning_data.h"
+#include "worker/device_runner.h"
 
 namespace kt::test {
 

@@ -11,9 +11,9 @@
 #include <functional>
 #include <memory>
 
-#include "app/device_runner.h"
 #include "link/log.h"
 #include "link/wire_journal.h"
+#include "worker/device_runner.h"
 
 class QAbstractButton;
 class QLabel;

@@ -14,10 +14,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/dbus_wake_lock.h"
 #include "pages/page_registry.h"
 #include "tests/support/threaded_wizard.h"
 #include "tests/pages/tuning/tuning_test_support.h"
+#include "worker/dbus_wake_lock.h"
 
 using namespace kt;
 using namespace kt::test;

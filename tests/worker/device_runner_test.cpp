@@ -1,7 +1,7 @@
 // The worker thread: work runs off the window thread in order, results come back on it,
 // a message asked for by work waits for OK.
 
-#include "app/device_runner.h"
+#include "worker/device_runner.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/wake_lock.h"
+#include "worker/wake_lock.h"
 
 namespace kt {
 

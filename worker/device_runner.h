@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/wake_lock.h"
+#include "worker/wake_lock.h"
 #include "link/link.h"
 
 class QThread;

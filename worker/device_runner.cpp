@@ -1,4 +1,4 @@
-#include "app/device_runner.h"
+#include "worker/device_runner.h"
 
 #include <QCoreApplication>
 #include <QPointer>

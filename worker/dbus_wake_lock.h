@@ -8,7 +8,7 @@
 #include <QObject>
 #include <functional>
 
-#include "app/wake_lock.h"
+#include "worker/wake_lock.h"
 
 class QDBusMessage;
 

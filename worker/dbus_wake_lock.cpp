@@ -1,4 +1,4 @@
-#include "app/dbus_wake_lock.h"
+#include "worker/dbus_wake_lock.h"
 
 #include <QDBusMessage>
 #include <QDBusObjectPath>

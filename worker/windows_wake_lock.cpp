@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "app/wake_lock.h"
+#include "worker/wake_lock.h"
 
 namespace kt {
 
