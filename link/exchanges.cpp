@@ -5,6 +5,10 @@
 
 namespace kt {
 
+QString replyAsText(const Reply& reply) {
+    return QString::fromLatin1(reply.data(), static_cast<qsizetype>(reply.size()));
+}
+
 void attention(Link& link, int pause) {
     link.SendByte(cmd::ATTENTION);
     link.Delay(pause);

@@ -3,12 +3,16 @@
 // each pause is in units of 10 ms, as Link::Delay takes it. Where two programs send the same
 // exchange differently on the wire, the two forms have two names.
 
+#include <QString>
 #include <optional>
 
 #include "link/commands.h"
 #include "link/link.h"
 
 namespace kt {
+
+// Bytes from the unit as text for the log, one character per byte.
+QString replyAsText(const Reply& reply);
 
 // ATTENTION, a pause, and what the unit sent before it listened read and thrown away.
 void attention(Link& link, int pause);

@@ -90,7 +90,7 @@ double searchGain(Link& link, CommissioningView& view, RunProgress& progress,
             const bool heard = isDataLine(text);
             if (heard) {
                 ++lines;
-                view.log(unitText(text) + QStringLiteral(" at gimble gain ") +
+                view.log(replyAsText(text) + QStringLiteral(" at gimble gain ") +
                          formatGeneral(stepGain) + QStringLiteral(" After no of 10ms loops  ") +
                          QString::number(tick));
                 if (progress.value() <= 50) progress.add(progressPerLine);

@@ -26,10 +26,6 @@ QString bandText(const RfcontRecord& record) {
 
 }  // namespace
 
-QString unitText(const std::string& bytes) {
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
 QString noTestProblem(const RfcontRecord& record) {
     if (toWholeIn(value(record.NoTest), 0, 255)) return {};
     return QStringLiteral(

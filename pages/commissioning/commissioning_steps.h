@@ -18,9 +18,6 @@ inline void C2BandSEND(Link& link, double value) {
     link.C2B(value);
 }
 
-// Bytes from the unit as text, one character per byte.
-QString unitText(const std::string& bytes);
-
 // Why the band's NoTest cannot be sent as one byte, or empty when it can.
 QString noTestProblem(const RfcontRecord& record);
 // Why the calibration cannot run with the band's RXPC and GM, or empty when it can.

@@ -54,7 +54,7 @@ void listenAtFullGain(Link& link, CommissioningView& view, const HarbourTestInpu
         const Reply text = link.ReadReply();
         if (isDataLine(text)) {
             ++result.dataLines;
-            collected += u',' + unitText(replyText(text, kLoggedCharacters));
+            collected += u',' + replyAsText(replyText(text, kLoggedCharacters));
         }
         if (progress.value() <= 85) progress.add(8);
     }

@@ -15,7 +15,7 @@ double unitFactor(DepthUnit unit) {
     }
 }
 
-QString unitText(DepthUnit unit) {
+QString depthUnitName(DepthUnit unit) {
     switch (unit) {
         case DepthUnit::Feet:
             return QStringLiteral("Feet");
@@ -178,7 +178,7 @@ NextButtonOutcome decideCustomerSettings(const CustomerSettings& s) {
 QString customerSettingsLogLine(const CustomerSettings& s, int procedureNo) {
     return QStringLiteral("***Customer Settings Selected*** ") +
            QStringLiteral(" Frequency by combo= ") + s.comboText + QStringLiteral(" Other(if) = ") +
-           s.otherText + QStringLiteral(" Parameter= ") + unitText(s.unit) +
+           s.otherText + QStringLiteral(" Parameter= ") + depthUnitName(s.unit) +
            QStringLiteral(" MinDepth= ") + s.minDepthText + QStringLiteral(" Maxidepth= ") +
            s.maxDepthText + QStringLiteral(" power= ") + powerText(s.power) +
            QStringLiteral(" TransducerType= ") + transducerText(s.transducer) +

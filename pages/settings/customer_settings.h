@@ -36,7 +36,7 @@ inline const QString otherFrequencyEntry = QStringLiteral("Other");
 
 // Metres per entered unit: 1, 0.3 and 1.8 exactly, as the depth tables were drawn up.
 double unitFactor(DepthUnit unit);
-QString unitText(DepthUnit unit);  // "Metres", "Feet", "Fathom"
+QString depthUnitName(DepthUnit unit);  // "Metres", "Feet", "Fathom"
 int powerCode(PowerClass power);   // 1, 2, 3
 QString powerText(PowerClass power);
 QString transducerText(Transducer transducer);  // "Narrow", "wide"

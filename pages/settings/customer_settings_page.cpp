@@ -152,7 +152,7 @@ void Form6::next() {
     state().PowerCode = selection.powerCode;
     const CustomerSettings typed = entered();
     wizard().installation().startSettings(
-        {selection.echoFrequency, typed.minDepthText, typed.maxDepthText, unitText(typed.unit),
+        {selection.echoFrequency, typed.minDepthText, typed.maxDepthText, depthUnitName(typed.unit),
          QStringLiteral("up to ") + powerText(typed.power), transducerText(typed.transducer),
          selection.procedureNo});
     wizard().WriteLog(selection.logLine);

@@ -41,10 +41,6 @@ QString vccLine(int reading) {
 
 namespace {
 
-QString latin1(const Reply& reply) {
-    return QString::fromLatin1(reply.data(), static_cast<qsizetype>(reply.size()));
-}
-
 // One measurement command: its reply as a reading, or the raw reply when it is none.
 struct Measurement {
     std::optional<int> reading;
@@ -93,7 +89,7 @@ void captureRunningOutput(Link& link, SelfTestReport& report, int& progress) {
         link.stopPoint();
         const Reply reply = link.ReadReply();
         link.Delay(50);
-        report.WriteLog(latin1(reply));
+        report.WriteLog(replyAsText(reply));
         progress += 5;
         report.progress(progress);
     }

@@ -100,7 +100,7 @@ TEST(CustomerSettings, DepthUnitsUseTheFixedFactors) {
     // 10 feet is 3 m (depth band 3), 10 fathoms 18 m (depth band 4).
     EXPECT_EQ(outcomeOf(settingsFor(50, Transducer::Narrow, "10", DepthUnit::Feet)), "105");
     EXPECT_EQ(outcomeOf(settingsFor(50, Transducer::Narrow, "10", DepthUnit::Fathoms)), "106");
-    EXPECT_EQ(unitText(DepthUnit::Fathoms), "Fathom");
+    EXPECT_EQ(depthUnitName(DepthUnit::Fathoms), "Fathom");
 }
 
 TEST(CustomerSettings, RefusalsComeInTheOrderTheChecksRun) {
