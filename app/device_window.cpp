@@ -49,12 +49,12 @@ DeviceWindow::RunState DeviceWindow::runState() const {
 bool DeviceWindow::takesInput() const {
     switch (runState()) {
         case RunState::Idle:
+        case RunState::Failed:
             return !waitsForFirstWork_;
         case RunState::Running:
         case RunState::Stopping:
             return false;
         case RunState::Done:
-        case RunState::Failed:
             return true;
     }
     return false;
@@ -132,6 +132,7 @@ void DeviceWindow::queueLongWork(const LongWork& job, DeviceWork work, std::func
 void DeviceWindow::workEnded(RunState outcome) {
     --working_;
     lastOutcome_ = outcome;
+    if (outcome == RunState::Done) waitsForFirstWork_ = false;
     applyRunState();
 }
 

@@ -41,8 +41,8 @@ class DeviceWindow : public QWidget {
     // A control that stays usable while work runs (help, support file): it changes nothing
     // in the unit.
     void keepLive(QWidget* control);
-    // The work controls take no input until the first work has run (a tool reads the unit
-    // before anything can be done).
+    // The work controls take no input until a first work has gone through (a tool reads the
+    // unit before anything can be done).
     void waitForFirstWork();
     // The button Enter goes on with: drawn as the default, it has the focus when the window
     // opens and whenever it becomes usable while the technician is not typing.

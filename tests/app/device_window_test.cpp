@@ -44,6 +44,9 @@ class WorkWindow : public DeviceWindow {
         connect(support, &QPushButton::clicked, this, [this] { ++supportPressed; });
     }
     using DeviceWindow::RunState;
+    using DeviceWindow::waitForFirstWork;
+    // Work the window starts by itself, as a tool reads the unit when it opens.
+    void startWork() { begin(); }
 
     QLineEdit* entry = new QLineEdit;
     QPushButton* start = new QPushButton(QStringLiteral("Start"));
@@ -184,4 +187,22 @@ TEST(DeviceWindow, ClosingWhileIdleUnloadsWithoutAsking) {
     EXPECT_TRUE(window.ended);
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(window.start->isEnabled());
+}
+
+// A tool reads the unit before anything can be done: a read that fails leaves its buttons off
+// (the tool ends after telling why); only work that went through opens them.
+TEST(DeviceWindow, AWindowThatWaitsForItsFirstWorkOpensOnlyOnceOneWentThrough) {
+    Rig rig;
+    WorkWindow& window = rig.window;
+    window.waitForFirstWork();
+    EXPECT_FALSE(window.start->isEnabled());
+    EXPECT_TRUE(window.support->isEnabled());
+    window.work = [](Link&) { throw std::runtime_error("no device"); };
+    window.startWork();
+    EXPECT_EQ(window.runState(), State::Failed);
+    EXPECT_FALSE(window.start->isEnabled());
+    window.work = [](Link& link) { link.Delay(1); };
+    window.startWork();
+    EXPECT_EQ(window.runState(), State::Done);
+    EXPECT_TRUE(window.start->isEnabled());
 }
