@@ -41,6 +41,11 @@ void DeviceRunner::runAwake(const QString& reason, QObject* owner, DeviceWork wo
     queue(std::move(item));
 }
 
+void DeviceRunner::askToStop(Link* running, std::deque<QueuedWork>& queued) {
+    if (running) running->requestStop();
+    for (QueuedWork& item : queued) item.stopAsked = true;
+}
+
 // ---- inline ----
 
 void InlineRunner::queue(QueuedWork item) {
@@ -81,10 +86,7 @@ void InlineRunner::whenIdle(QObject* owner, std::function<void()> fn) {
     fn();
 }
 
-void InlineRunner::stopRunning() {
-    if (working_) link_.requestStop();
-    for (QueuedWork& item : queue_) item.stopAsked = true;
-}
+void InlineRunner::stopRunning() { askToStop(working_ ? &link_ : nullptr, queue_); }
 
 // ---- threaded ----
 
@@ -163,8 +165,7 @@ void ThreadedRunner::stopRunning() {
     // The running work is asked now (the flag is cleared under the same lock when it ends);
     // queued work is asked as it starts.
     std::lock_guard lock(mutex_);
-    if (working_ && link_) link_->requestStop();
-    for (QueuedWork& item : queue_) item.stopAsked = true;
+    askToStop(working_ ? link_ : nullptr, queue_);
 }
 
 void ThreadedRunner::finished(QueuedWork& item, const QString& error) {

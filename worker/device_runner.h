@@ -93,6 +93,9 @@ public:
 
 protected:
     virtual void queue(QueuedWork item) = 0;
+    // The stop itself: the running work (if any) is asked through its link, each queued item
+    // ends at its first stop point.
+    static void askToStop(Link* running, std::deque<QueuedWork>& queued);
     // On the window thread, once the work has returned and before its outcome is handed over.
     void ended(const QueuedWork& item) {
         if (item.keepsAwake) awake_.end();

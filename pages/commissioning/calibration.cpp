@@ -180,10 +180,8 @@ CalibrationResult runCalibration(Link& link, CommissioningView& view,
     StoppableWork calibration(link, QStringLiteral("Calibration"),
                               [&view](const QString& line) { view.log(line); });
 
-    view.setBusyPointer(true);
+    view.started();
     progress.set(0);
-    view.setButtonRunning(true);
-    view.setFinishedShown(false);
     link.Delay(20);
     view.log(QStringLiteral("Calibration starts.."));
     progress.add(5);
@@ -197,9 +195,7 @@ CalibrationResult runCalibration(Link& link, CommissioningView& view,
     });
 
     progress.set(100);
-    view.setBusyPointer(false);
-    view.setFinishedShown(true);
-    view.setButtonRunning(false);
+    view.finished(CommissioningView::Outcome::Passed);
     view.setStatus(QStringLiteral("Calibration finished: gain %1, TxIC %2")
                        .arg(formatGeneral(result.FinalGimbalGain))
                        .arg(result.TxIC));

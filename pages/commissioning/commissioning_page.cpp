@@ -71,19 +71,18 @@ class Form8::RunView : public CommissioningView {
           finished_(finished),
           status_(status) {}
 
-    void setBusyPointer(bool busy) override {
-        post(
-            [page = page_, busy] { busy ? page->setCursor(Qt::WaitCursor) : page->unsetCursor(); });
-    }
-    void setButtonRunning(bool running) override {
-        post([button = button_, caption = caption_, running] {
-            button->setText(running ? QStringLiteral("Please Wait") : caption);
-            button->setEnabled(!running);
+    void started() override {
+        post([page = page_, button = button_, label = finished_] {
+            page->setCursor(Qt::WaitCursor);
+            label->setVisible(false);
+            button->setText(QStringLiteral("Please Wait"));
         });
     }
-    void setFinishedShown(bool shown) override {
-        post([label = finished_, shown] { label->setVisible(shown); });
+    void finished(Outcome outcome) override {
+        if (outcome == Outcome::Passed) post([label = finished_] { label->setVisible(true); });
+        showIdle();
     }
+    void failed() override { showIdle(); }
     void setProgress(int value) override {
         post([bar = bar_, value] { bar->setValue(value); });
     }
@@ -95,13 +94,15 @@ class Form8::RunView : public CommissioningView {
     }
     void log(const QString& line) override { wizard_.WriteLog(line); }
 
-    // The run has stopped without its own ending (a failed exchange).
-    void reset() {
-        setButtonRunning(false);
-        setBusyPointer(false);
-    }
-
   private:
+    // The run's button with its own caption again, the pointer as before the run. Whether
+    // the button takes clicks follows from the page's run state.
+    void showIdle() {
+        post([page = page_, button = button_, caption = caption_] {
+            button->setText(caption);
+            page->unsetCursor();
+        });
+    }
     void post(std::function<void()> update) {
         device_.post(nullptr, [alive = alive_, update = std::move(update)] {
             if (alive) update();
@@ -179,7 +180,7 @@ void Form8::unload() {
 std::function<void(const QString&)> Form8::failedRun(Run run) {
     auto view = makeView(run);
     return [this, view](const QString& error) {
-        view->reset();
+        view->failed();
         deviceFailed(error);
     };
 }

@@ -1,6 +1,8 @@
 #pragma once
-// What the commissioning procedures tell their page while they run on the device worker.
-// The page turns each call into a widget change on the window thread; tests record them.
+// What the commissioning procedures tell their page while they run on the device worker:
+// that a run has started, how far it is, how it ended, its messages and its log lines. The
+// page turns each call into widget changes on the window thread (busy pointer, the run's
+// button, its "finished" label); tests record them.
 
 #include <QString>
 
@@ -11,15 +13,20 @@ inline const QString kMessageTitle = QStringLiteral("Tavrin KT");
 
 class CommissioningView {
   public:
+    enum class Outcome {
+        Passed,     // the run reached its end: its "finished" label is shown
+        NotPassed,  // the run ended without a result (told in a message)
+    };
     virtual ~CommissioningView() = default;
-    virtual void setBusyPointer(bool busy) = 0;
-    // The run's button: "Please Wait" and disabled while it runs, its own caption after.
-    virtual void setButtonRunning(bool running) = 0;
-    // The run's "finished" label.
-    virtual void setFinishedShown(bool shown) = 0;
+    // The run has begun: busy pointer, its button "Please Wait", no "finished" label.
+    virtual void started() = 0;
     virtual void setProgress(int value) = 0;
     // The progress in words beside the bar, for runs that take minutes.
     virtual void setStatus(const QString& words) = 0;
+    // The run is over: pointer and button as before it, "finished" shown when it passed.
+    virtual void finished(Outcome outcome) = 0;
+    // The run stopped on a failed exchange: pointer and button as before it.
+    virtual void failed() = 0;
     // A modal message with an OK button; returns once it has been closed.
     virtual void message(const QString& text, const QString& title) = 0;
     virtual void log(const QString& line) = 0;

@@ -26,8 +26,7 @@ void endWithoutGain(Link& link, CommissioningView& view, RunProgress& progress) 
                        "the unit is connected and switched on, then try again."),
         kMessageTitle);
     progress.set(0);
-    view.setButtonRunning(false);
-    view.setBusyPointer(false);
+    view.finished(CommissioningView::Outcome::NotPassed);
 }
 
 // The test proper: full gain, then eleven listening periods of 2 s, the unit released.
@@ -63,13 +62,11 @@ void listenAtFullGain(Link& link, CommissioningView& view, const HarbourTestInpu
 
     result.passed = result.dataLines >= kMinimumLines;
     if (result.passed) {
-        view.setFinishedShown(true);
         view.log(collected);
     } else {
         view.message(QStringLiteral("Could not get minimum strings..Please try again"),
                      kMessageTitle);
         progress.set(0);
-        view.setBusyPointer(false);
     }
 }
 
@@ -93,11 +90,10 @@ HarbourTestResult runHarbourTest(Link& link, CommissioningView& view,
     StoppableWork test(link, QStringLiteral("Harbour test"),
                        [&view](const QString& line) { view.log(line); });
 
-    view.setBusyPointer(true);
+    view.started();
+    // The pauses before the first command stay as the unit has always had them.
     link.Delay(20);
-    view.setFinishedShown(false);
     link.Delay(20);
-    view.setButtonRunning(true);
     progress.set(5);
     const bool tested = test.run([&] {
         attention(link, 100);
@@ -114,8 +110,8 @@ HarbourTestResult runHarbourTest(Link& link, CommissioningView& view,
         endWithoutGain(link, view, progress);
         return result;
     }
-    view.setButtonRunning(false);
-    view.setBusyPointer(false);
+    view.finished(result.passed ? CommissioningView::Outcome::Passed
+                                : CommissioningView::Outcome::NotPassed);
     return result;
 }
 

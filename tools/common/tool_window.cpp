@@ -1,7 +1,6 @@
 #include "tools/common/tool_window.h"
 
 #include <QAbstractButton>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QScreen>
 
@@ -29,7 +28,7 @@ int readSystemType(const ToolEnvironment& env) {
     return 1;
 }
 
-ToolWindow::ToolWindow(ToolEnvironment env) : env_(std::move(env)) {}
+ToolWindow::ToolWindow(ToolEnvironment env) : DeviceWindow(env.device), env_(std::move(env)) {}
 
 void ToolWindow::showCentred() {
     holdControlsTogether(this);
@@ -47,23 +46,23 @@ void ToolWindow::showProductPictures(const QList<QLabel*>& images) {
 
 void ToolWindow::setWorkControls(QLabel* status, QList<QWidget*> buttons) {
     status_ = status;
-    buttons_ = std::move(buttons);
-    reading_ = true;  // nothing can be done before the unit has been read
-    updateControls();
+    DeviceWindow::setWorkControls(std::move(buttons));
+    waitForFirstWork();  // nothing can be done before the unit has been read
+    showReading(true);
 }
 
 void ToolWindow::setSupportFileButton(QAbstractButton* button) {
+    keepLive(button);
     connect(button, &QAbstractButton::clicked, this, [this] {
         if (env_.saveSupportFile) env_.saveSupportFile(this);
     });
 }
 
 void ToolWindow::readUnit(int port, DeviceWork reading, std::function<void()> filled) {
-    reading_ = true;
-    updateControls();
+    showReading(true);
     journalStep(QStringLiteral("read unit"));
     // Opened and read as one piece of work: the computer stays awake from the open to the end.
-    queueWork(
+    queueToolWork(
         QStringLiteral("Reading the Tavrin KT"),
         [port, opened = portOpened_, reading = std::move(reading)](Link& link) {
             link.OpenPort(port, PortProfile::Tool);
@@ -71,56 +70,45 @@ void ToolWindow::readUnit(int port, DeviceWork reading, std::function<void()> fi
             reading(link);
         },
         [this, filled = std::move(filled)] {
-            reading_ = false;
-            updateControls();
+            showReading(false);
             if (filled) filled();
-            giveFocusBackToTheWork();  // filling may have disabled some
         });
 }
 
-// While work runs the work controls are disabled and the focus falls to "Save support
-// file...". Afterwards the keys belong to the tool's work again, where the technician left
-// them (or its first control), so that Space or Enter never opens a save dialog by surprise.
-void ToolWindow::giveFocusBackToTheWork() {
-    if (buttons_.contains(focusWidget())) return;
-    if (focusBeforeWork_ && focusBeforeWork_->isEnabled()) {
-        focusBeforeWork_->setFocus(Qt::OtherFocusReason);
-        return;
+void ToolWindow::showReading(bool reading) {
+    const bool shown = reading && !stopping();
+    if (status_) {
+        status_->setText(shown ? QStringLiteral("Reading the unit...") : QString());
+        status_->setVisible(shown);
     }
-    for (QWidget* control : buttons_) {
-        if (control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)) {
-            control->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+    if (shown) {
+        setCursor(Qt::BusyCursor);
+    } else {
+        unsetCursor();
     }
 }
 
 void ToolWindow::runDevice(const QString& step, const QString& doing, DeviceWork work,
                            std::function<void()> done) {
     journalStep(step);
-    queueWork(doing, std::move(work), std::move(done));
+    queueToolWork(doing, std::move(work), std::move(done));
 }
 
 void ToolWindow::journalStep(const QString& step) {
     if (env_.journal) env_.journal->step(step);
 }
 
-void ToolWindow::queueWork(const QString& doing, DeviceWork work, std::function<void()> done) {
-    setWorking(true);
-    env_.device.runAwake(
-        doing, this, std::move(work),
+void ToolWindow::queueToolWork(const QString& doing, DeviceWork work, std::function<void()> done) {
+    queueWork(
+        doing, std::move(work),
         [this, done = std::move(done)] {
-            setWorking(false);
-            if (!ending_ && done) done();
+            if (!stopping() && done) done();
         },
-        [this](const QString& error) {
-            setWorking(false);
-            deviceFailed(error);
-        });
+        [this](const QString& error) { deviceFailed(error); });
 }
 
 void ToolWindow::message(const QString& text) {
-    if (ending_) {  // nobody is there to press OK: the log keeps it
+    if (stopping()) {  // nobody is there to press OK: the log keeps it
         env_.log.WriteLog(notShownLine(text));
         return;
     }
@@ -128,26 +116,22 @@ void ToolWindow::message(const QString& text) {
 }
 
 void ToolWindow::deviceFailed(const QString& error) {
-    if (ending_) return;  // work stopped because the window is closing
     message(error);
     endTool();
 }
 
-bool ToolWindow::ready() const {
-    return working_ == 0 && !reading_ && !ending_;
-}
-
 void ToolWindow::endCompleted() {
-    if (ending_) return;  // closed while the last exchange ran: not the finish path
+    if (stopping()) return;  // closed while the last exchange ran: not the finish path
     finishPathDone_ = true;
     endTool();
 }
 
 void ToolWindow::endTool() {
-    if (ending_) return;
-    ending_ = true;
-    updateControls();
-    if (env_.device.busy()) env_.device.stopRunning();  // running work ends at its next stop point
+    stopAndEnd();
+}
+
+void ToolWindow::endWindow() {
+    showReading(false);
     journalStep(QStringLiteral("unload"));
     auto unload = [opened = portOpened_, work = unloadWork()](Link& link) {
         if (*opened) work(link);
@@ -161,37 +145,6 @@ void ToolWindow::finish(bool unloaded) {
     ended_ = true;
     hide();
     emit finished();
-}
-
-void ToolWindow::closeEvent(QCloseEvent* event) {
-    // Closing the window unloads the tool first; the program ends when that has run.
-    if (ended_) {
-        event->accept();
-        return;
-    }
-    event->ignore();
-    endTool();
-}
-
-void ToolWindow::setWorking(bool on) {
-    working_ += on ? 1 : -1;
-    updateControls();
-}
-
-void ToolWindow::updateControls() {
-    if (buttons_.contains(focusWidget())) focusBeforeWork_ = focusWidget();
-    for (QWidget* button : buttons_) button->setEnabled(ready());
-    if (ready()) giveFocusBackToTheWork();
-    const bool showReading = reading_ && !ending_;
-    if (status_) {
-        status_->setText(showReading ? QStringLiteral("Reading the unit...") : QString());
-        status_->setVisible(showReading);
-    }
-    if (showReading) {
-        setCursor(Qt::BusyCursor);
-    } else {
-        unsetCursor();
-    }
 }
 
 }  // namespace kt

@@ -1,16 +1,15 @@
 #pragma once
-// The frame both stand-alone tools share: one window whose device work runs on the device
-// worker, a short "Reading the unit..." state while the unit is read, buttons that start
-// work inactive while work runs, and an unload that always runs before the program ends.
+// The frame both stand-alone tools share: a device window with a short "Reading the
+// unit..." state while the unit is read, and an unload that always runs before the program
+// ends.
 
 #include <QList>
-#include <QPointer>
 #include <QString>
-#include <QWidget>
 #include <atomic>
 #include <functional>
 #include <memory>
 
+#include "app/device_window.h"
 #include "link/log.h"
 #include "link/wire_journal.h"
 #include "worker/device_runner.h"
@@ -38,7 +37,7 @@ int readDevicePort(const ToolEnvironment& env);
 // and the tool goes on with one channel.
 int readSystemType(const ToolEnvironment& env);
 
-class ToolWindow : public QWidget {
+class ToolWindow : public DeviceWindow {
     Q_OBJECT
   public:
     explicit ToolWindow(ToolEnvironment env);
@@ -49,7 +48,7 @@ class ToolWindow : public QWidget {
     void showCentred();
 
     // The unit has been read and nothing is running or ending: the tool waits for a click.
-    bool ready() const;
+    bool ready() const { return takesInput(); }
     // The tool ended through its own finish path ("FINISH", "Accept"), every exchange made.
     bool completed() const { return completed_; }
 
@@ -60,7 +59,8 @@ class ToolWindow : public QWidget {
   protected:
     // The product pictures: the unit's drawing, as the wizard shows it.
     static void showProductPictures(const QList<QLabel*>& images);
-    // The label that shows the reading state and the buttons that start device work.
+    // The label that shows the reading state and the buttons that start device work; they
+    // take no click before the unit has been read.
     void setWorkControls(QLabel* status, QList<QWidget*> buttons);
     // The window's "Save support file..." button.
     void setSupportFileButton(QAbstractButton* button);
@@ -84,27 +84,22 @@ class ToolWindow : public QWidget {
 
     ToolEnvironment& env() { return env_; }
 
-    void closeEvent(QCloseEvent* event) override;
+    // Closing the window unloads the tool first; the program ends when that has run.
+    bool closesNow() const override { return ended_; }
+    void endWindow() override;
 
   private:
-    void queueWork(const QString& doing, DeviceWork work, std::function<void()> done);
+    void queueToolWork(const QString& doing, DeviceWork work, std::function<void()> done);
     void journalStep(const QString& step);
-    void setWorking(bool on);
-    void updateControls();
-    void giveFocusBackToTheWork();
+    void showReading(bool reading);
     void deviceFailed(const QString& error);
     void finish(bool unloaded);
 
     ToolEnvironment env_;
     QLabel* status_ = nullptr;
-    QList<QWidget*> buttons_;
-    QPointer<QWidget> focusBeforeWork_;  // the work control the keys went to before work ran
-    int working_ = 0;
-    bool reading_ = false;
     // Set by the worker itself: the unload, queued behind, sees it however the window
     // thread is lagging.
     std::shared_ptr<std::atomic<bool>> portOpened_ = std::make_shared<std::atomic<bool>>(false);
-    std::atomic<bool> ending_{false};  // read by device work too (message)
     bool ended_ = false;
     bool finishPathDone_ = false;
     bool completed_ = false;

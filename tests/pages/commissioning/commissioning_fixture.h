@@ -29,9 +29,15 @@ class RecordingView : public CommissioningView {
         QString text;
         QString title;
     };
-    void setBusyPointer(bool on) override { busy = on; }
-    void setButtonRunning(bool on) override { running = on; }
-    void setFinishedShown(bool on) override { finishedShown = on; }
+    void started() override {
+        busy = running = true;
+        finishedShown = false;
+    }
+    void finished(Outcome outcome) override {
+        busy = running = false;
+        if (outcome == Outcome::Passed) finishedShown = true;
+    }
+    void failed() override { busy = running = false; }
     void setProgress(int value) override { progress.push_back(value); }
     void setStatus(const QString& words) override { statuses.push_back(words); }
     void message(const QString& text, const QString& title) override {
