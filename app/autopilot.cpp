@@ -65,6 +65,13 @@ void Autopilot::step() {
     if (page != actedOn_) {
         actedOn_ = page;
         stage_ = 0;
+        waitedForActive_ = 0;
+    }
+    // Under a window manager a new page becomes active a moment after it shows; keys typed
+    // before that reach no box. A few steps' wait, then on as a person would.
+    if (!page->isActiveWindow() && waitedForActive_++ < kMostStepsToActivate) {
+        page->activateWindow();
+        return;
     }
     switch (wizard_.currentId()) {
         case PageId::Form1:

@@ -72,6 +72,8 @@ class Autopilot : public QObject {
     std::unique_ptr<QTimer> timer_;
     QObject* actedOn_ = nullptr;  // the page instance the current stage belongs to
     int stage_ = 0;
+    int waitedForActive_ = 0;  // steps the current page has waited to become the active window
+    static constexpr int kMostStepsToActivate = 40;
     bool completed_ = false;
     bool photographed_ = false;
     QStringList pagesPhotographed_;
