@@ -10,7 +10,8 @@ namespace kt {
 namespace {
 
 // Runs one port's probe whole, so a unit that answered is released again; an error means
-// the port has nothing to say. A closed window ends the scan between two ports.
+// the port has nothing to say (`failed` hears it). A closed window ends the scan between two
+// ports.
 template <typename Probe>
 void probePort(Link& link, int port, Probe probe,
                const std::function<void(const LinkError&)>& failed = nullptr) {
