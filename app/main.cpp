@@ -13,6 +13,7 @@
 #include "app/focus_style.h"
 #include "app/help_window.h"
 #include "app/message_box.h"
+#include "app/pictures/pictures.h"
 #include "app/simulation.h"
 #include "app/support_file.h"
 #include "app/wizard.h"
@@ -74,7 +75,8 @@ kt::SupportSources supportSources(const kt::FileLocations& locations,
 // --list-ports: the ports, their adapters and the port map on the terminal.
 int listPortsAndEnd(const kt::AppSettings& settings, const QString& settingsFile) {
     const kt::PortMap map(settings.portDevices);
-    std::fputs(qPrintable(kt::portListing(map, map.adapters(), settingsFile)), stdout);
+    const kt::ProcessTable processes;  // who holds each port
+    std::fputs(qPrintable(kt::portListing(map, map.adapters(), settingsFile, &processes)), stdout);
     return 0;
 }
 
@@ -205,6 +207,11 @@ int runWizard(const kt::WizardOptions& options, const kt::FileLocations& locatio
                                       practice ? practice->note : QString(), &journal, nullptr,
                                       saveSupport});
     journal.programStarted(programFileName(), kt::sim::journalMode(options.practice));
+    support.checkJournal = [&journal](const QString& file) {  // this run is told as running
+        return QString::fromStdString(
+            kt::journal::checkJournalFile(file.toStdString(), journal.run()));
+    };
+    support.installationSoFar = [&wizard] { return wizard.reportSoFar(); };
     kt::registerPages(wizard);
     if (practice) kt::markPracticePages(wizard, practice->note);
     QObject::connect(&wizard, &kt::Wizard::programEnded, qApp, &QApplication::quit);
@@ -260,6 +267,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral(KT_PROGRAM_NAME));  // the variant
     QApplication::setApplicationVersion(QStringLiteral(KT_PROGRAM_VERSION));
     kt::useVisibleFocus(app);
+    kt::useProgramIcon();
 
     QCommandLineParser parser;
     kt::addWizardOptions(parser);

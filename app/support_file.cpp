@@ -105,6 +105,10 @@ std::vector<Entry> supportEntries(const SupportSources& sources) {
             check = QStringLiteral("kt-journal --check found nothing in wire.log.\n");
         entries.push_back({QStringLiteral("wire-check.txt"), check.toUtf8()});
     }
+    if (sources.installationSoFar) {
+        if (const QString report = sources.installationSoFar(); !report.isEmpty())
+            entries.push_back({kInstallationSoFarFile, report.toUtf8()});
+    }
     entries.push_back(
         {QStringLiteral("about.txt"), aboutText(sources, sources.ports.adapters()).toUtf8()});
     return entries;

@@ -179,12 +179,22 @@ bool Wizard::saveReport() {
     return failure.isEmpty();
 }
 
+void Wizard::stampReport(InstallationRecord& record) const {
+    record.practiceNote = env_.simulationNote;
+    record.written = env_.clock.localNow();
+    record.program =
+        ProgramRecord{QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
+                      env_.amplitudeSettleDelay * 10};
+}
+
+QString Wizard::reportSoFar() const {
+    InstallationRecord record = installation_;
+    stampReport(record);
+    return renderReport(record);
+}
+
 QString Wizard::writeReport() {
-    installation_.practiceNote = env_.simulationNote;
-    installation_.written = env_.clock.localNow();
-    installation_.program = ProgramRecord{QCoreApplication::applicationName(),
-                                          QCoreApplication::applicationVersion(),
-                                          env_.amplitudeSettleDelay * 10};
+    stampReport(installation_);
     // A run that went back and found another unit reports under that unit's name.
     const QString serial = installation_.unit ? installation_.unit->serialNumber : QString();
     if (reportFile_.isEmpty() || serial != reportSerial_) {

@@ -93,6 +93,9 @@ public:
     bool saveReport();
     // The same without telling: the text for the technician when it failed, else empty.
     QString writeReport();
+    // The report of this installation as it stands now, written to no file (for the support
+    // file). Draws the plots: window thread only.
+    QString reportSoFar() const;
     // Opens a file or folder in the desktop's own program (browser, file manager).
     bool openUrl(const QUrl& url);
     // The last report written, empty before.
@@ -104,6 +107,8 @@ signals:
 
 private:
     void leaveCurrent();
+    // The report's own lines: the program, the practice note, the time of writing.
+    void stampReport(InstallationRecord& record) const;
     void logFailed(const QString& reason);
     // Opens a page where the last one stood, at the same size (the common size at least).
     void placePage(Page* page, PageId id);

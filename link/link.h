@@ -42,7 +42,8 @@ const char* profileName(PortProfile profile);
 
 class LinkError : public std::runtime_error {
 public:
-    enum class Kind { OpenFailed, LineLost, WriteStalled, BadValue, Stopped };
+    // PortInUse: the port did not open because another program holds it.
+    enum class Kind { OpenFailed, PortInUse, LineLost, WriteStalled, BadValue, Stopped };
     LinkError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
     Kind kind() const { return kind_; }
 

@@ -30,7 +30,16 @@ WireJournal::~WireJournal() {
 void WireJournal::programStarted(const QString& program, const QString& mode) {
     // To the millisecond, so kt-journal --clock can tell each line's time to the second.
     const QString wall = clock_.localNow().toString(Qt::ISODateWithMs);
+    {
+        const std::lock_guard lock(mutex_);
+        run_ = JournalRun{oneLine(program).toStdString(), wall.toStdString()};
+    }
     write("start " + oneLine(program) + ' ' + wall.toLatin1() + ' ' + oneLine(mode));
+}
+
+std::optional<JournalRun> WireJournal::run() const {
+    const std::lock_guard lock(mutex_);
+    return run_;
 }
 
 void WireJournal::portOpened(int port, const QString& device, const char* profile) {

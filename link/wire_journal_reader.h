@@ -37,4 +37,16 @@ struct WireJournalContent {
 
 WireJournalContent readWireJournal(std::string_view text);
 
+// One program run as its start line names it: the program and its start time (a start
+// event's name and detail). A run still being written is told apart by it.
+struct JournalRun {
+    std::string program;
+    std::string startedAt;
+
+    bool startedBy(const JournalEvent& start) const {
+        return start.kind == JournalEvent::Kind::Start && start.name == program &&
+               start.detail == startedAt;
+    }
+};
+
 }  // namespace kt

@@ -7,6 +7,7 @@
 
 #include "app/focus_style.h"
 #include "app/message_box.h"
+#include "app/pictures/pictures.h"
 #include "app/support_file.h"
 #include "link/app_settings.h"
 #include "link/file_locations.h"
@@ -82,6 +83,7 @@ int runTool(int argc, char* argv[], const ToolProgram& tool) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(tool.name);
     useVisibleFocus(app);
+    useProgramIcon();
 
     QCommandLineParser parser;
     addOptions(parser, tool);
@@ -153,16 +155,16 @@ int runTool(int argc, char* argv[], const ToolProgram& tool) {
     journal.programStarted(QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
                            sim::journalMode(options->practice));
 
-    const SupportSources support{
-        QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
-        QStringLiteral("%1, the stand-alone tool").arg(tool.name),
-        filesFolder,
-        locations->settingsFile,
-        programFolder + QStringLiteral("/tavrinkt.db"),
-        ports,
-        [](const QString& journalFile) {
-            return QString::fromStdString(journal::checkJournalFile(journalFile.toStdString()));
-        }};
+    const SupportSources support{QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+                                 QStringLiteral("%1, the stand-alone tool").arg(tool.name),
+                                 filesFolder,
+                                 locations->settingsFile,
+                                 programFolder + QStringLiteral("/tavrinkt.db"),
+                                 ports,
+                                 [&journal](const QString& journalFile) {
+                                     return QString::fromStdString(journal::checkJournalFile(
+                                         journalFile.toStdString(), journal.run()));
+                                 }};
     std::unique_ptr<ToolWindow> window = tool.makeWindow(ToolEnvironment{
         device, log, filesFolder, &journal,
         [&](QWidget* parent) { saveSupportFile(parent, support, messages); }});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <optional>
 
 #include "link/reply.h"
 #include "tools/journal/journal_exchanges.h"
@@ -34,26 +35,37 @@ std::string cameInstead(const JournalEvent* event) {
 
 class Checker {
 public:
-    std::vector<Finding> run(const WireJournalContent& content) {
-        for (const JournalProblem& problem : content.problems)
-            report(problem.line, "not an event: " + problem.text, "problem");
-        const std::vector<JournalItem> items = journalItems(content.events);
-        for (const JournalItem& item : items) {
-            if (item.heading) {
-                heading(*item.heading);
-            } else {
-                exchange(item.exchange);
-            }
-        }
-        if (running_) {
-            int lastLine = content.events.empty() ? 0 : content.events.back().line;
-            if (!content.problems.empty()) lastLine = std::max(lastLine, content.problems.back().line);
-            endRun(lastLine, "the journal's end");
-            report(lastLine, programName() + " has no end: the journal stops here, so it was stopped " +
-                                 "(a crash, a kill, a power cut) or still runs",
-                   "no end");
-        }
-        return std::move(findings_);
+  explicit Checker(const std::optional<JournalRun>& stillRunning) : stillRunning_(stillRunning) {}
+
+  std::vector<Finding> run(const WireJournalContent& content) {
+      for (const JournalProblem& problem : content.problems)
+          report(problem.line, "not an event: " + problem.text, "problem");
+      const std::vector<JournalItem> items = journalItems(content.events);
+      for (const JournalItem& item : items) {
+          if (item.heading) {
+              heading(*item.heading);
+          } else {
+              exchange(item.exchange);
+          }
+      }
+      if (running_) {
+          int lastLine = content.events.empty() ? 0 : content.events.back().line;
+          if (!content.problems.empty())
+              lastLine = std::max(lastLine, content.problems.back().line);
+          if (runsStill()) {
+              report(lastLine,
+                     programName() + " was still running when this was written: " +
+                         "the journal stops here, and what it had open then is not judged",
+                     "still running");
+          } else {
+              endRun(lastLine, "the journal's end");
+              report(lastLine,
+                     programName() + " has no end: the journal stops here, so it was " +
+                         "stopped (a crash, a kill, a power cut) or still runs",
+                     "no end");
+          }
+      }
+      return std::move(findings_);
     }
 
 private:
@@ -137,7 +149,9 @@ private:
         const cmd::CommandInfo* info = exchange.info;
         if (!info) return;
         const std::string name(info->name);
-        if (exchange.valuesOwed > 0) {
+        if (exchange.valuesOwed > 0 && !exchange.owedUntil && runsStill()) {
+            // Its value bytes are on their way: the journal was read while it was being sent.
+        } else if (exchange.valuesOwed > 0) {
             report(sent.line,
                    name + " still owed " + bytesText(exchange.valuesOwed) + " when " +
                        cameInstead(exchange.owedUntil),
@@ -198,6 +212,11 @@ private:
         ports_.clear();
     }
 
+    // The run read is the one still writing the journal (the program that asks).
+    bool runsStill() const {
+        return stillRunning_ && started_ && stillRunning_->startedBy(*started_);
+    }
+
     std::string programName() const {
         return started_ ? started_->name + " (started at line " + std::to_string(started_->line) + ')'
                         : std::string("the program");
@@ -207,6 +226,7 @@ private:
         findings_.push_back({line, std::move(text), std::move(kind)});
     }
 
+    std::optional<JournalRun> stillRunning_;
     std::map<int, Port> ports_;
     int current_ = 0;
     std::deque<const Exchange*> queries_;  // on the current port, reply still owed
@@ -236,8 +256,9 @@ std::vector<Finding> collapsed(std::vector<Finding> findings) {
 
 }  // namespace
 
-std::vector<Finding> checkJournal(const WireJournalContent& content) {
-    return collapsed(Checker().run(content));
+std::vector<Finding> checkJournal(const WireJournalContent& content,
+                                  const std::optional<JournalRun>& stillRunning) {
+    return collapsed(Checker(stillRunning).run(content));
 }
 
 std::string findingLine(const Finding& finding) {

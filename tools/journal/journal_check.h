@@ -3,6 +3,7 @@
 // value was owed, queries without a reply, a port left open or the unit left in command mode
 // at a program's end, a program without an end, and lines that are no event.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,11 @@ struct Finding {
 };
 
 // In line order; a run of findings of one kind is one finding that counts the others.
-std::vector<Finding> checkJournal(const WireJournalContent& content);
+// `stillRunning` is the program that asks while it still writes the journal: when the
+// journal's last run is that one, it is told as still running instead of being judged for
+// what it has open or owes at the journal's end. Earlier runs are judged as always.
+std::vector<Finding> checkJournal(const WireJournalContent& content,
+                                  const std::optional<JournalRun>& stillRunning = std::nullopt);
 
 // "line 12: GET_IDENTITY got no reply"
 std::string findingLine(const Finding& finding);

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <memory>
 #include <ostream>
-#include <sstream>
 
 #include "tools/journal/journal_check.h"
 
@@ -67,13 +66,15 @@ int printFindings(const WireJournalContent& content, std::ostream& out) {
     return findings.empty() ? kClean : kFaultsFound;
 }
 
-std::string checkJournalFile(const std::string& path) {
+std::string checkJournalFile(const std::string& path,
+                             const std::optional<JournalRun>& stillRunning) {
     std::string error;
     const auto text = readJournalFile(path, error);
     if (!text) return "kt-journal: cannot read " + path + ": " + error + "\n";
-    std::ostringstream out;
-    printFindings(readWireJournal(*text), out);
-    return out.str();
+    std::string lines;
+    for (const Finding& finding : checkJournal(readWireJournal(*text), stillRunning))
+        lines += findingLine(finding) + '\n';
+    return lines;
 }
 
 }  // namespace kt::journal

@@ -31,7 +31,9 @@ int printJournal(const WireJournalContent& content, const TextOptions& options, 
 int printFindings(const WireJournalContent& content, std::ostream& out);
 
 // What `kt-journal --check FILE` prints: a line per finding (nothing when all is well), or
-// why the file cannot be read. For the support file, which holds it.
-std::string checkJournalFile(const std::string& path);
+// why the file cannot be read. For the support file, which holds it; a program that writes
+// it while it runs names its own run (see checkJournal).
+std::string checkJournalFile(const std::string& path,
+                             const std::optional<JournalRun>& stillRunning = std::nullopt);
 
 }  // namespace kt::journal
