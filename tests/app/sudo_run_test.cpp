@@ -12,7 +12,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -68,6 +70,19 @@ class SudoRun : public ::testing::Test {
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
 
+    // The serial port's lock on the simulated unit's terminal that a killed program leaves:
+    // removed, as it would keep an ordinary user's later run off a terminal of that number.
+    static void removeLockLeftBy(qint64 pid, const QString& output) {
+        static const QRegularExpression terminal(QStringLiteral("/dev/pts/(\\d+)"));
+        for (auto it = terminal.globalMatch(output); it.hasNext();) {
+            QLockFile lock(QStringLiteral("/var/lock/LCK..pts_%1").arg(it.next().captured(1)));
+            qint64 holder = 0;
+            QString host, program;
+            if (lock.getLockInfo(&holder, &host, &program) && holder == pid)
+                lock.removeStaleLockFile();
+        }
+    }
+
     // Every file and folder below `folder` that is not the caller's.
     static QStringList notTheCallers(const QString& folder) {
         QStringList found;
@@ -114,8 +129,10 @@ TEST_F(SudoRun, AKilledRunLeavesItsFilesToTheCaller) {
         QThread::msleep(20);
     ASSERT_EQ(gain.state(), QProcess::Running)
         << "ended before it was killed: " << gain.readAll().toStdString();
+    const qint64 pid = gain.processId();
     gain.kill();  // SIGKILL: nothing of the program's end runs
     gain.waitForFinished();
+    removeLockLeftBy(pid, QString::fromLocal8Bit(gain.readAll()));
     ASSERT_TRUE(QFile::exists(practice + "/log.txt"));
     ASSERT_TRUE(QFile::exists(practice + "/wire.log"));
     EXPECT_EQ(notTheCallers(practice), QStringList());
