@@ -27,7 +27,8 @@ bool windowSystemWithin(const QStringList& arguments) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         if (!qEnvironmentVariableIsEmpty(name)) return true;
     }
-    return arguments.contains(QStringLiteral("-platform"));
+    return arguments.contains(QStringLiteral("-platform")) ||
+           arguments.contains(QStringLiteral("--platform"));
 #else
     Q_UNUSED(arguments);
     return true;

@@ -15,12 +15,13 @@ struct Outcome {
     QString output;  // stdout and stderr
 };
 
-Outcome runWithoutDisplay(const QString& program, const QStringList& arguments,
-                          const QString& home) {
+Outcome run(const QString& program, const QStringList& arguments, const QString& home,
+            const char* platform) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_DATA_HOME"})
         env.remove(name);
+    if (platform) env.insert("QT_QPA_PLATFORM", platform);
     env.insert("HOME", home);
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -71,7 +72,7 @@ TEST(WithoutADisplay, OptionsThatNeedNoWindowDoTheirWork) {
     for (const Case& c : cases) {
         SCOPED_TRACE(QFileInfo(c.program).fileName().toStdString() + " " +
                      c.arguments.join(' ').toStdString());
-        const Outcome outcome = runWithoutDisplay(c.program, c.arguments, home);
+        const Outcome outcome = run(c.program, c.arguments, home, /*platform=*/nullptr);
         EXPECT_EQ(outcome.status, c.status) << outcome.output.toStdString();
         EXPECT_TRUE(outcome.output.contains(c.says)) << outcome.output.toStdString();
     }
@@ -80,4 +81,14 @@ TEST(WithoutADisplay, OptionsThatNeedNoWindowDoTheirWork) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << written.toStdString();
         EXPECT_EQ(file.read(2), "PK") << written.toStdString() << " is a zip";
     }
+}
+
+// Where a window system is within reach, Qt's own window options (-reverse, -style, ...) still
+// come before the program's.
+TEST(WithADisplay, QtsWindowOptionsStillGoWithTheProgramsOwn) {
+    QTemporaryDir dir;
+    const Outcome outcome =
+        run(KT_WIZARD_PROGRAM, {"-reverse", "--list-ports"}, dir.filePath("home"), "offscreen");
+    EXPECT_EQ(outcome.status, 0) << outcome.output.toStdString();
+    EXPECT_TRUE(outcome.output.contains("Port map (")) << outcome.output.toStdString();
 }
