@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "link/file_owner.h"
 #include "link/wire_journal.h"
 
 #ifndef KT_VERSION
@@ -203,6 +204,7 @@ QString supportFileName(const QDateTime& when) {
 QString writeSupportFile(const SupportSources& sources, const QString& zipFile) {
     QSaveFile file(zipFile);
     if (!file.open(QIODevice::WriteOnly)) return cannotWrite(zipFile, file.errorString());
+    giveToSudoCaller(file);
     if (const QString error = writeZip(supportEntries(sources), file); !error.isEmpty()) {
         file.cancelWriting();
         return cannotWrite(zipFile,

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include "link/file_owner.h"
+
 namespace kt {
 
 namespace {
@@ -96,7 +98,10 @@ void WireJournal::write(const QByteArray& event) {
 
 bool WireJournal::appendLocked(const QByteArray& line) {
     if (file_.isOpen() && file_.size() > rotateAt_) rotateLocked();
-    if (!file_.isOpen() && !file_.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+    if (!file_.isOpen()) {
+        if (!file_.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+        if (file_.size() == 0) giveToSudoCaller(file_);  // made just now, or after a rotation
+    }
     return file_.write(line) == line.size() && file_.flush();
 }
 
