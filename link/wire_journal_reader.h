@@ -37,4 +37,8 @@ struct WireJournalContent {
 
 WireJournalContent readWireJournal(std::string_view text);
 
+// The reason of the error line that follows a listening pause a stop ended early (the text
+// of WorkStopped, link/link.h).
+inline constexpr char kStoppedReason[] = "Stopped: the window was closed.";
+
 }  // namespace kt
