@@ -48,5 +48,8 @@ struct JournalRun {
                start.detail == startedAt;
     }
 };
+// The reason of the error line that follows a listening pause a stop ended early (the text
+// of WorkStopped, link/link.h).
+inline constexpr char kStoppedReason[] = "Stopped: the window was closed.";
 
 }  // namespace kt

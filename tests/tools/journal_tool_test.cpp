@@ -227,6 +227,25 @@ TEST(JournalCheck, WhatTheProgramsDoByDesignIsNotReported) {
          {}},
         {"a journal that begins after rotation, inside a run", "5000 send 33\n5001 close COM3\n5002 end\n",
          {}},
+        {"the harbour test's listening, ended early by a close; the gain then given back",
+         kStart + "10 open COM3 /dev/ttyUSB0 commissioning\n"
+                  "11 send 33\n"
+                  "11 pause 100 ms\n"
+                  "111 pause 2000 ms\n"
+                  "600 error Stopped: the window was closed.\n"
+                  "601 send 32\n"
+                  "601 pause 1000 ms\n"
+                  "1601 read none\n"
+                  "1602 send 97\n"
+                  "1602 pause 100 ms\n"
+                  "1702 send 120\n"
+                  "1702 pause 100 ms\n"
+                  "1802 send 111\n"
+                  "1802 pause 100 ms\n"
+                  "1902 send 33\n"
+                  "1903 close COM3\n"
+                  "1910 end\n",
+         {}},
     };
     for (const CheckCase& c : cases) EXPECT_EQ(findings(c.journal), c.report) << c.fault;
 }

@@ -129,6 +129,8 @@ int runToolWindow(const QCommandLineParser& parser, const ToolProgram& tool) {
         messages);
     Log log(filesFolder + QStringLiteral("/log.txt"), clock);
     device.keepAwakeWith(systemWakeLock([&log](const QString& line) { log.WriteLog(line); }));
+    // Told once the worker is idle, never waited for: the work that found the file
+    // unwritable goes on, and the unit is let go before the box shows.
     log.onFailure = [&](const QString& reason) {
         device.message(kTitle,
                        QStringLiteral("The log file %1 cannot be written (%2). The tool goes on, "
@@ -137,13 +139,10 @@ int runToolWindow(const QCommandLineParser& parser, const ToolProgram& tool) {
     };
 
     journal.onFailure = [&](const QString& reason) {
-        // Posted, never waited for: the work that found the journal unwritable goes on.
-        const QString text = QStringLiteral(
-                                 "The wire journal %1 cannot be written (%2). The tool "
-                                 "goes on, but what goes over the line is not being "
-                                 "recorded.")
-                                 .arg(journal.path(), reason);
-        device.post(nullptr, [&device, text] { device.message(kTitle, text); });
+        device.message(kTitle, QStringLiteral("The wire journal %1 cannot be written (%2). The "
+                                              "tool goes on, but what goes over the line is not "
+                                              "being recorded.")
+                                   .arg(journal.path(), reason));
     };
     journal.programStarted(QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
                            sim::journalMode(options->practice));

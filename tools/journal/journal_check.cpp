@@ -136,7 +136,7 @@ private:
     void checkPauses(const Exchange& exchange) {
         for (const TimedPause& pause : exchange.pauses) {
             const int requested = pause.event->value;
-            if (!pause.measured || *pause.measured >= requested) continue;
+            if (!pause.measured || *pause.measured >= requested || pause.cutByStop) continue;
             report(pause.event->line,
                    "a pause of " + std::to_string(requested) + " ms lasted " +
                        std::to_string(*pause.measured) + " ms",

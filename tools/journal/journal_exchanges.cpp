@@ -13,15 +13,23 @@ bool fromTheWindow(const JournalEvent& event) {
     return event.kind == Kind::Page || event.kind == Kind::Step;
 }
 
-// From pause i to the device work's next line, within the same program run.
-std::optional<std::int64_t> measuredPause(const std::vector<JournalEvent>& events,
-                                          std::size_t i) {
+// The device work's next line after line i, within the same program run.
+const JournalEvent* nextOfTheWork(const std::vector<JournalEvent>& events, std::size_t i) {
     for (std::size_t j = i + 1; j < events.size(); ++j) {
         if (fromTheWindow(events[j])) continue;
-        if (events[j].kind == Kind::Start) return std::nullopt;  // another program's clock
-        return events[j].at - events[i].at;
+        if (events[j].kind == Kind::Start) return nullptr;  // another program's clock
+        return &events[j];
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+TimedPause timedPause(const std::vector<JournalEvent>& events, std::size_t i) {
+    TimedPause pause{&events[i], std::nullopt};
+    if (const JournalEvent* next = nextOfTheWork(events, i)) {
+        pause.measured = next->at - events[i].at;
+        pause.cutByStop = next->kind == Kind::Error && next->name == kStoppedReason;
+    }
+    return pause;
 }
 
 class Splitter {
@@ -56,7 +64,7 @@ private:
                 return;
             case Kind::Pause:
                 if (!current_) begin();
-                current_->pauses.push_back({&event, measuredPause(events_, i)});
+                current_->pauses.push_back(timedPause(events_, i));
                 return;
             default:
                 if (fromTheWindow(event) && current_) {
