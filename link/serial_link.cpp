@@ -6,7 +6,7 @@
 namespace kt {
 
 namespace {
-constexpr int kWriteTimeoutMs = 2000;  // a stalled write (XOFF, unplugged) must not hang
+constexpr int kWriteTimeoutMs = 2000;  // a stalled write (unplugged adapter) must not hang
 }
 
 QString openFailureText(const QString& portDescription, const QString& device,
@@ -44,7 +44,7 @@ void SerialLink::openDevice(int port, const PortOptions& options) {
     if (!serial_) serial_ = std::make_unique<QSerialPort>();
     const QString device = ports_.device(port);
     serial_->setPortName(device);
-    serial_->setFlowControl(options.xonXoff ? QSerialPort::SoftwareControl : QSerialPort::NoFlowControl);
+    serial_->setFlowControl(QSerialPort::NoFlowControl);
     serial_->setBaudRate(QSerialPort::Baud4800);
     serial_->setDataBits(QSerialPort::Data8);
     serial_->setParity(QSerialPort::NoParity);

@@ -47,7 +47,6 @@ TEST(ChannelTool, LoadReadsActiveChannelAndEveryFrequencyThenRestoresTheChannel)
               "114 1 113");
     EXPECT_EQ(t.link.trace().span(), Ms(7800));
     EXPECT_EQ(t.link.lastProfile(), PortProfile::Tool);
-    EXPECT_TRUE(t.unit.lastOpenXonXoff());
     EXPECT_EQ(t.openedPort(), 3);
 
     EXPECT_EQ(optionsEnabled(*window), (std::vector<bool>{true, true, false, false}));

@@ -22,7 +22,6 @@ TEST(GainTool, LoadReadsChannelFrequencyAndGain) {
               "32 +1000 ? 32 105 +1000 ?");
     EXPECT_EQ(t.link.trace().span(), Ms(5900));
     EXPECT_EQ(t.link.lastProfile(), PortProfile::Tool);
-    EXPECT_TRUE(t.unit.lastOpenXonXoff());
     EXPECT_EQ(textOf(*window, "Label8"), "2");
     EXPECT_EQ(textOf(*window, "Label9"), "50");
     EXPECT_EQ(textOf(*window, "Label10"), "39");  // 100 of 255 is 39.2 %

@@ -82,7 +82,6 @@ TEST_F(ChannelPage, LoadReadsEveryChannelWithItsPausesInAbout21Seconds) {
     EXPECT_EQ(rig.link.trace().text(), expected);
     EXPECT_EQ(rig.clock.elapsed(), Ms(20600 + 100));  // the load, then t1's first tick
     EXPECT_EQ(rig.link.lastProfile(), PortProfile::ChannelPage);
-    EXPECT_TRUE(rig.unit.lastOpenXonXoff());
 
     EXPECT_EQ(captions,
               (std::vector<QString>{"Loading Channel Selection Page Please Wait..", "Tavrin KT"}));
