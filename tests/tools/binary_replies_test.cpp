@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <chrono>
@@ -144,5 +145,105 @@ TEST(BinaryRepliesOverARealPort, KtgainShowsRaisesAndStoresEveryGainByte) {
         EXPECT_EQ(s.t.base.logMessages().back(),
                   "Final Gimble Gain set " + formatGeneral(from + 0.1 * from));
         s.t.base.messages.shown.clear();
+    }
+}
+
+// Every frequency byte on every channel, and every active channel: shown as read (0 and 255
+// both mean "not set"), and FINISH makes the next channel active in the unit.
+TEST(BinaryRepliesOverARealPort, KtchannelReadsEveryFrequencyByteAndEveryActiveChannel) {
+    ServedTools s;
+    for (int first = 0; first <= 255; first += 4) {
+        const std::array<int, 4> frequency{first, first + 1, first + 2, first + 3};
+        const int active = first / 4 % 4;
+        const int chosen = (active + 1) % 4;
+        SCOPED_TRACE("frequencies from " + std::to_string(first) + ", channel " +
+                     std::to_string(active + 1) + " active");
+        s.unitStarts([&](sim::UnitSettings& u) {
+            u.activeChannel = active;
+            u.frequency = frequency;
+        });
+        std::array<QString, 4> shown;
+        QString activeShown;
+        ASSERT_TRUE(s.run<ChannelWindow>([&](ChannelWindow& window) {
+            activeShown = textOf(window, "Label9");
+            for (int c = 0; c < 4; ++c)
+                shown[c] = textOf(window, QStringLiteral("Text%1").arg(c + 1));
+            hands::click(
+                window.findChild<QRadioButton*>(QStringLiteral("Option%1").arg(chosen + 1)));
+            press(window, "Command1");
+        }));
+
+        EXPECT_EQ(activeShown, QString::number(active + 1));
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_EQ(shown[c], QString::number(frequency[c] == 255 ? 0 : frequency[c])) << c;
+        }
+        EXPECT_TRUE(s.t.base.messages.shown.empty())
+            << s.t.base.messages.texts().front().toStdString();
+        EXPECT_EQ(s.unit([](const sim::SimUnit& u) { return u.working().activeChannel; }), chosen);
+        EXPECT_TRUE(s.unit([](const sim::SimUnit& u) { return u.released() && !u.midExchange(); }));
+        EXPECT_EQ(s.t.base.logMessages().back(),
+                  "New Channel selected is" + QString::number(chosen));
+        s.t.base.messages.shown.clear();
+    }
+}
+
+// The channel page reads the same bytes through its own opening of the port: frequencies and
+// calibration flags of 17 and 19 on every channel, each channel active once.
+TEST(BinaryRepliesOverARealPort, TheChannelPageReadsFrequenciesAndFlagsOf17And19) {
+    ServedTools s;
+    const std::array<int, 4> frequencies{17, 19, 18, 255};
+    const std::array<int, 4> flags{19, 1, 17, 0};
+    auto tuning = typicalTuningData();
+    for (int active = 0; active < 4; ++active) {
+        SCOPED_TRACE("channel " + std::to_string(active + 1) + " active");
+        std::array<int, 4> frequency, calibrated;
+        for (int c = 0; c < 4; ++c) {
+            frequency[c] = frequencies[(c + active) % 4];
+            calibrated[c] = flags[(c + active) % 4];
+        }
+        s.unitStarts([&](sim::UnitSettings& u) {
+            u.activeChannel = active;
+            u.frequency = frequency;
+            u.calibrated = calibrated;
+        });
+        Wizard wizard(Environment{s.clock, s.runner, s.t.base.messages, s.log, tuning,
+                                  s.t.base.folder(), s.t.base.folder(), AppSettings{}, 2,
+                                  QString()});
+        registerPages(wizard);
+        wizard.state().DevicePort = 3;
+        wizard.state().SystemType = 4;
+        wizard.GoToPage(PageId::Form4);
+        const QPointer<QWidget> page = wizard.currentPage();  // gone if the page gave up
+        ASSERT_TRUE(waitFor([&] { return !page || page->windowTitle() == "Tavrin KT"; }));
+        if (!page) {
+            ADD_FAILURE() << s.t.base.messages.texts().front().toStdString();
+            wizard.endProgram();
+            waitFor([&] { return wizard.ended(); });
+            return;
+        }
+
+        EXPECT_EQ(page->findChild<QLabel*>("Label18")->text(), QString::number(active + 1));
+        for (int c = 0; c < 4; ++c) {
+            const QString box = QStringLiteral("Text%1").arg(c + 1);
+            EXPECT_EQ(page->findChild<QLineEdit*>(box)->text(),
+                      QString::number(frequency[c] == 255 ? 0 : frequency[c]))
+                << c;
+            EXPECT_EQ(!page->findChild<QLabel*>(QStringLiteral("Label%1").arg(19 + c))->isHidden(),
+                      calibrated[c] == 1)
+                << c;
+        }
+        EXPECT_TRUE(s.t.base.messages.shown.empty())
+            << s.t.base.messages.texts().front().toStdString();
+        // The starting channel made current again, nothing owed.
+        EXPECT_EQ(s.unit([](const sim::SimUnit& u) { return u.working().activeChannel; }), active);
+        EXPECT_FALSE(s.unit([](const sim::SimUnit& u) { return u.midExchange(); }));
+
+        // The program's end lets go of the unit the page left in command mode.
+        wizard.endProgram();
+        ASSERT_TRUE(waitFor([&] { return wizard.ended(); }));
+        EXPECT_TRUE(waitFor([&] {
+            return !s.server.clientConnected() &&
+                   s.unit([](const sim::SimUnit& u) { return u.released(); });
+        }));
     }
 }

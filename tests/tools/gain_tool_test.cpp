@@ -191,6 +191,25 @@ TEST(GainTool, ClosingLogsTheWorkingGainWithoutStoringIt) {
     }
 }
 
+// A gain whose write did not reach the unit whole is never logged as set: the line is lost
+// after the command, after its value, or before the load.
+TEST(GainTool, AFailedGainWriteIsNotLoggedAsSet) {
+    for (long reached : {0, 1, 2}) {
+        ToolRig t;
+        t.unitStarts(0, {38, 0, 0, 0}, 100);
+        auto window = t.start<GainWindow>();
+        t.unit.faults().unplugAfterBytes = t.unit.bytesReceived() + reached;
+        click(*window, "Command1");
+
+        EXPECT_EQ(t.finished, 1) << reached;
+        EXPECT_EQ(t.unit.loaded(cmd::SET_GIMBAL_GAIN), 100) << reached;  // never applied
+        EXPECT_EQ(
+            t.base.logMessages(),
+            (std::vector<QString>{"Final Gimble Gain not set: writing 110 to the unit failed"}))
+            << reached;
+    }
+}
+
 TEST(GainTool, MissingOrMalformedCommsFileFallsBackToCom1) {
     for (const std::optional<QByteArray>& comms :
          {std::optional<QByteArray>{}, std::optional<QByteArray>{"GPS 2\r\n"}}) {
