@@ -99,13 +99,14 @@ TEST_P(ChannelToolActive, ShowsSelectsAndRestoresTheStartingChannel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ChannelToolActive,
-                         ::testing::Values(ActiveChannelCase{"first", 0, "1", 1, 0, false},
-                                           ActiveChannelCase{"fourth", 3, "4", 4, 3, false},
-                                           ActiveChannelCase{"outOfRange", 7, "1", 1, 0, true},
-                                           ActiveChannelCase{"unanswered", std::nullopt,
-                                                             "Can't find ", 1, 0, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ChannelToolActive,
+    ::testing::Values(ActiveChannelCase{"first", 0, "1", 1, 0, false},
+                      ActiveChannelCase{"fourth", 3, "4", 4, 3, false},
+                      ActiveChannelCase{"outOfRange", 7, "1", 1, 0, true},
+                      ActiveChannelCase{"firstPastTheFourth", 4, "1", 1, 0, true},
+                      ActiveChannelCase{"unanswered", std::nullopt, "Can't find ", 1, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The frequencies are shown in the normal colour for reading; typing changes none of them.
 TEST(ChannelTool, FrequenciesAreReadOnlyTextThatTakesNoTyping) {

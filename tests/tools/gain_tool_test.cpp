@@ -118,7 +118,15 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"downFrom3", 3, "--", "97 4 111 97 4 111", "2"},
         StepCase{"upFromZero", 0, "+", "97 6 111", "2"},
         StepCase{"unansweredUp", std::nullopt, "+", "97 6 111", "2"},
-        StepCase{"unansweredDown", std::nullopt, "-", "97 4 111", "2"}),
+        StepCase{"unansweredDown", std::nullopt, "-", "97 4 111", "2"},
+        // The first values past each limit, where no limit applies.
+        StepCase{"upFrom6", 6, "+", "97 7 111", "3"},
+        StepCase{"upFrom229", 229, "+", "97 252 111", "99"},    // 251.9
+        StepCase{"downFrom6", 6, "-", "97 5 111", "2"},         // 5.4
+        StepCase{"downFrom254", 254, "-", "97 229 111", "90"},  // 228.6
+        // Working gains past a limit: 4.5 is raised from 5, 230.67 from 230.
+        StepCase{"downThenUpFrom5", 5, "-+", "97 4 111 97 6 111", "2"},
+        StepCase{"downUpUpFrom233", 233, "-++", "97 210 111 97 231 111 97 253 111", "99"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GainTool, WorkingGainKeepsItsFraction) {
@@ -129,10 +137,8 @@ TEST(GainTool, WorkingGainKeepsItsFraction) {
         int byte;
     } cases[] = {
         // Rounding at every step would give 7, 65 and 253.
-        {100, "+++", 133.1, 133},
-        {5, "++", 6.05, 6},
-        {65, "+-", 64.35, 64},
-        {255, "-+", 252.45, 252},
+        {100, "+++", 133.1, 133}, {5, "++", 6.05, 6}, {65, "+-", 64.35, 64},
+        {255, "-+", 252.45, 252}, {5, "--", 4.5, 4},  // 4.5 goes back to 5 before it is lowered
     };
     for (const auto& c : cases) {
         std::optional<double> gain = c.previous;
@@ -145,9 +151,9 @@ TEST(GainTool, WorkingGainKeepsItsFraction) {
 }
 
 TEST(GainTool, PercentIsTheNearestWholePercentOf255) {
-    const std::pair<int, int> cases[] = {{0, 0},     {4, 2},    {6, 2},    {100, 39},
-                                         {110, 43},  {121, 47}, {230, 90}, {253, 99},
-                                         {255, 100}, {51, 20},  {128, 50}};
+    const std::pair<int, int> cases[] = {{0, 0},    {4, 2},    {6, 2},    {100, 39},  {110, 43},
+                                         {121, 47}, {230, 90}, {253, 99}, {255, 100}, {51, 20},
+                                         {128, 50}, {1, 0},    {2, 1},    {129, 51},  {254, 100}};
     for (auto [byte, percent] : cases) EXPECT_EQ(gain::percentOf(byte), percent) << byte;
 }
 
