@@ -93,7 +93,8 @@ public:
     bool saveReport();
     // The same without telling: the text for the technician when it failed, else empty.
     QString writeReport();
-    // Opens a file or folder in the desktop's own program (browser, file manager).
+    // Opens a file or folder in the desktop's own program (browser, file manager); false when
+    // nothing could open it.
     bool openUrl(const QUrl& url);
     // The last report written, empty before.
     const QString& reportPath() const { return reportPath_; }

@@ -165,7 +165,7 @@ int runTool(int argc, char* argv[], const ToolProgram& tool) {
         }};
     std::unique_ptr<ToolWindow> window = tool.makeWindow(ToolEnvironment{
         device, log, filesFolder, &journal,
-        [&](QWidget* parent) { saveSupportFile(parent, support, messages); }});
+        [&](QWidget* parent) { saveSupportFile(parent, support, messages); }, programFolder});
     if (practice) sim::markAsPractice(*window, practice->note);
     QObject::connect(window.get(), &ToolWindow::finished, &app, &QApplication::quit);
     QApplication::setQuitOnLastWindowClosed(false);  // the tool ends itself after unload
