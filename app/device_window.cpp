@@ -227,7 +227,7 @@ void DeviceWindow::unlockControls() {
 
 QWidget* DeviceWindow::focusInside() const {
     QWidget* focus = QApplication::focusWidget();
-    return focus && isAncestorOf(focus) ? focus : nullptr;
+    return focus && focus != this && isAncestorOf(focus) ? focus : nullptr;
 }
 
 void DeviceWindow::giveFocusBack() {

@@ -99,7 +99,8 @@ class DeviceWindow : public QWidget {
     void relock(QWidget* control);
     QList<QWidget*> controls() const;
     bool isLive(const QWidget* widget) const;
-    // The focus inside this window, or null.
+    // The control inside this window that has the focus; null when none has (also when the
+    // window itself holds the keys).
     QWidget* focusInside() const;
     // After work the keys go back where the technician left them, else to the way on.
     void giveFocusBack();

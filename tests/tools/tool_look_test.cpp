@@ -114,8 +114,12 @@ template <typename Window>
 std::unique_ptr<Window> startWithKeys(ToolRig& t, int& saves, int activeChannel = 0) {
     t.unitStarts(activeChannel, {200, 0, 0, 0}, 100);
     t.env.saveSupportFile = [&saves](QWidget*) { ++saves; };
-    auto window = t.start<Window>();
+    // Active before the unit has been read, as a window manager makes it.
+    auto window = std::make_unique<Window>(t.env);
+    window->showCentred();
     QApplication::setActiveWindow(window.get());
+    window->load();
+    t.loadEnd = t.link.trace().size();
     return window;
 }
 
