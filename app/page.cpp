@@ -57,7 +57,10 @@ void Page::runLongDevice(const LongWork& job, DeviceWork work, std::function<voi
 
 void Page::setHelpButton(QPushButton* button) {
     keepLive(button);
-    connect(button, &QPushButton::clicked, this, [this] { wizard_.ShowHelpFile(); });
+    connect(button, &QPushButton::clicked, this, [this] {
+        wizard_.ShowHelpFile();
+        keysBackToNext();  // back on the page, Enter goes on rather than to the help again
+    });
 }
 
 void Page::showHelp() {

@@ -225,10 +225,10 @@ TEST(PageWork, DetectionKeepsTheKeysOffTheHelp) {
     EXPECT_EQ(rig.wizard->currentId(), PageId::Form3);
 }
 
-// "Save support file..." and "Save Report" only save: afterwards the keys are back on the way
-// on, so Enter goes on instead of opening a second save.
+// "Save support file...", "Save Report" and "?" only save or show: afterwards the keys are back
+// on the way on, so Enter goes on instead of opening a second save or the help again.
 TEST(PageWork, AfterASaveEnterGoesOnNotToASecondSave) {
-    for (const char* save : {"SaveSupportFile", "Command6"}) {
+    for (const char* save : {"SaveSupportFile", "Command6", "Command3"}) {  // and "?"
         SCOPED_TRACE(save);
         WizardRig rig;
         rig.ports.attach(3, rig.unit);
