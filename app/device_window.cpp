@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QTextEdit>
 #include <utility>
 
 namespace kt {
@@ -30,6 +33,17 @@ bool isInput(const QWidget* widget) {
 bool takesTyping(const QWidget* widget) {
     return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget) ||
            qobject_cast<const QAbstractSpinBox*>(widget);
+}
+
+// Boxes in which Enter has a meaning of its own.
+bool takesEnter(const QWidget* widget) {
+    return qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget);
+}
+
+// F1, the desktop's key for a program's help.
+bool isHelpKey(const QEvent* event) {
+    return event->type() == QEvent::KeyPress &&
+           static_cast<const QKeyEvent*>(event)->key() == Qt::Key_F1;
 }
 
 }  // namespace
@@ -83,6 +97,15 @@ void DeviceWindow::setNextButton(QPushButton* button) {
     button->setDefault(true);  // drawn as the default, as in a dialog
     button->installEventFilter(this);
     if (focusFollows && isVisible()) button->setFocus(Qt::OtherFocusReason);
+}
+
+void DeviceWindow::setStartingControl(QWidget* control) {
+    startingControl_ = control;
+    settleFocus();
+}
+
+void DeviceWindow::keysBackToNext() {
+    if (nextButton_ && nextButton_->isEnabled() && takesInput()) offerNext();
 }
 
 void DeviceWindow::queueWork(const QString& doing, DeviceWork work, std::function<void()> done,
@@ -174,6 +197,9 @@ void DeviceWindow::lockControls() {
     // Disabling the focused control moves the focus away; it comes back after the work.
     QWidget* focus = focusInside();
     focusBeforeWork_ = focus && !isLive(focus) ? focus : nullptr;
+    // The window itself holds the keys meanwhile: disabling the focused control would pass
+    // them on to a live one (help), and Enter would open it by surprise.
+    if (focusBeforeWork_) setFocus(Qt::OtherFocusReason);
     nextWasEnabled_ = nextButton_ && nextButton_->isEnabled();
     // What the window itself enables or disables meanwhile is kept and given back after.
     for (QWidget* control : controls()) {
@@ -201,7 +227,7 @@ void DeviceWindow::unlockControls() {
 
 QWidget* DeviceWindow::focusInside() const {
     QWidget* focus = QApplication::focusWidget();
-    return focus && isAncestorOf(focus) ? focus : nullptr;
+    return focus && focus != this && isAncestorOf(focus) ? focus : nullptr;
 }
 
 void DeviceWindow::giveFocusBack() {
@@ -219,33 +245,45 @@ void DeviceWindow::offerNext() {
 }
 
 void DeviceWindow::settleFocus() {
-    // Without a next button the keys go to the first work control, not to a live one (help,
-    // support file) where the lock pushed them: Space or Enter never opens a box by surprise.
-    if (nextButton_ || !takesInput()) return;
-    QWidget* focus = focusInside();
-    if (focus && !isLive(focus)) return;
-    const bool fromList = !workControls_.isEmpty();
-    QList<QWidget*> candidates = workControls_;
-    if (!fromList && isVisible()) {
-        for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-            if (isAncestorOf(w)) candidates.append(w);
-        }
-    }
-    for (QWidget* control : candidates) {
-        if (!isLive(control) && control->isEnabled() && (fromList || control->isVisible()) &&
-            (control->focusPolicy() & Qt::TabFocus)) {
-            control->setFocus(fromList ? Qt::OtherFocusReason : Qt::TabFocusReason);
-            return;
-        }
+    // Where no control has the keys, they go to the way on, else to the starting control;
+    // a control the technician is on keeps them.
+    if (!takesInput() || !isVisible() || focusInside()) return;
+    if (nextButton_ && nextButton_->isEnabled()) {
+        nextButton_->setFocus(Qt::OtherFocusReason);
+    } else if (startingControl_ && startingControl_->isEnabled() && startingControl_->isVisible()) {
+        startingControl_->setFocus(Qt::OtherFocusReason);
     }
 }
 
 void DeviceWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // The window opens with the focus where a technician goes on from.
+    // The window opens with the focus where a technician goes on from. Until such a control
+    // takes input the window itself holds the keys: left alone, the window system would give
+    // them to the first control that takes input, a live one (help) while work runs.
+    if (!focusInside()) setFocus(Qt::OtherFocusReason);
     if (nextButton_ && nextButton_->isEnabled() && !focusInside())
         nextButton_->setFocus(Qt::OtherFocusReason);
     settleFocus();
+}
+
+void DeviceWindow::keyPressEvent(QKeyEvent* event) {
+    if (isHelpKey(event)) {
+        showHelp();
+        return;
+    }
+    // A wizard's Enter goes on: it presses the focused button, else the next button. An option
+    // button is chosen with Space or the arrows; Enter on it still goes on.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget* focus = QApplication::focusWidget();
+    if (!enter || !takesInput() || takesEnter(focus)) return QWidget::keyPressEvent(event);
+    auto* focusedButton = qobject_cast<QPushButton*>(focus);
+    QPushButton* button =
+        focusedButton && isAncestorOf(focusedButton) ? focusedButton : nextButton_.data();
+    if (button && button->isEnabled() && button->isVisible()) {
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool DeviceWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -259,6 +297,11 @@ bool DeviceWindow::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     }
     auto* widget = qobject_cast<QWidget*>(watched);
+    const bool inside = widget && (widget == this || isAncestorOf(widget));
+    if (inside && isHelpKey(event)) {  // the help changes nothing in the unit
+        showHelp();
+        return true;
+    }
     if (event->type() == QEvent::EnabledChange && widget && widget->isEnabled() &&
         lockedControls_.count(widget) && !relocking_) {
         // The window enabled a locked control: that is what it gets once the inputs open.
@@ -273,7 +316,7 @@ bool DeviceWindow::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::Shortcut: {
-            if (widget && (widget == this || isAncestorOf(widget))) return true;
+            if (inside) return true;
             break;
         }
         default:

@@ -48,6 +48,15 @@ class DeviceWindow : public QWidget {
     // opens and whenever it becomes usable while the technician is not typing.
     void setNextButton(QPushButton* button);
     QPushButton* nextButton() const { return nextButton_; }
+    // Without a usable next button, the control the keys start on once the window takes
+    // input; none: no control has the keys until the technician picks one (Tab, a click).
+    // Never one that changes the unit: a stray key must not act on it.
+    void setStartingControl(QWidget* control);
+    // A button that only saves or tells (a file, a report) hands the keys back to the way on
+    // when it is done, so that Enter goes on instead of pressing it again.
+    void keysBackToNext();
+    // F1, also while work runs: the window's help, at its own section.
+    virtual void showHelp() {}
     // Whether the work controls take keys and clicks now.
     bool takesInput() const;
 
@@ -75,6 +84,8 @@ class DeviceWindow : public QWidget {
     DeviceRunner& device() { return device_; }
 
     void showEvent(QShowEvent* event) override;
+    // Enter goes on: it presses the focused button, else the next button. F1 opens the help.
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -88,7 +99,8 @@ class DeviceWindow : public QWidget {
     void relock(QWidget* control);
     QList<QWidget*> controls() const;
     bool isLive(const QWidget* widget) const;
-    // The focus inside this window, or null.
+    // The control inside this window that has the focus; null when none has (also when the
+    // window itself holds the keys).
     QWidget* focusInside() const;
     // After work the keys go back where the technician left them, else to the way on.
     void giveFocusBack();
@@ -101,6 +113,7 @@ class DeviceWindow : public QWidget {
     QList<QWidget*> workControls_;
     QList<QPointer<QWidget>> live_;
     QPointer<QPushButton> nextButton_;
+    QPointer<QWidget> startingControl_;
     bool waitsForFirstWork_ = false;
     int working_ = 0;
     std::atomic<bool> stopping_{false};  // read by device work too (stopping())

@@ -1,10 +1,12 @@
 #include "app/help_window.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
@@ -18,6 +20,26 @@ QPointer<QTextBrowser> helpText;
 QPointer<QPushButton> saveButton;
 std::function<void(QWidget*)> saveSupportFile;
 
+constexpr QSize kHelpSize(720, 640);
+// Room for the frame the window manager draws around the window (title bar, borders).
+constexpr QSize kFrameRoom(16, 48);
+
+// Opens whole on the screen of the window it was asked from: at most the room the screen
+// leaves free, centred in it. Left to itself, a window manager may place it partly below the
+// bottom edge of a small screen.
+void placeOnScreen(QWidget* window) {
+    const QWidget* from = QApplication::activeWindow();
+    const QScreen* screen = from ? from->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect free = screen->availableGeometry();
+    const QSize size = kHelpSize.boundedTo(free.size() - kFrameRoom);
+    window->resize(size);
+    // A window's position is that of its frame.
+    const QSize frame = size + kFrameRoom;
+    window->move(free.left() + (free.width() - frame.width()) / 2,
+                 free.top() + (free.height() - frame.height()) / 2);
+}
+
 // The window: the help text, and below it the support-file button (shown where the program
 // has a support file).
 void makeHelpWindow() {
@@ -25,7 +47,7 @@ void makeHelpWindow() {
     helpWindow->setAttribute(Qt::WA_DeleteOnClose);
     helpWindow->setObjectName(QStringLiteral("HelpWindow"));
     helpWindow->setWindowTitle(QStringLiteral("Tavrin KT Help"));
-    helpWindow->resize(720, 640);
+    placeOnScreen(helpWindow);
     auto* layout = new QVBoxLayout(helpWindow);
     layout->setContentsMargins(0, 0, 0, 0);
     helpText = new QTextBrowser(helpWindow);

@@ -8,8 +8,16 @@
 
 namespace kt {
 
+namespace {
+// A path or a reason in a box can be selected with the mouse and copied.
+void letTextBeCopied(QMessageBox& box) {
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+}  // namespace
+
 void MessageBoxSink::show(const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
+    letTextBeCopied(box);
     box.exec();
 }
 
@@ -21,6 +29,7 @@ bool MessageBoxSink::ask(const QString& title, const QString& question) {
 
 int MessageBoxSink::offer(const QString& title, const QString& text, const QStringList& buttons) {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
+    letTextBeCopied(box);
     std::vector<QAbstractButton*> added;
     for (const QString& button : buttons)
         added.push_back(box.addButton(button, QMessageBox::ActionRole));

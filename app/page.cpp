@@ -1,10 +1,6 @@
 #include "app/page.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextEdit>
 #include <utility>
 
 namespace kt {
@@ -61,32 +57,14 @@ void Page::runLongDevice(const LongWork& job, DeviceWork work, std::function<voi
 
 void Page::setHelpButton(QPushButton* button) {
     keepLive(button);
-    connect(button, &QPushButton::clicked, this, [this] { wizard_.ShowHelpFile(); });
+    connect(button, &QPushButton::clicked, this, [this] {
+        wizard_.ShowHelpFile();
+        keysBackToNext();  // back on the page, Enter goes on rather than to the help again
+    });
 }
 
-namespace {
-
-// Boxes in which Enter has a meaning of its own.
-bool takesEnter(const QWidget* widget) {
-    return qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget);
-}
-
-}  // namespace
-
-void Page::keyPressEvent(QKeyEvent* event) {
-    // A wizard's Enter goes on: it presses the focused button, else the page's next button.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    QWidget* focus = QApplication::focusWidget();
-    if (!enter || !takesInput() || takesEnter(focus)) return QWidget::keyPressEvent(event);
-    // An option button is chosen with Space or the arrows; Enter on it still goes on.
-    auto* focusedButton = qobject_cast<QPushButton*>(focus);
-    QPushButton* button =
-        focusedButton && isAncestorOf(focusedButton) ? focusedButton : nextButton();
-    if (button && button->isEnabled() && button->isVisible()) {
-        button->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+void Page::showHelp() {
+    wizard_.ShowHelpFile();
 }
 
 void Page::onWindow(std::function<void()> update) {

@@ -54,7 +54,8 @@ class Page : public DeviceWindow {
     // on the way, once the page has let go of the port.
     virtual void deviceFailed(const QString& error);
 
-    void keyPressEvent(QKeyEvent* event) override;
+    // F1 opens the help at the page's section, as "?" does.
+    void showHelp() override;
     // Closing the window ends the program after the page's unload handler has run.
     bool closesNow() const override;
     void endWindow() override;

@@ -1,14 +1,14 @@
 #include "app/wizard.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
 
+#include "app/desktop_open.h"
+#include "app/help_window.h"
 #include "app/installation_report.h"
 #include "app/page.h"
 #include "app/steady_window.h"
-#include "app/help_window.h"
 
 namespace kt {
 
@@ -220,7 +220,7 @@ QString Wizard::writeReport() {
 }
 
 bool Wizard::openUrl(const QUrl& url) {
-    return env_.openUrl ? env_.openUrl(url) : QDesktopServices::openUrl(url);
+    return env_.openUrl ? env_.openUrl(url) : openInDesktop(url);
 }
 
 }  // namespace kt

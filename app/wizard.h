@@ -102,7 +102,8 @@ public:
     // The report of this installation as it stands now, written to no file (for the support
     // file). Draws the plots: window thread only.
     QString reportSoFar() const;
-    // Opens a file or folder in the desktop's own program (browser, file manager).
+    // Opens a file or folder in the desktop's own program (browser, file manager); false when
+    // nothing could open it.
     bool openUrl(const QUrl& url);
     // The last report written, empty before.
     const QString& reportPath() const { return reportPath_; }

@@ -61,7 +61,8 @@ QString filterName(int filter) {
 
 SweepPlot::SweepPlot(QChart* chart) {
     pots = addAxis(chart, Qt::AlignBottom, QStringLiteral("Tune pot position"), "%d");
-    amplitude = addAxis(chart, Qt::AlignLeft, QStringLiteral("RF amplitude reading"), "%d");
+    // The side titles are short: a chart elides one longer than its plot is high.
+    amplitude = addAxis(chart, Qt::AlignLeft, QStringLiteral("RF amplitude"), "%d");
     pots->setRange(0, 255);
     amplitude->setRange(0, 4000);
     for (int filter : {1, 2}) {
@@ -103,7 +104,7 @@ ResponsePlot::ResponsePlot(QChart* chart) : chart(chart) {
     labels->setTitleText(QStringLiteral("Test frequency (kHz), logarithmic"));
     labels->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     chart->addAxis(labels, Qt::AlignBottom);
-    volts = addAxis(chart, Qt::AlignLeft, QStringLiteral("Averaged amplitude (V)"), "%.2f");
+    volts = addAxis(chart, Qt::AlignLeft, QStringLiteral("Amplitude (V)"), "%.2f");
     volts->setTickCount(6);
     resetVolts();
     response = addResponse(QStringLiteral("Response"), kResponseColour);

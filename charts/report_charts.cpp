@@ -27,16 +27,23 @@ namespace {
 const QColor kEarlierSweepColour(0x99, 0x99, 0x99);
 
 // A chart for one picture; the scene that draws it owns it.
+// The picture is laid out with this program's fonts but drawn by the reader's viewer with its
+// own: the side title, turned on its side at the left edge, keeps room for a font with taller
+// letters.
+constexpr QMargins kReportMargins(16, 4, 8, 4);
+
 QChart* reportChart(const QString& title) {
     auto* chart = new QChart;
     chart->setTitle(title);
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->setMargins(kReportMargins);
     return chart;
 }
 
+// A family every SVG viewer knows, so that it draws the words in a font like the one measured.
 QFont sized(QFont font, int pixels, bool bold = false) {
+    font.setFamily(QStringLiteral("sans-serif"));
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;

@@ -1,5 +1,6 @@
 #include "pages/commissioning/commissioning_page.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -22,6 +23,20 @@ QString endWords(bool calibrated) {
                       : QStringLiteral("The wizard ends without a calibration stored in the unit.");
 }
 
+// Where nothing on this computer opens the report or its folder, the box says so and gives
+// the whole path to copy into a browser or a file manager.
+QString notOpenedText(bool folder, const QString& path) {
+    const char* text = folder ? QT_TRANSLATE_NOOP("Form8",
+                                                  "The folder could not be shown: no file manager "
+                                                  "on this computer opened it. Its path, to copy "
+                                                  "into a file manager:\n%1")
+                              : QT_TRANSLATE_NOOP("Form8",
+                                                  "The report could not be opened: no program on "
+                                                  "this computer opened it. Its path, to copy into "
+                                                  "a web browser:\n%1");
+    return QCoreApplication::translate("Form8", text).arg(QDir::toNativeSeparators(path));
+}
+
 // The report's file name on a line of its own and its folder on the next, so a long path
 // never breaks inside the name. Its buttons open the report or its folder; the box comes
 // back until OK.
@@ -32,10 +47,14 @@ void offerReport(Wizard& wizard, bool calibrated) {
         QStringLiteral("\n\nThe report of this installation is saved as\n%1\nin the folder\n%2")
             .arg(report.fileName(), QDir::toNativeSeparators(report.path()));
     const QStringList buttons{QStringLiteral("Open report"), QStringLiteral("Show folder")};
+    MessageSink& messages = wizard.env().messages;
     for (;;) {
-        const int pressed = wizard.env().messages.offer(kTitle, text, buttons);
+        const int pressed = messages.offer(kTitle, text, buttons);
         if (pressed < 0) return;
-        wizard.openUrl(QUrl::fromLocalFile(pressed == 0 ? report.filePath() : report.path()));
+        const bool folder = pressed == 1;
+        const QString path = folder ? report.path() : report.filePath();
+        if (!wizard.openUrl(QUrl::fromLocalFile(path)))
+            messages.show(kTitle, notOpenedText(folder, path));
     }
 }
 
@@ -138,6 +157,7 @@ Form8::Form8(Wizard& wizard) : Page(wizard), ui_(std::make_unique<Ui::Form8>()) 
     connect(ui_->Command6, &QPushButton::clicked, this, [this] { saveReport(); });
     connect(ui_->SaveSupportFile, &QPushButton::clicked, this, [this] {
         if (const auto& save = this->wizard().env().saveSupportFile) save(this);
+        keysBackToNext();  // Enter goes on, not to a second save
     });
 }
 
@@ -266,6 +286,7 @@ void Form8::saveReport() {
         message(QStringLiteral("The installation report so far is saved as %1")
                     .arg(wizard().reportPath()));
     }
+    keysBackToNext();
 }
 
 }  // namespace kt

@@ -64,6 +64,8 @@ void Form4::showOverview(const ChannelOverview& overview) {
         calibratedLabel_[c]->setVisible(overview.calibrated[c]);
     }
     enableButtons();
+    // Enter goes on with the active channel's SETTINGS, never back to the detection.
+    setNextButton(wayOn(overview.activeChannel));
     setWindowTitle(kCaption);
     // t1 starts once loading is over, so its first tick sees the frequencies just read.
     t1_ = addTimer(100, true, [this] {
@@ -81,6 +83,14 @@ void Form4::enableButtons() {
         settingsButton_[c]->setEnabled(c < settingsChannels);
         calibrationButton_[c]->setEnabled(frequency_[c] != 0);
     }
+}
+
+QPushButton* Form4::wayOn(int activeChannel) const {
+    QPushButton* active = settingsButton_[std::clamp(activeChannel, 0, kMaxChannels - 1)];
+    if (active->isEnabled()) return active;
+    const auto first = std::find_if(settingsButton_.begin(), settingsButton_.end(),
+                                    [](const QPushButton* b) { return b->isEnabled(); });
+    return first != settingsButton_.end() ? *first : nullptr;
 }
 
 void Form4::settingsFor(int channel) {

@@ -29,6 +29,8 @@ class Form4 : public Page {
   private:
     void showOverview(const ChannelOverview& overview);
     void enableButtons();
+    // The active channel's SETTINGS, else the first that can be pressed; none when none can.
+    QPushButton* wayOn(int activeChannel) const;
     void settingsFor(int channel);
     void calibrationFor(int channel);
 

@@ -133,15 +133,15 @@ MinDepthCheck validateMinDepth(const QString& text, DepthUnit unit) {
     return check;
 }
 
-QString notAFrequencyMessage(const QString& text) {
-    const QString what =
-        text.trimmed().isEmpty()
-            ? QStringLiteral("No echosounder frequency is given.")
-            : QStringLiteral("The echosounder frequency \"%1\" is not a number.").arg(text);
-    return what +
-           QStringLiteral(
-               " Please choose the frequency from the list, or choose Other and type it in kHz "
-               "in the Other Freq box.");
+QString notAFrequencyMessage(const CustomerSettings& s) {
+    const bool other = s.comboText == otherFrequencyEntry;
+    const QString text = other ? s.otherText : s.comboText;
+    if (text.trimmed().isEmpty() || (!other && text == frequencyPrompt))
+        return other ? msg::enterFrequency : msg::selectFrequency;
+    return QStringLiteral(
+               "The echosounder frequency \"%1\" is not a number. Please choose the frequency "
+               "from the list, or choose Other and type it in kHz in the Other Freq box.")
+        .arg(text);
 }
 
 NextButtonOutcome decideCustomerSettings(const CustomerSettings& s) {
@@ -154,7 +154,7 @@ NextButtonOutcome decideCustomerSettings(const CustomerSettings& s) {
     const std::optional<int> frequency = frequencyFromText(frequencyText);
     std::optional<int> band;
     if (!frequency) {
-        messages.push_back(notAFrequencyMessage(frequencyText));
+        messages.push_back(notAFrequencyMessage(s));
     } else if (band = frequencyBand(*frequency); !band) {
         messages.push_back(msg::frequencyLimits);
     }

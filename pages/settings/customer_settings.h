@@ -33,6 +33,8 @@ inline const QString valuesError =
 
 // The combo entry that opens the other-frequency box.
 inline const QString otherFrequencyEntry = QStringLiteral("Other");
+// The combo's text before a frequency is chosen: no frequency.
+inline const QString frequencyPrompt = QStringLiteral("Please Select Frequency");
 
 // Metres per entered unit: 1, 0.3 and 1.8 exactly, as the depth tables were drawn up.
 double unitFactor(DepthUnit unit);
@@ -98,7 +100,9 @@ struct NextButtonOutcome {
 // The next-button checks and decisions, in their order.
 NextButtonOutcome decideCustomerSettings(const CustomerSettings& settings);
 
-QString notAFrequencyMessage(const QString& text);
+// The next button's word on a frequency that is no number: where none was chosen (the
+// combo's prompt, an empty box) the page's own request for one, else plain words.
+QString notAFrequencyMessage(const CustomerSettings& settings);
 
 QString customerSettingsLogLine(const CustomerSettings& settings, int procedureNo);
 

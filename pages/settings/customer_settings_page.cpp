@@ -58,7 +58,7 @@ void Form6::fillFrequencyList() {
     }
     // Adding items selects the first; the box opens on its prompt instead.
     ui_->Combo1->setCurrentIndex(-1);
-    ui_->Combo1->setEditText(QStringLiteral("Please Select Frequency"));
+    ui_->Combo1->setEditText(frequencyPrompt);
 }
 
 bool Form6::eventFilter(QObject* watched, QEvent* event) {

@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QKeySequence>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <optional>
 
 #include "app/hands.h"
 #include "app/help_window.h"
@@ -58,6 +60,64 @@ TEST(HelpSections, EachQuestionMarkOpensItsOwnPagesSection) {
         lastScroll = scroll;
     }
     if (QTextBrowser* help = helpWindow()) help->window()->close();
+}
+
+// F1 opens the help at the page's own section on every page, as the desktop's programs do,
+// whether or not the page has a "?" and also while it talks to the unit.
+TEST(HelpSections, F1OpensThePagesSection) {
+    const std::pair<PageId, const char*> cases[] = {
+        {PageId::Form1, "connect"},  {PageId::Form2, "connect"},  {PageId::Form3, "detect"},
+        {PageId::Form4, "channels"}, {PageId::Form6, "settings"}, {PageId::Form8, "commissioning"}};
+    for (auto [page, section] : cases) {
+        WizardRig rig;
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KT_HELP_FILE), rig.folder() + "/kthelp.html"));
+        rig.ports.attach(3, rig.unit);
+        rig.wizard->state().DevicePort = 3;
+        rig.wizard->state().EchoFrequency = 200;
+        rig.show(page);
+        QApplication::setActiveWindow(rig.page());
+        hands::press(Qt::Key_F1);
+        EXPECT_EQ(openHelpSection(), section) << pageName(page);
+        if (QTextBrowser* help = helpWindow()) help->window()->close();
+    }
+    // The self test and the tuning run from their loading: F1 while they work.
+    for (auto [page, section] : {std::pair{PageId::Form5, "selftest"}, {PageId::Form7, "tuning"}}) {
+        WizardRig rig;
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KT_HELP_FILE), rig.folder() + "/kthelp.html"));
+        rig.ports.attach(3, rig.unit);
+        rig.wizard->state().DevicePort = 3;
+        rig.wizard->state().EchoFrequency = 200;
+        std::optional<QString> opened;
+        rig.clock.duringPause = [&](Ms) {
+            Page* shown = rig.page();
+            if (opened || rig.wizard->currentId() != page || !shown || !shown->working()) return;
+            QApplication::setActiveWindow(shown);
+            hands::press(Qt::Key_F1);
+            opened = openHelpSection();
+        };
+        rig.show(page);
+        rig.advance(Ms(3000));
+        rig.clock.duringPause = nullptr;
+        EXPECT_EQ(opened.value_or("<no F1 while it worked>"), section) << pageName(page);
+        if (QTextBrowser* help = helpWindow()) help->window()->close();
+    }
+}
+
+// The help opens whole on the screen, however small the screen: within the room it leaves.
+TEST(HelpSections, TheHelpOpensWholeOnTheScreen) {
+    WizardRig rig;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KT_HELP_FILE), rig.folder() + "/kthelp.html"));
+    rig.show(PageId::Form2);
+    rig.click("Command2");
+    QTextBrowser* help = helpWindow();
+    ASSERT_NE(help, nullptr);
+    QWidget* window = help->window();
+    const QRect free = window->screen()->availableGeometry();
+    EXPECT_TRUE(free.contains(window->frameGeometry()))
+        << "help at " << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
+        << window->frameGeometry().width() << "x" << window->frameGeometry().height()
+        << " on a screen of " << free.width() << "x" << free.height();
+    window->close();
 }
 
 // The help window is closed from the keyboard as any viewer is: Esc, or Ctrl+W.

@@ -251,6 +251,9 @@ TEST(InstallationReport, PlotsLookAsOnTheTuningPage) {
     EXPECT_NEAR(at.at("200") - at.at("100"), decades / 2, 2);
     EXPECT_NEAR(at.at("150") - at.at("100"), decades * std::log(1.5) / std::log(4), 2);
     EXPECT_TRUE(images[1].contains("Test frequency (kHz), logarithmic"));
+    // Every side title whole, not cut short.
+    EXPECT_TRUE(images[0].contains(">RF amplitude</text>"));
+    for (int i : {1, 2}) EXPECT_TRUE(images[i].contains(">Amplitude (V)</text>")) << i;
 
     // Both filters' sweeps on exactly the same curve: filter 1's blue stays visible along it.
     std::array<std::optional<SweepTrace>, 2> together = record.tuning->sweeps;
@@ -567,6 +570,30 @@ TEST_F(ReportRun, TheLastBoxComesAfterTheUnitIsLetGoAndOpensTheReportAndItsFolde
                                          QUrl::fromLocalFile(report.path())}));
     EXPECT_TRUE(namesTheReport(rig.messages.shown[0].text))
         << rig.messages.shown[0].text.toStdString();
+}
+
+// Where nothing opens the report or its folder (no opener installed, none for the file), the
+// box says so and gives the whole path to copy; the last box then comes back.
+TEST_F(ReportRun, WhereNothingOpensTheReportTheBoxGivesItsPath) {
+    ASSERT_NO_FATAL_FAILURE(runUpToCommissioning());
+    rig.wizard->env().openUrl = [](const QUrl&) { return false; };
+    rig.messages.shown.clear();
+    rig.messages.presses = {0, 1};  // "Open report", "Show folder", then OK
+    rig.press("Command5");
+    ASSERT_TRUE(rig.wizard->ended());
+    const QFileInfo report(reportPath());
+    const std::vector<QString> texts = rig.messages.texts();
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[1],
+              "The report could not be opened: no program on this computer opened it. "
+              "Its path, to copy into a web browser:\n" +
+                  QDir::toNativeSeparators(report.filePath()));
+    EXPECT_EQ(texts[3],
+              "The folder could not be shown: no file manager on this computer opened "
+              "it. Its path, to copy into a file manager:\n" +
+                  QDir::toNativeSeparators(report.path()));
+    EXPECT_EQ(texts[4], texts[0]);  // the last box again, until OK
+    EXPECT_EQ(rig.messages.offered.size(), 3u);
 }
 
 TEST_F(ReportRun, SaveReportButtonWritesWhatHasBeenDoneSoFarIntoThisRunsOwnFile) {

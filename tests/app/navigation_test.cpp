@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "app/hands.h"
 #include "app/simulation.h"
 #include "sim/sim_gps.h"
 #include "tests/support/wizard_rig.h"
@@ -40,6 +41,29 @@ TEST(Navigation, Form1OptionsAreDecoration) {
     EXPECT_TRUE(first->isChecked());
     EXPECT_FALSE(other->isEnabled());
     rig.click("Command1");
+    EXPECT_EQ(rig.wizard->currentId(), PageId::Form2);
+}
+
+// The options mark the steps: no key or click reaches them, so Tab and Enter stay with the
+// way on.
+TEST(Navigation, Form1StepMarksTakeNoKeys) {
+    WizardRig rig;
+    rig.show(PageId::Form1);
+    QApplication::setActiveWindow(rig.page());
+    auto* next = rig.control<QWidget>("Command1");
+    ASSERT_EQ(QApplication::focusWidget(), next);
+    const QList<QRadioButton*> marks = rig.page()->findChildren<QRadioButton*>();
+    ASSERT_EQ(marks.size(), 14);
+    for (int i = 0; i < 3; ++i) {
+        hands::press(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+    }
+    for (QRadioButton* mark : marks) {
+        QTest::mouseClick(mark, Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), next) << mark->objectName().toStdString();
+    }
+    EXPECT_TRUE(rig.control<QRadioButton>("Option1")->isChecked());
+    hands::press(Qt::Key_Return);
     EXPECT_EQ(rig.wizard->currentId(), PageId::Form2);
 }
 

@@ -6,9 +6,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -145,13 +147,102 @@ TEST(PageWork, WhileAPageTalksToTheUnitOnlyItsHelpTakesClicks) {
     }
 }
 
-// The channel page has no next button: once read, its first channel's SETTINGS has the
-// focus (not the help, where the reading left it), so Space or Enter chooses channel 1.
-TEST(PageWork, TheChannelPageOpensOnItsFirstSettingsButton) {
+// The channel page goes on with the active channel's SETTINGS (the first that can be pressed
+// when the active channel's cannot): it has the keys once the channels are read, and Enter goes
+// on to the settings or the self test, never back to the detection.
+TEST(PageWork, TheChannelPageGoesOnWithTheActiveChannelsSettings) {
+    struct Case {
+        int active;
+        int systemType;
+        std::array<int, 4> frequency;
+        const char* focused;
+        PageId next;
+        int selected;
+    };
+    const Case cases[] = {
+        {0, 4, {0, 0, 0, 0}, "Command1", PageId::Form5, 0},    // a new unit: self test first
+        {2, 4, {0, 0, 200, 0}, "Command3", PageId::Form6, 2},  // the active channel's
+        {2, 1, {0, 0, 200, 0}, "Command1", PageId::Form6, 0},  // channel 3 cannot be set up
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focused);
+        WizardRig rig;
+        rig.unit.storedForSetup().activeChannel = c.active;
+        rig.unit.storedForSetup().frequency = c.frequency;
+        rig.unit.powerCycle();
+        rig.ports.attach(3, rig.unit);
+        rig.wizard->state().DevicePort = 3;
+        rig.wizard->state().SystemType = c.systemType;
+        rig.show(PageId::Form4);
+        QApplication::setActiveWindow(rig.page());
+        EXPECT_EQ(QApplication::focusWidget(), rig.control<QWidget>(c.focused));
+        EXPECT_TRUE(rig.control<QPushButton>(c.focused)->isDefault());
+        rig.advance(Ms(100));  // t1 judges the channels
+        hands::press(Qt::Key_Return);
+        EXPECT_EQ(rig.wizard->currentId(), c.next);
+        EXPECT_EQ(rig.wizard->state().SelectedChannel, c.selected);
+    }
+}
+
+// While the detection probes, and after a search that found nothing, the keys are on no
+// control: Enter neither opens the help nor goes anywhere. F1 opens the help, also meanwhile.
+TEST(PageWork, DetectionKeepsTheKeysOffTheHelp) {
     WizardRig rig;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KT_HELP_FILE), rig.folder() + "/kthelp.html"));
+    rig.unit.faults().silent = true;  // probed, never found
     rig.ports.attach(3, rig.unit);
-    rig.wizard->state().DevicePort = 3;
-    rig.show(PageId::Form4);
+    rig.show(PageId::Form3);
     QApplication::setActiveWindow(rig.page());
-    EXPECT_EQ(QApplication::focusWidget(), rig.control<QWidget>("Command1"));
+    const auto helpShown = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "HelpWindow" && w->isVisible()) return true;
+        return false;
+    };
+    const auto closeHelp = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "HelpWindow") w->close();
+    };
+    int pauses = 0;
+    bool checked = false;
+    rig.clock.duringPause = [&](Ms) {
+        if (pauses++ != 0) return;
+        checked = true;
+        EXPECT_NE(QApplication::focusWidget(), rig.control<QWidget>("Command2"));
+        hands::press(Qt::Key_Return);
+        EXPECT_FALSE(helpShown()) << "Enter opened the help while probing";
+        hands::press(Qt::Key_F1);
+        EXPECT_TRUE(helpShown()) << "F1 while probing";
+        closeHelp();
+        QApplication::setActiveWindow(rig.page());
+    };
+    rig.advance(Ms(2000));  // the first scan
+    rig.clock.duringPause = nullptr;
+    ASSERT_TRUE(checked);
+    rig.advance(Ms(60000));  // the last scan: nothing answered
+    EXPECT_NE(QApplication::focusWidget(), rig.control<QWidget>("Command2"));
+    hands::press(Qt::Key_Return);
+    EXPECT_FALSE(helpShown());
+    EXPECT_EQ(rig.wizard->currentId(), PageId::Form3);
+}
+
+// "Save support file...", "Save Report" and "?" only save or show: afterwards the keys are back
+// on the way on, so Enter goes on instead of opening a second save or the help again.
+TEST(PageWork, AfterASaveEnterGoesOnNotToASecondSave) {
+    for (const char* save : {"SaveSupportFile", "Command6", "Command3"}) {  // and "?"
+        SCOPED_TRACE(save);
+        WizardRig rig;
+        rig.ports.attach(3, rig.unit);
+        rig.wizard->state().DevicePort = 3;
+        rig.wizard->state().EchoFrequency = 200;
+        rig.show(PageId::Form8);
+        QApplication::setActiveWindow(rig.page());
+        rig.press(save);
+        EXPECT_EQ(QApplication::focusWidget(), rig.control<QWidget>("Command1"));  // Harbour Test
+        const std::size_t saves = rig.supportFileAsked.size();
+        const std::size_t boxes = rig.messages.shown.size();
+        hands::press(Qt::Key_Return);
+        EXPECT_EQ(rig.supportFileAsked.size(), saves);
+        EXPECT_EQ(rig.messages.shown.size(), boxes);
+        EXPECT_TRUE(rig.wizard->installation().harbour.has_value()) << "Enter ran the harbour test";
+    }
 }

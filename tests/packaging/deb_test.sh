@@ -42,9 +42,9 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "the package's version is $(field Version)"
 [ "$(field Architecture)" = amd64 ] || fail "the package is for $(field Architecture)"
 depends=$(field Depends)
-# Read off the binaries: the C library, Qt's modules and SQLCipher.
+# Read off the binaries: the C library, Qt's modules and SQLCipher; and what opens the report.
 for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 libqt6charts6 \
-    libsqlcipher; do
+    libsqlcipher xdg-utils; do
     grep -q "\b$package" <<<"$depends" || fail "Depends misses $package: $depends"
 done
 dpkg-deb --info "$deb" postinst | grep -q "usermod -aG dialout" ||

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QRadioButton>
 #include <QSvgRenderer>
+#include <string_view>
 
 #include "app/hands.h"
+#include "app/help_window.h"
 #include "link/commands.h"
 #include "tests/tools/tool_rig.h"
 #include "tools/channel/channel_window.h"
@@ -103,40 +107,103 @@ TEST(ToolSupportFile, BothToolsHaveTheButton) {
     expectSupportFileButton<GainWindow>();
 }
 
-// The button is the only control enabled while the unit is read or written; once the work is
-// done, Space and Enter go back to the tool's own work and never open a save dialog.
+// The keys of a tool: it opens with them on no control that changes the unit (ktchannel on its
+// channel choice, ktgain on none), so a stray key acts on nothing; Space or Enter presses the
+// button the technician went to, never the support file by surprise.
 template <typename Window>
-std::unique_ptr<Window> startWithKeys(ToolRig& t, int& saves) {
-    t.unitStarts(0, {200, 0, 0, 0}, 100);
+std::unique_ptr<Window> startWithKeys(ToolRig& t, int& saves, int activeChannel = 0) {
+    t.unitStarts(activeChannel, {200, 0, 0, 0}, 100);
     t.env.saveSupportFile = [&saves](QWidget*) { ++saves; };
-    auto window = t.start<Window>();
-    QWidget* focus = window->focusWidget();  // where the keys go when the window comes up
-    EXPECT_NE(focus, nullptr);
-    EXPECT_NE(control<QWidget>(*window, "SaveSupportFile"), focus);
+    // Active before the unit has been read, as a window manager makes it.
+    auto window = std::make_unique<Window>(t.env);
+    window->showCentred();
     QApplication::setActiveWindow(window.get());
+    window->load();
+    t.loadEnd = t.link.trace().size();
     return window;
 }
 
-TEST(ToolSupportFile, TheKeysGoToTheToolsWorkNotToTheSupportFile) {
-    {
-        ToolRig t;
-        int saves = 0;
-        auto window = startWithKeys<ChannelWindow>(t, saves);
-        hands::press(Qt::Key_Space);  // OK: the channel stays and the tool ends
-        EXPECT_EQ(saves, 0);
-        EXPECT_TRUE(window->completed());
-    }
+QString focusName() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("<none>");
+}
+
+// Tab until the named control has the keys (at most once round the window).
+void tabTo(const char* name) {
+    for (int i = 0; i < 12 && focusName() != name; ++i) hands::press(Qt::Key_Tab);
+    ASSERT_EQ(focusName(), name);
+}
+
+TEST(ToolKeys, KtchannelOpensOnTheChannelChoiceAndEnterPressesAFocusedFinish) {
+    ToolRig t;
+    int saves = 0;
+    auto window = startWithKeys<ChannelWindow>(t, saves, 1);
+    EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(*window, "Option2"));
+    for (Qt::Key stray : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) hands::press(stray);
+    EXPECT_EQ(t.sinceLoad(), "") << "a stray key changed the unit";
+    EXPECT_FALSE(window->completed());
+
+    hands::press(Qt::Key_Down);  // the arrows choose the channel
+    EXPECT_TRUE(control<QRadioButton>(*window, "Option3")->isChecked());
+    tabTo("Command1");
+    hands::press(Qt::Key_Return);  // FINISH
+    EXPECT_TRUE(window->completed());
+    EXPECT_EQ(t.unit.working().activeChannel, 2);
+    EXPECT_EQ(saves, 0);
+}
+
+// A unit whose starting channel cannot be chosen (one channel, channel 3 active): the keys go
+// to the first channel that can.
+TEST(ToolKeys, KtchannelStartsOnAChoosableChannel) {
+    ToolRig t;
+    t.writeFile("banks.ini", QByteArray("1\r\n"));
+    int saves = 0;
+    auto window = startWithKeys<ChannelWindow>(t, saves, 2);
+    ASSERT_TRUE(control<QRadioButton>(*window, "Option3")->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(*window, "Option1"));
+}
+
+TEST(ToolKeys, KtgainOpensWithTheKeysOnNoControlAndEnterPressesAFocusedAccept) {
     ToolRig t;
     int saves = 0;
     auto window = startWithKeys<GainWindow>(t, saves);
     QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
-    EXPECT_EQ(focus->objectName(), "Command1");  // "+"
+    EXPECT_TRUE(focus == window.get() || !focus) << focusName().toStdString();
+    for (Qt::Key stray : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Plus, Qt::Key_Minus})
+        hands::press(stray);
+    EXPECT_EQ(t.sinceLoad(), "") << "a stray key changed the unit";
+
+    tabTo("Command1");            // "+"
     hands::press(Qt::Key_Space);  // a gain step is written, with the buttons disabled meanwhile
     const int raisedOnce = t.unit.loaded(cmd::SET_GIMBAL_GAIN);
-    EXPECT_GT(raisedOnce, 100);
-    EXPECT_EQ(QApplication::focusWidget(), focus) << "the keys stayed with the support button";
-    hands::press(Qt::Key_Space);
-    EXPECT_GT(t.unit.loaded(cmd::SET_GIMBAL_GAIN), raisedOnce);
+    EXPECT_EQ(raisedOnce, 110);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Command1") << "the keys stay on +";
+    hands::press(Qt::Key_Return);
+    EXPECT_EQ(t.unit.loaded(cmd::SET_GIMBAL_GAIN), 121);
+    tabTo("Command3");  // Accept
+    hands::press(Qt::Key_Enter);
+    EXPECT_TRUE(window->completed());
+    EXPECT_EQ(t.unit.stored().registers.at(cmd::SET_GIMBAL_GAIN), 121);
     EXPECT_EQ(saves, 0);
+}
+
+// F1 opens the help at the tool's own section, also while the unit is being read.
+TEST(ToolKeys, F1OpensTheHelpAtTheToolsSection) {
+    for (const char* section : {"ktchannel", "ktgain"}) {
+        ToolRig t;
+        t.env.programFolder = t.base.folder();
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KT_HELP_FILE), t.base.folder() + "/kthelp.html"));
+        int saves = 0;
+        std::unique_ptr<ToolWindow> window;
+        if (std::string_view(section) == "ktchannel") {
+            window = startWithKeys<ChannelWindow>(t, saves);
+        } else {
+            window = startWithKeys<GainWindow>(t, saves);
+        }
+        hands::press(Qt::Key_F1);
+        EXPECT_EQ(openHelpSection(), section);
+        EXPECT_EQ(t.sinceLoad(), "");
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "HelpWindow") w->close();
+    }
 }

@@ -40,6 +40,17 @@ void ChannelWindow::fill(const channel::ChannelReadings& readings) {
     for (int c = 0; c < channel::kChannelCount; ++c) {
         frequencyBoxes_[c]->setText(QString::number(readings.frequency[c]));
     }
+    // The keys start on the channel choice, which changes nothing before FINISH.
+    setStartingControl(firstChoosable());
+}
+
+QRadioButton* ChannelWindow::firstChoosable() const {
+    QList<QRadioButton*> order = options_;
+    order.prepend(options_[chosenChannel()]);
+    for (QRadioButton* option : order) {
+        if (option->isEnabled()) return option;
+    }
+    return nullptr;
 }
 
 int ChannelWindow::chosenChannel() const {

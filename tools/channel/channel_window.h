@@ -27,10 +27,13 @@ class ChannelWindow : public ToolWindow {
 
   protected:
     DeviceWork unloadWork() override;
+    QString helpSection() const override { return QStringLiteral("ktchannel"); }
 
   private:
     void fill(const channel::ChannelReadings& readings);
     int chosenChannel() const;
+    // The selected channel's button, else the first that can be chosen; none when none can.
+    QRadioButton* firstChoosable() const;
     void finishClicked();
 
     std::unique_ptr<Ui::ChannelForm> ui_;

@@ -159,7 +159,7 @@ int runToolWindow(const QCommandLineParser& parser, const ToolProgram& tool) {
                                  }};
     std::unique_ptr<ToolWindow> window = tool.makeWindow(ToolEnvironment{
         device, log, filesFolder, &journal,
-        [&](QWidget* parent) { saveSupportFile(parent, support, messages); }});
+        [&](QWidget* parent) { saveSupportFile(parent, support, messages); }, programFolder});
     if (practice) sim::markAsPractice(*window, practice->note);
     QObject::connect(window.get(), &ToolWindow::finished, qApp, &QApplication::quit);
     QApplication::setQuitOnLastWindowClosed(false);  // the tool ends itself after unload

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QScreen>
 
+#include "app/help_window.h"
 #include "app/pictures/pictures.h"
 #include "app/steady_window.h"
 #include "link/settings_files.h"
@@ -140,6 +141,10 @@ void ToolWindow::endWindow() {
     };
     env_.device.run(
         this, unload, [this] { finish(true); }, [this](const QString&) { finish(false); });
+}
+
+void ToolWindow::showHelp() {
+    ShowHelpFile(env_.programFolder, helpSection());
 }
 
 void ToolWindow::finish(bool unloaded) {

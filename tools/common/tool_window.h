@@ -28,6 +28,7 @@ struct ToolEnvironment {
     WireJournal* journal = nullptr;  // wire.log; the tool's steps go there too
     // "Save support file...": asks where and writes it (app/support_file.h).
     std::function<void(QWidget* parent)> saveSupportFile = nullptr;
+    QString programFolder = QString();  // kthelp.html, which F1 opens
 };
 
 // The unit's port from comms.ini. A missing or malformed file is named in a message and
@@ -88,6 +89,9 @@ class ToolWindow : public DeviceWindow {
     // Closing the window unloads the tool first; the program ends when that has run.
     bool closesNow() const override { return ended_; }
     void endWindow() override;
+    // F1: the help at the tool's own section.
+    void showHelp() override;
+    virtual QString helpSection() const = 0;
 
   private:
     void queueToolWork(const QString& doing, DeviceWork work, std::function<void()> done);

@@ -25,6 +25,7 @@ class GainWindow : public ToolWindow {
 
   protected:
     DeviceWork unloadWork() override;
+    QString helpSection() const override { return QStringLiteral("ktgain"); }
 
   private:
     void fill(const gain::GainReadings& readings);

@@ -297,12 +297,12 @@ TEST_F(Form6Page, RefusedSettingsShowTheirMessagesInOrderAndChangeNothing) {
     EXPECT_EQ(s.ProcedureNo, 110);
 }
 
-TEST_F(Form6Page, AnUnchangedFrequencyPromptIsRefusedInPlainWords) {
+// The prompt left as it stands is no frequency chosen: the page asks for one in its own words.
+TEST_F(Form6Page, AnUnchangedFrequencyPromptAsksForAFrequency) {
     type("Text2", "10");
     rig.click("Command3");
-    ASSERT_EQ(rig.messages.shown.size(), 1u);
-    EXPECT_TRUE(rig.messages.shown[0].text.startsWith(
-        "The echosounder frequency \"Please Select Frequency\" is not a number."));
+    EXPECT_EQ(rig.messages.texts(),
+              std::vector<QString>{"Please select your EchoSounder Frequency"});
     EXPECT_EQ(rig.wizard->currentId(), PageId::Form6);
 }
 

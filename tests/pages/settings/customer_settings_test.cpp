@@ -122,28 +122,31 @@ TEST(CustomerSettings, RefusalsComeInTheOrderTheChecksRun) {
     EXPECT_EQ(decideCustomerSettings(s).messages, std::vector<QString>{msg::tooShallow});
 }
 
-TEST(CustomerSettings, AFrequencyTextThatIsNoNumberIsRefusedInPlainWords) {
-    // Combo1 text, Text3 text, the frequency text the message quotes.
-    const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"Please Select Frequency", "", "Please Select Frequency"},
-        {"", "", ""},
-        {"Other", "", ""},
-        {"Other", "2OO", "2OO"}};
-    for (auto [combo, other, quoted] : cases) {
+// No frequency chosen (the combo's prompt, an empty box) gets the page's own request for one;
+// a text that is no number is quoted in plain words.
+TEST(CustomerSettings, AFrequencyTextThatIsNoNumberIsRefused) {
+    const QString plainWords = QStringLiteral(
+        "The echosounder frequency \"%1\" is not a number. Please choose the frequency from the "
+        "list, or choose Other and type it in kHz in the Other Freq box.");
+    // Combo1 text, Text3 text, the one message.
+    const std::tuple<const char*, const char*, QString> cases[] = {
+        {"Please Select Frequency", "", msg::selectFrequency},
+        {"Please Select Frequency", "200", msg::selectFrequency},  // Text3 counts only for Other
+        {"", "", msg::selectFrequency},
+        {"  ", "", msg::selectFrequency},
+        {"Please select frequency", "", plainWords.arg("Please select frequency")},
+        {"abc", "", plainWords.arg("abc")},
+        {"Other", "", msg::enterFrequency},
+        {"Other", "2OO", plainWords.arg("2OO")},
+        {"Other", "Please Select Frequency", plainWords.arg("Please Select Frequency")}};
+    for (const auto& [combo, other, message] : cases) {
         CustomerSettings s = settingsFor(0, Transducer::Wide, "10");
         s.comboText = QString::fromLatin1(combo);
         s.otherText = QString::fromLatin1(other);
         const NextButtonOutcome outcome = decideCustomerSettings(s);
-        EXPECT_FALSE(outcome.selection) << combo;
-        EXPECT_EQ(outcome.messages,
-                  std::vector<QString>{notAFrequencyMessage(QString::fromLatin1(quoted))})
-            << combo;
+        EXPECT_FALSE(outcome.selection) << combo << " / " << other;
+        EXPECT_EQ(outcome.messages, std::vector<QString>{message}) << combo << " / " << other;
     }
-    EXPECT_EQ(notAFrequencyMessage("abc"),
-              "The echosounder frequency \"abc\" is not a number. Please choose the frequency from "
-              "the list, or "
-              "choose Other and type it in kHz in the Other Freq box.");
-    EXPECT_TRUE(notAFrequencyMessage("").startsWith("No echosounder frequency is given."));
 }
 
 TEST(CustomerSettings, FrequencyTextBecomesAWholeNumberHalvesToEven) {

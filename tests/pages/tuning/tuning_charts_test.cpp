@@ -76,6 +76,14 @@ TEST(TuningCharts, NothingIsCutOffAtTheSmallestSize) {
         EXPECT_LE(QFontMetricsF(chart->titleFont()).horizontalAdvance(chart->title()),
                   chart->plotArea().width())
             << chart->title().toStdString();
+        // An axis title longer than its side of the plot would be cut ("RF amplitude re...").
+        for (QAbstractAxis* axis : chart->axes()) {
+            if (!axis->isVisible() || axis->titleText().isEmpty()) continue;
+            const qreal side = axis->orientation() == Qt::Vertical ? chart->plotArea().height()
+                                                                   : chart->plotArea().width();
+            EXPECT_LE(QFontMetricsF(axis->titleFont()).horizontalAdvance(axis->titleText()), side)
+                << axis->titleText().toStdString();
+        }
     }
     EXPECT_EQ(plots.sweepResult(), "Filter 2: best pot 88 (reading 3006)");
     EXPECT_EQ(plots.responseResult(),
