@@ -122,9 +122,8 @@ std::optional<JournalEvent> readLine(std::string_view line, int number, std::str
 
 }  // namespace
 
-WireJournalContent readWireJournal(std::string_view text) {
-    WireJournalContent content;
-    int number = 0;
+void readJournalLines(std::string_view text, int& number,
+                      const std::function<void(JournalLine&&)>& take) {
     while (!text.empty()) {
         const std::size_t newline = text.find('\n');
         std::string_view line = text.substr(0, newline);
@@ -134,10 +133,21 @@ WireJournalContent readWireJournal(std::string_view text) {
         if (line.empty()) continue;
         std::string problem;
         if (auto event = readLine(line, number, problem))
+            take(std::move(*event));
+        else
+            take(JournalProblem{number, std::move(problem)});
+    }
+}
+
+WireJournalContent readWireJournal(std::string_view text) {
+    WireJournalContent content;
+    int number = 0;
+    readJournalLines(text, number, [&](JournalLine&& line) {
+        if (auto* event = std::get_if<JournalEvent>(&line))
             content.events.push_back(std::move(*event));
         else
-            content.problems.push_back({number, std::move(problem)});
-    }
+            content.problems.push_back(std::get<JournalProblem>(std::move(line)));
+    });
     return content;
 }
 

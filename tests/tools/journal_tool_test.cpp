@@ -455,10 +455,9 @@ TEST(JournalText, NoLineIsWiderThan120AndNothingIsCutOff) {
 }
 
 TEST(JournalText, AWholeRecordedInstallationFitsIn120Columns) {
-    std::string error;
-    const auto text = readJournalFile(KT_RECORDED_FOLDER "/whole-installation.wire.log", error);
-    ASSERT_TRUE(text) << error;
-    const WireJournalContent content = readWireJournal(*text);
+    QFile file(KT_RECORDED_FOLDER "/whole-installation.wire.log");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.errorString().toStdString();
+    const WireJournalContent content = readWireJournal(file.readAll().toStdString());
     for (const bool clock : {false, true}) {
         const std::vector<std::string> lines = readableJournal(content, {.clock = clock});
         ASSERT_GT(lines.size(), 5000u);

@@ -3,10 +3,12 @@
 // value was owed, queries without a reply, a port left open or the unit left in command mode
 // at a program's end, a program without an end, and lines that are no event.
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "link/wire_journal_reader.h"
+#include "tools/journal/journal_exchanges.h"
 
 namespace kt::journal {
 
@@ -16,7 +18,22 @@ struct Finding {
     std::string kind;   // findings of one kind in a row are told once
 };
 
-// In line order; a run of findings of one kind is one finding that counts the others.
+// Checks the journal's items as they come and tells each finding in line order; a run of
+// findings of one kind is one finding that counts the others.
+class JournalChecker {
+  public:
+    explicit JournalChecker(std::function<void(const Finding&)> tell);
+    ~JournalChecker();
+
+    void take(const JournalItem& item);
+    void finish();
+
+  private:
+    class Checker;
+    std::unique_ptr<Checker> checker_;
+};
+
+// The whole journal's findings, in line order.
 std::vector<Finding> checkJournal(const WireJournalContent& content);
 
 // "line 12: GET_IDENTITY got no reply"
