@@ -37,7 +37,7 @@ int JournalItem::firstLine() const {
 void ExchangeSplitter::add(JournalLine&& line) {
     if (auto* event = std::get_if<JournalEvent>(&line)) {
         addEvent(std::move(*event));
-    } else if (current_) {
+    } else if (going_) {
         held_.push_back(std::move(line));
     } else {
         hand(line);
@@ -51,19 +51,19 @@ void ExchangeSplitter::addEvent(JournalEvent&& event) {
             addSend(std::move(event));
             return;
         case Kind::Read:
-            if (!current_) begin();
-            if (current_->valuesOwed > 0 && !current_->owedUntil) current_->owedUntil = event;
-            current_->lastLine = event.line;
-            current_->reads.push_back(std::move(event));
+            if (!going_) begin();
+            if (current_.valuesOwed > 0 && !current_.owedUntil) current_.owedUntil = event;
+            current_.lastLine = event.line;
+            current_.reads.push_back(std::move(event));
             return;
         case Kind::Pause:
-            if (!current_) begin();
-            current_->lastLine = event.line;
-            current_->pauses.push_back({std::move(event), std::nullopt});
+            if (!going_) begin();
+            current_.lastLine = event.line;
+            current_.pauses.push_back({std::move(event), std::nullopt});
             pauseUnmeasured_ = true;
             return;
         default:
-            if (fromTheWindow(event) && current_) {
+            if (fromTheWindow(event) && going_) {
                 held_.push_back(std::move(event));  // handed on after the exchange it fell in
                 return;
             }
@@ -75,39 +75,47 @@ void ExchangeSplitter::addEvent(JournalEvent&& event) {
 
 void ExchangeSplitter::addSend(JournalEvent&& event) {
     const auto byte = static_cast<std::uint8_t>(event.value);
-    if (current_ && current_->valuesOwed > 0 && current_->reads.empty()) {
-        current_->values.push_back(event.value);
-        current_->lastLine = event.line;
+    if (going_ && current_.valuesOwed > 0 && current_.reads.empty()) {
+        current_.values.push_back(event.value);
+        current_.lastLine = event.line;
     } else {
         finishExchange(&event);
         begin().info = cmd::commandInfo(event.value);
-        current_->lastLine = event.line;
-        current_->command = std::move(event);
+        current_.lastLine = event.line;
+        current_.command = std::move(event);
     }
     dues_.hear(byte);
-    current_->valuesOwed = dues_.valueBytesOwed();
+    current_.valuesOwed = dues_.valueBytesOwed();
 }
 
 // A pause lasts until the device work's next line, within the same program run.
 void ExchangeSplitter::measurePause(const JournalEvent& next) {
     if (!pauseUnmeasured_) return;
     pauseUnmeasured_ = false;
-    TimedPause& pause = current_->pauses.back();
+    TimedPause& pause = current_.pauses.back();
     if (next.kind != Kind::Start) pause.measured = next.at - pause.event.at;  // else another clock
 }
 
+// The exchange's lists keep their room from one exchange to the next.
 Exchange& ExchangeSplitter::begin() {
-    current_.emplace();
-    return *current_;
+    current_.command.reset();
+    current_.info = nullptr;
+    current_.values.clear();
+    current_.valuesOwed = 0;
+    current_.owedUntil.reset();
+    current_.reads.clear();
+    current_.pauses.clear();
+    going_ = true;
+    return current_;
 }
 
 // The exchange ends at `next` (nullptr: the journal's end).
 void ExchangeSplitter::finishExchange(const JournalEvent* next) {
-    if (!current_) return;
+    if (!going_) return;
     dues_.dropOwedValue();  // what ends an exchange ends its value too
-    if (current_->valuesOwed > 0 && !current_->owedUntil && next) current_->owedUntil = *next;
-    take_({.exchange = &*current_});
-    current_.reset();
+    if (current_.valuesOwed > 0 && !current_.owedUntil && next) current_.owedUntil = *next;
+    take_({.exchange = &current_});
+    going_ = false;
     pauseUnmeasured_ = false;
     for (const JournalLine& line : held_) hand(line);
     held_.clear();

@@ -71,7 +71,8 @@ class ExchangeSplitter {
     void hand(const JournalLine& line);
 
     Take take_;
-    std::optional<Exchange> current_;
+    Exchange current_;
+    bool going_ = false;             // current_ has begun and not ended
     bool pauseUnmeasured_ = false;   // current_'s last pause waits for the device work's next line
     UnitDues dues_;                  // the value bytes the current command is owed
     std::vector<JournalLine> held_;  // came while current_ was going on

@@ -25,6 +25,12 @@ std::string padded(std::string text, std::size_t width) {
     return text;
 }
 
+// Appends `text` to `line`, filling its column of `width` with spaces.
+void appendPadded(std::string& line, const std::string& text, std::size_t width) {
+    line += text;
+    if (text.size() < width) line.append(width - text.size(), ' ');
+}
+
 void trimEnd(std::string& line) {
     line.erase(line.find_last_not_of(' ') + 1);
 }
@@ -87,7 +93,9 @@ std::string measuredText(const std::vector<TimedPause>& pauses, std::size_t from
         shortest = std::min(shortest, *pauses[i].measured);
         longest = std::max(longest, *pauses[i].measured);
     }
-    return std::to_string(shortest) + (shortest == longest ? "" : '-' + std::to_string(longest));
+    std::string text = std::to_string(shortest);
+    if (shortest != longest) text += '-' + std::to_string(longest);
+    return text;
 }
 
 // Pauses of one length in a row are told once with their count: "pause 35 x 10 ms (11-85)",
@@ -101,7 +109,11 @@ std::vector<std::string> pausesText(const Exchange& exchange) {
         while (j < pauses.size() && pauses[j].event.value == requested) ++j;
         std::string text = runs.empty() ? "pause " : "+ ";
         if (j - i > 1) text += std::to_string(j - i) + " x ";
-        runs.push_back(text + std::to_string(requested) + " ms (" + measuredText(pauses, i, j) + ')');
+        text += std::to_string(requested);
+        text += " ms (";
+        text += measuredText(pauses, i, j);
+        text += ')';
+        runs.push_back(std::move(text));
         i = j;
     }
     return runs;
@@ -163,7 +175,8 @@ std::string describeAnswer(const Reply& reply, const cmd::CommandInfo* info) {
             break;
         }
         const Answer answer = oneAnswer(reply.substr(at), info);
-        text += (text.empty() ? "" : " + ") + answer.text;
+        if (!text.empty()) text += " + ";
+        text += answer.text;
         at += answer.length;
     }
     return text;
@@ -387,9 +400,15 @@ class JournalPrinter::Writer {
         const std::string command = commandText(exchange);
         const std::string replies = repliesText(exchange);
         const std::vector<std::string> pauses = pausesText(exchange);
-        std::string columns = timeColumn(at) + padded(command, kCommandWidth) +
-                              padded(replies, kRepliesWidth);
-        for (const std::string& pause : pauses) columns += ' ' + pause;
+        std::string columns;
+        columns.reserve(2 * kLineWidth);  // one allocation for the line
+        columns += timeColumn(at);
+        appendPadded(columns, command, kCommandWidth);
+        appendPadded(columns, replies, kRepliesWidth);
+        for (const std::string& pause : pauses) {
+            columns += ' ';
+            columns += pause;
+        }
         trimEnd(columns);
         if (columns.size() <= kLineWidth) {
             writeLine(columns);
