@@ -40,22 +40,23 @@ class FindingsInOrder {
   public:
     explicit FindingsInOrder(std::function<void(const Finding&)> tell) : tell_(std::move(tell)) {}
 
-    void add(Finding finding) { waiting_.push_back(std::move(finding)); }
+    // After those of its line made before it: most come in line order, and go to the end.
+    void add(Finding finding) {
+        const auto after =
+            std::upper_bound(waiting_.begin(), waiting_.end(), finding.line,
+                             [](int line, const Finding& waiting) { return line < waiting.line; });
+        waiting_.insert(after, std::move(finding));
+    }
 
     // Hands on the findings before `line`: none can come any more.
     void handOnBefore(int line) {
-        std::stable_sort(waiting_.begin(), waiting_.end(),
-                         [](const Finding& a, const Finding& b) { return a.line < b.line; });
-        const auto later =
-            std::find_if(waiting_.begin(), waiting_.end(),
-                         [&](const Finding& finding) { return finding.line >= line; });
-        std::for_each(waiting_.begin(), later, tell_);
-        waiting_.erase(waiting_.begin(), later);
+        for (; !waiting_.empty() && waiting_.front().line < line; waiting_.pop_front())
+            tell_(waiting_.front());
     }
 
   private:
     std::function<void(const Finding&)> tell_;
-    std::vector<Finding> waiting_;
+    std::deque<Finding> waiting_;  // in line order
 };
 
 // Findings of one kind in a row become the first of them, counting the rest.
