@@ -252,6 +252,10 @@ const std::string kInterleaved = kStart +
                                  "406 pause 10 ms\n"
                                  "407 sned 3\n"
                                  "420 close COM4\n"
+                                 "421 open COM5 - probe\n"
+                                 "422 x\n"
+                                 "423 open COM6 /dev/ttyUSB2 probe\n"
+                                 "424 close COM6\n"
                                  "430 end\n";
 
 }  // namespace
@@ -262,12 +266,26 @@ TEST(JournalCheck, FindingsComeInLineOrderThoughSomeAreKnownOnlyLater) {
     const std::vector<std::string> expected = {
         "line 4: GET_V1 got no reply",
         "line 5: a pause of 500 ms lasted 388 ms",
-        "line 6: not an event: no time in ms at its start (and 2 more like it, the last at line "
-        "18)",
-        "line 20: the unit on COM3 was left in command mode at the program's end: ATTENTION at "
+        "line 6: not an event: no time in ms at its start (and 3 more like it, the last at line "
+        "21)",
+        "line 24: the unit on COM3 was left in command mode at the program's end: ATTENTION at "
         "line 3 had no RELEASE after it",
+        "line 24: COM5 (opened at line 20) was still open at the program's end",
     };
     EXPECT_EQ(findings(kInterleaved), expected);
+    // A journal cut inside an exchange ends at its last line, not at a line that is no event
+    // before it.
+    const std::vector<std::string> cut = {
+        "line 5: not an event: no time in ms at its start",
+        "line 6: COM3 (opened at line 2) was still open at the journal's end",
+        "line 6: the unit on COM3 was left in command mode at the journal's end: ATTENTION at "
+        "line 3 had no RELEASE after it",
+        "line 6: TavrinKT (started at line 1) has no end: the journal stops here, so it was "
+        "stopped (a crash, a kill, a power cut) or still runs",
+    };
+    EXPECT_EQ(findings(kStart + "10 open COM3 /dev/ttyUSB0 tool\n11 send 32\n11 pause 100 ms\n"
+                                "garbage\n111 read none\n"),
+              cut);
 }
 
 TEST(JournalText, WhatFallsInsideAnExchangeOrARoundOfProbesIsListedAfterIt) {
@@ -287,6 +305,10 @@ TEST(JournalText, WhatFallsInsideAnExchangeOrARoundOfProbesIsListedAfterIt) {
         "     405  == page channel selection (Form4)",
         "   line 18 ?? unknown event \"sned\"",
         "     420  == close COM4",
+        // COM5's opening is followed by another opening, not its outcome: shown whole.
+        "     421  == open COM5 (no device), probe",
+        "   line 21 ?? unknown event \"x\"",
+        "     423  == probed COM6: free",
         "     430  == end",
     };
     EXPECT_EQ(readable(kInterleaved), expected);

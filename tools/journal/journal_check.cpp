@@ -103,14 +103,13 @@ class JournalChecker::Checker {
             std::min(item.firstLine(), queries_.empty() ? INT_MAX : queries_.front().line));
         if (item.problem) {
             report(item.problem->line, "not an event: " + item.problem->text, "problem");
-            lastLine_ = item.problem->line;
         } else if (item.heading) {
             heading(*item.heading);
-            lastLine_ = item.heading->line;
         } else {
             exchange(*item.exchange);
-            lastLine_ = std::max(lastLine_, item.exchange->lastLine);
         }
+        // A page or a line that is no event within an exchange comes after it.
+        lastLine_ = std::max(lastLine_, item.lastLine());
     }
 
     void finish() {
@@ -290,7 +289,7 @@ private:
     std::optional<JournalEvent> started_;
     std::optional<int> justOpened_;  // the port; an error right after it: it did not open
     bool running_ = false;  // a program's lines seen, its end not yet
-    int lastLine_ = 0;      // of the last line taken
+    int lastLine_ = 0;      // the last line taken
     Collapser collapser_;
     FindingsInOrder findings_;
 };

@@ -34,6 +34,10 @@ int JournalItem::firstLine() const {
     return problem->line;
 }
 
+int JournalItem::lastLine() const {
+    return exchange ? exchange->lastLine : firstLine();
+}
+
 void ExchangeSplitter::add(JournalLine&& line) {
     if (auto* event = std::get_if<JournalEvent>(&line)) {
         addEvent(std::move(*event));

@@ -47,6 +47,7 @@ struct JournalItem {
     const JournalProblem* problem = nullptr;
 
     int firstLine() const;
+    int lastLine() const;
 };
 
 // Takes the journal's lines in file order and hands on its items in journal order, each as

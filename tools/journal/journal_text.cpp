@@ -353,7 +353,7 @@ class JournalPrinter::Writer {
             probeOpen_.reset();
         }
         if (opensProbe(item)) {
-            if (round_.empty()) roundAt_ = item.heading->at;
+            if (round_.empty()) startRound(item);
             probeOpen_ = *item.heading;
             return;
         }
@@ -380,6 +380,12 @@ class JournalPrinter::Writer {
         } else {
             addExchange(*item.exchange);
         }
+    }
+
+    // Lines that are no event before the round's first probe stand before the round.
+    void startRound(const JournalItem& open) {
+        writeProblemsBefore(open.firstLine());
+        roundAt_ = open.heading->at;
     }
 
     void writeRound() {
