@@ -458,7 +458,10 @@ class JournalPrinter::Writer {
     // in the journal (or unreadable), or a time beyond reason, keeps its milliseconds.
     std::string timeColumn(std::int64_t at) const {
         std::string text = std::to_string(at);
-        if (options_.clock) text = clock_ ? clock_->timeOf(at).value_or(text + " ms") : text + " ms";
+        if (options_.clock) {
+            std::optional<std::string> time = clock_ ? clock_->timeOf(at) : std::nullopt;
+            text = time ? std::move(*time) : text + " ms";
+        }
         const std::size_t width = timeWidth() - 2;
         if (text.size() < width) text.insert(0, width - text.size(), ' ');
         return text + "  ";
