@@ -96,9 +96,12 @@ class Collapser {
 class JournalChecker::Checker {
   public:
     explicit Checker(std::function<void(const Finding&)> tell)
-        : collapser_(std::move(tell)), findings_([this](const Finding& f) { collapser_.add(f); }) {}
+        : collapser_(std::move(tell)),
+          findings_([this](const Finding& finding) { collapser_.add(finding); }) {}
 
     void take(const JournalItem& item) {
+        // Items come in the order of their first lines; a query waiting for its reply is
+        // reported at its own line.
         findings_.handOnBefore(
             std::min(item.firstLine(), queries_.empty() ? INT_MAX : queries_.front().line));
         if (item.problem) {

@@ -1,7 +1,5 @@
 #include "tools/journal/journal_exchanges.h"
 
-#include <algorithm>
-
 namespace kt::journal {
 
 namespace {

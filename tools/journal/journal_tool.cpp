@@ -18,6 +18,7 @@ class RunSelection {
   public:
     explicit RunSelection(int wanted) : wanted_(wanted) {}
 
+    // Counts a start; true when the line belongs to the run wanted.
     bool holds(const JournalLine& line) {
         const auto* event = std::get_if<JournalEvent>(&line);
         if (event && event->kind == JournalEvent::Kind::Start) ++starts_;
