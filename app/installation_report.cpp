@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "charts/charts_module.h"
+#include "link/file_owner.h"
 #include "link/numbers.h"
 #include "link/settings_files.h"
 
@@ -392,8 +393,11 @@ QString newReportPath(const QString& folder, const QString& serialNumber, const 
     QString path = dir.filePath(name);
     for (int suffix = 2;; ++suffix) {
         QFile reserved(path);
-        if (reserved.open(QIODevice::WriteOnly | QIODevice::NewOnly) || !QFileInfo::exists(path))
+        if (reserved.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            giveToSudoCaller(reserved);
             break;
+        }
+        if (!QFileInfo::exists(path)) break;
         path = dir.filePath(QStringLiteral("%1-%2.html").arg(stem).arg(suffix));
     }
     return QDir::toNativeSeparators(path);

@@ -10,9 +10,9 @@
 #include <cstdio>
 
 #include "app/autopilot.h"
-#include "app/focus_style.h"
 #include "app/help_window.h"
 #include "app/message_box.h"
+#include "app/program_start.h"
 #include "app/simulation.h"
 #include "app/support_file.h"
 #include "app/wizard.h"
@@ -74,7 +74,8 @@ kt::SupportSources supportSources(const kt::FileLocations& locations,
 // --list-ports: the ports, their adapters and the port map on the terminal.
 int listPortsAndEnd(const kt::AppSettings& settings, const QString& settingsFile) {
     const kt::PortMap map(settings.portDevices);
-    std::fputs(qPrintable(kt::portListing(map, map.adapters(), settingsFile)), stdout);
+    const kt::ProcessTable processes;  // who holds each port
+    std::fputs(qPrintable(kt::portListing(map, map.adapters(), settingsFile, &processes)), stdout);
     return 0;
 }
 
@@ -205,6 +206,11 @@ int runWizard(const kt::WizardOptions& options, const kt::FileLocations& locatio
                                       practice ? practice->note : QString(), &journal, nullptr,
                                       saveSupport});
     journal.programStarted(programFileName(), kt::sim::journalMode(options.practice));
+    support.checkJournal = [&journal](const QString& file) {  // this run is told as running
+        return QString::fromStdString(
+            kt::journal::checkJournalFile(file.toStdString(), journal.run()));
+    };
+    support.installationSoFar = [&wizard] { return wizard.reportSoFar(); };
     kt::registerPages(wizard);
     if (practice) kt::markPracticePages(wizard, practice->note);
     QObject::connect(&wizard, &kt::Wizard::programEnded, qApp, &QApplication::quit);
@@ -216,7 +222,6 @@ int runWizard(const kt::WizardOptions& options, const kt::FileLocations& locatio
     int status = QApplication::exec();
 
     device.shutdown();
-    kt::handOverDataFolder(locations);  // what this run wrote
     const QString saveError =
         practice ? endWizardPractice(*practice, options.autopilot) : QString();
     if (options.autopilot)
@@ -225,50 +230,67 @@ int runWizard(const kt::WizardOptions& options, const kt::FileLocations& locatio
     return status;
 }
 
-// Where the files are, the settings, and what the command line asked for: the ports, the
-// support file, or the wizard, in practice or on the unit.
-int runProgram(const kt::WizardOptions& options) {
-    // The autopilot answers every message itself and prints it; a person sees message boxes.
-    kt::MessageBoxSink boxes;
-    kt::PrintedMessages printed;
-    kt::MessageSink& messages = options.autopilot ? static_cast<kt::MessageSink&>(printed) : boxes;
+// Where the files are, and the settings.
+struct FilesAndSettings {
+    kt::FileLocations locations;
+    kt::AppSettings settings;
+};
 
-    QString error;
-    const std::optional<kt::FileLocations> locations = kt::programFileLocations(&error);
-    if (!locations) return failToStart(messages, error);
+std::optional<FilesAndSettings> filesAndSettings(QString* error) {
+    const std::optional<kt::FileLocations> locations = kt::programFileLocations(error);
+    if (!locations) return std::nullopt;
     if (const QString note = kt::sudoNote(*locations); !note.isEmpty()) printError(note);
-    kt::AppSettings settings = kt::AppSettings::read(locations->settingsFile);
-    if (options.listPorts) return listPortsAndEnd(settings, locations->settingsFile);
-    const kt::SupportSources support = supportSources(*locations, settings);
-    if (options.supportFile)
-        return writeSupportFileAndEnd(support, options.practice, locations->programFolder,
-                                      settings.mappingFolder, *options.supportFile);
-
-    std::optional<kt::sim::PracticeRun> practice;  // outlives the device worker
-    if (options.practice.simulate) {
-        practice =
-            startWizardPractice(locations->programFolder, options.practice, settings, &error);
-        if (!practice) return failToStart(messages, error);
-    }
-    return runWizard(options, *locations, settings, support, practice, messages);
+    return FilesAndSettings{*locations, kt::AppSettings::read(locations->settingsFile)};
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral(KT_PROGRAM_NAME));  // the variant
-    QApplication::setApplicationVersion(QStringLiteral(KT_PROGRAM_VERSION));
-    kt::useVisibleFocus(app);
-
-    QCommandLineParser parser;
-    kt::addWizardOptions(parser);
-    parser.process(app);  // --help, and options it does not know, end here as Qt says
+// What needs no window: a command line that makes no sense, the ports, the support file.
+std::optional<int> runWithoutWindow(const QCommandLineParser& parser) {
     QString error;
     const std::optional<kt::WizardOptions> options = kt::readWizardOptions(parser, &error);
     if (!options) {
         printError(error);
         return 2;
     }
-    return runProgram(*options);
+    if (!options->listPorts && !options->supportFile) return std::nullopt;
+    const std::optional<FilesAndSettings> files = filesAndSettings(&error);
+    if (!files) {
+        printError(error);
+        return 1;
+    }
+    if (options->listPorts) return listPortsAndEnd(files->settings, files->locations.settingsFile);
+    return writeSupportFileAndEnd(supportSources(files->locations, files->settings),
+                                  options->practice, files->locations.programFolder,
+                                  files->settings.mappingFolder, *options->supportFile);
+}
+
+// Where the files are, the settings, and the wizard, in practice or on the unit.
+int runWithWindows(const QCommandLineParser& parser) {
+    QString error;
+    const kt::WizardOptions options = *kt::readWizardOptions(parser, &error);  // read already
+    // The autopilot answers every message itself and prints it; a person sees message boxes.
+    kt::MessageBoxSink boxes;
+    kt::PrintedMessages printed;
+    kt::MessageSink& messages = options.autopilot ? static_cast<kt::MessageSink&>(printed) : boxes;
+
+    std::optional<FilesAndSettings> files = filesAndSettings(&error);
+    if (!files) return failToStart(messages, error);
+    kt::AppSettings& settings = files->settings;
+    const kt::SupportSources support = supportSources(files->locations, settings);
+
+    std::optional<kt::sim::PracticeRun> practice;  // outlives the device worker
+    if (options.practice.simulate) {
+        practice =
+            startWizardPractice(files->locations.programFolder, options.practice, settings, &error);
+        if (!practice) return failToStart(messages, error);
+    }
+    return runWizard(options, files->locations, settings, support, practice, messages);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    return kt::startProgram(argc, argv,
+                            {QStringLiteral(KT_PROGRAM_NAME),  // the variant
+                             QStringLiteral(KT_PROGRAM_VERSION), kt::addWizardOptions,
+                             runWithoutWindow, runWithWindows});
 }

@@ -98,8 +98,9 @@ void Page::message(const QString& text, const QString& title) {
 }
 
 void Page::deviceFailed(const QString& error) {
-    message(error + QStringLiteral("\n\nCheck the connection, then find the unit again."));
-    wizard_.GoToPage(PageId::Form3);
+    wizard_.GoToPageTelling(
+        PageId::Form3,
+        error + QStringLiteral("\n\nCheck the connection, then find the unit again."));
 }
 
 bool Page::closesNow() const {

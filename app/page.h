@@ -47,10 +47,11 @@ class Page : public DeviceWindow {
     void setHelpButton(QPushButton* button);
     // From device work: change widgets on the window thread.
     void onWindow(std::function<void()> update);
-    // From device work or the window: a modal message that waits for OK.
+    // From device work or the window: a modal message, shown once the device worker is idle
+    // (Wizard::message); no work waits for OK.
     void message(const QString& text, const QString& title = QStringLiteral("Tavrin KT"));
-    // Default reaction to a failed exchange: tell the technician and offer the way back to
-    // port detection.
+    // Default reaction to a failed exchange: back to port detection, telling the technician
+    // on the way, once the page has let go of the port.
     virtual void deviceFailed(const QString& error);
 
     void keyPressEvent(QKeyEvent* event) override;

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "link/file_owner.h"
 #include "link/wire_journal.h"
 
 #ifndef KT_VERSION
@@ -104,6 +105,10 @@ std::vector<Entry> supportEntries(const SupportSources& sources) {
         if (check.isEmpty())
             check = QStringLiteral("kt-journal --check found nothing in wire.log.\n");
         entries.push_back({QStringLiteral("wire-check.txt"), check.toUtf8()});
+    }
+    if (sources.installationSoFar) {
+        if (const QString report = sources.installationSoFar(); !report.isEmpty())
+            entries.push_back({kInstallationSoFarFile, report.toUtf8()});
     }
     entries.push_back(
         {QStringLiteral("about.txt"), aboutText(sources, sources.ports.adapters()).toUtf8()});
@@ -199,6 +204,7 @@ QString supportFileName(const QDateTime& when) {
 QString writeSupportFile(const SupportSources& sources, const QString& zipFile) {
     QSaveFile file(zipFile);
     if (!file.open(QIODevice::WriteOnly)) return cannotWrite(zipFile, file.errorString());
+    giveToSudoCaller(file);
     if (const QString error = writeZip(supportEntries(sources), file); !error.isEmpty()) {
         file.cancelWriting();
         return cannotWrite(zipFile,

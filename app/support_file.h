@@ -24,7 +24,13 @@ struct SupportSources {
     // What `kt-journal --check` prints for a journal file. The checker sits above this
     // module, so the program hands it in.
     std::function<QString(const QString& journalFile)> checkJournal;
+    // The wizard's installation report as it stands now, while the wizard runs (the report
+    // files are written only at Finish or when asked for); none elsewhere.
+    std::function<QString()> installationSoFar = nullptr;
 };
+
+// The name of the report so far in the zip.
+inline const QString kInstallationSoFarFile = QStringLiteral("installation-so-far.html");
 
 // tavrinkt.ini with the value of every password key replaced by ***.
 QByteArray withoutPasswords(const QByteArray& ini);

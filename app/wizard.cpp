@@ -87,6 +87,15 @@ void Wizard::GoToPage(PageId next) {
     }
 }
 
+void Wizard::GoToPageTelling(PageId next, const QString& text) {
+    if (ending_) return;
+    leaveCurrent();
+    env_.device.whenIdle(this, [this, next, text] {
+        message(text);  // the worker is idle: shown at once
+        GoToPage(next);
+    });
+}
+
 void Wizard::placePage(Page* page, PageId id) {
     if (id == PageId::Splash) return;  // the splash keeps its own size and place
     QRect place(QPoint(), pageGeometry_.size().expandedTo(kPageSize).expandedTo(page->sizeHint()));
@@ -117,32 +126,30 @@ void Wizard::endProgram(std::function<void()> farewell) {
 }
 
 void Wizard::logFailed(const QString& reason) {
-    postWarning(QStringLiteral("The log file %1 cannot be written (%2). The installation goes "
-                               "on, but its steps are not being recorded.")
-                    .arg(env_.log.path(), reason));
+    message(QStringLiteral("The log file %1 cannot be written (%2). The installation goes "
+                           "on, but its steps are not being recorded.")
+                .arg(env_.log.path(), reason));
 }
 
 void Wizard::journalFailed(const QString& reason) {
-    postWarning(QStringLiteral("The wire journal %1 cannot be written (%2). The installation "
-                               "goes on, but what goes over the line is not being recorded.")
-                    .arg(env_.journal->path(), reason));
-}
-
-void Wizard::postWarning(const QString& text) {
-    // Posted, never waited for: the write that failed may come from device work in the
-    // middle of a command (the unit must get the rest of it on time) or of a listening loop
-    // that counts its 10-ms ticks.
-    env_.device.post(this, [this, text] { message(text); });
+    message(QStringLiteral("The wire journal %1 cannot be written (%2). The installation "
+                           "goes on, but what goes over the line is not being recorded.")
+                .arg(env_.journal->path(), reason));
 }
 
 Page* Wizard::currentPage() const { return current_.data(); }
 
 void Wizard::message(const QString& text, const QString& title) {
-    if (ending_) {  // nobody is there to press OK: the log keeps it
-        env_.log.WriteLog(notShownLine(text));
-        return;
-    }
-    env_.device.message(title, text);
+    // Never waited for by device work: a warning may come from the middle of a command (the
+    // unit must get the rest of it on time) or of a listening loop that counts its 10-ms
+    // ticks, and a box that only tells never holds the unit.
+    env_.device.afterWork(this, [this, text, title] {
+        if (ending_) {  // nobody is there to press OK: the log keeps it
+            env_.log.WriteLog(notShownLine(text));
+            return;
+        }
+        env_.messages.show(title, text);
+    });
 }
 
 // Each page's "?" opens the help at that page's own section.
@@ -179,12 +186,22 @@ bool Wizard::saveReport() {
     return failure.isEmpty();
 }
 
+void Wizard::stampReport(InstallationRecord& record) const {
+    record.practiceNote = env_.simulationNote;
+    record.written = env_.clock.localNow();
+    record.program =
+        ProgramRecord{QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
+                      env_.amplitudeSettleDelay * 10};
+}
+
+QString Wizard::reportSoFar() const {
+    InstallationRecord record = installation_;
+    stampReport(record);
+    return renderReport(record);
+}
+
 QString Wizard::writeReport() {
-    installation_.practiceNote = env_.simulationNote;
-    installation_.written = env_.clock.localNow();
-    installation_.program = ProgramRecord{QCoreApplication::applicationName(),
-                                          QCoreApplication::applicationVersion(),
-                                          env_.amplitudeSettleDelay * 10};
+    stampReport(installation_);
     // A run that went back and found another unit reports under that unit's name.
     const QString serial = installation_.unit ? installation_.unit->serialNumber : QString();
     if (reportFile_.isEmpty() || serial != reportSerial_) {

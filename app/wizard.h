@@ -62,6 +62,10 @@ public:
 
     // GoToPage: unload the current page, load the next, show it.
     void GoToPage(PageId next);
+    // GoToPage with a box on the way: the current page's unload lets go of the unit and
+    // closes its port, the box comes once that work is done, and the next page loads after
+    // OK. A box that only tells never holds the unit or its port.
+    void GoToPageTelling(PageId next, const QString& text);
     // The current page's window was closed, or "Finish": unload and end the program.
     // `farewell` runs on the window thread once the unload's work is done (the unit let go,
     // the port closed), just before the program ends: a last box holds nothing on the line.
@@ -83,8 +87,10 @@ public:
 
     // Plain WriteLog for pages.
     void WriteLog(const QString& message) { env_.log.WriteLog(message); }
-    // A message box titled "Tavrin KT" unless told otherwise. Once the program is ending
-    // the message goes to the log instead: nobody is there to press OK.
+    // A message box titled "Tavrin KT" unless told otherwise, from the window or device
+    // work. It shows once the device worker is idle (at once when it is), so no work waits
+    // for OK. Once the program is ending the message goes to the log instead: nobody is
+    // there to press OK.
     void message(const QString& text, const QString& title = QStringLiteral("Tavrin KT"));
     void ShowHelpFile();
     // Writes this run's installation report beside the log: the first save of a run picks a
@@ -93,6 +99,9 @@ public:
     bool saveReport();
     // The same without telling: the text for the technician when it failed, else empty.
     QString writeReport();
+    // The report of this installation as it stands now, written to no file (for the support
+    // file). Draws the plots: window thread only.
+    QString reportSoFar() const;
     // Opens a file or folder in the desktop's own program (browser, file manager).
     bool openUrl(const QUrl& url);
     // The last report written, empty before.
@@ -104,12 +113,12 @@ signals:
 
 private:
     void leaveCurrent();
+    // The report's own lines: the program, the practice note, the time of writing.
+    void stampReport(InstallationRecord& record) const;
     void logFailed(const QString& reason);
     // Opens a page where the last one stood, at the same size (the common size at least).
     void placePage(Page* page, PageId id);
     void journalFailed(const QString& reason);
-    // A warning shown without holding up the work that found the problem.
-    void postWarning(const QString& text);
     Environment env_;
     ProgramState state_;
     InstallationRecord installation_;

@@ -41,7 +41,6 @@ void addAutopilotOptions(QCommandLineParser& parser) {
 }  // namespace
 
 void addWizardOptions(QCommandLineParser& parser) {
-    parser.addHelpOption();
     sim::addPracticeOptions(parser);
     addAutopilotOptions(parser);
     parser.addOption(

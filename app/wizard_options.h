@@ -22,7 +22,7 @@ struct WizardOptions {
     bool exitAfterFirstWindow = false;   // for the start-up benchmark
 };
 
-// Declares the wizard's options on `parser`, with --help, which Qt answers itself.
+// Declares the wizard's options on `parser` (--help and --version come with the program start).
 void addWizardOptions(QCommandLineParser& parser);
 
 // What a parsed command line asks for; nothing, with *error, when its options make no sense

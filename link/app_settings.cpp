@@ -5,13 +5,15 @@
 #include <QStringList>
 #include <cstring>
 
+#include "link/file_locations.h"
+
 namespace kt {
 
 QString AppSettings::defaultMappingFolder() {
 #ifdef Q_OS_WIN
     return QStringLiteral("c:\\Plotvane");
 #else
-    return QDir::homePath() + QStringLiteral("/Plotvane");
+    return callingUserHome() + QStringLiteral("/Plotvane");
 #endif
 }
 

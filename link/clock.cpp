@@ -32,17 +32,34 @@ RealClock::RealClock(double speedup)
     : speedup_(speedup > 0 ? speedup : 1.0), start_(std::chrono::steady_clock::now()) {}
 
 void RealClock::sleep(Ms duration) {
-    if (duration.count() <= 0) return;
+    sleepFor(duration, std::chrono::nanoseconds::max(), [] { return false; });
+}
+
+bool RealClock::sleepUnless(Ms duration, const std::function<bool()>& stopped) {
+    using std::chrono::nanoseconds;
+    const auto step = std::chrono::duration_cast<nanoseconds>(nanoseconds(Ms(10)) / speedup_);
+    return sleepFor(duration, step, stopped);
+}
+
+bool RealClock::sleepFor(Ms duration, std::chrono::nanoseconds step,
+                         const std::function<bool()>& stopped) {
+    if (duration.count() <= 0) return true;
     const auto wanted = std::chrono::duration_cast<std::chrono::nanoseconds>(duration) / speedup_;
     const auto from = std::chrono::steady_clock::now();
     const auto deadline = from + std::chrono::duration_cast<std::chrono::nanoseconds>(wanted);
     if (watcher_) watcher_->pauseStarted(from);
     // sleep_until on the monotonic clock may wake early on some systems: never return early.
     auto now = std::chrono::steady_clock::now();
+    bool whole = true;
     for (; now < deadline; now = std::chrono::steady_clock::now()) {
-        std::this_thread::sleep_until(deadline);
+        if (stopped()) {
+            whole = false;
+            break;
+        }
+        std::this_thread::sleep_until(deadline - now > step ? now + step : deadline);
     }
     if (watcher_) watcher_->pauseEnded(now);
+    return whole;
 }
 
 Ms RealClock::elapsed() const {

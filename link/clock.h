@@ -27,6 +27,12 @@ public:
     virtual ~Clock() = default;
     // Blocks the calling thread for at least the given time.
     virtual void sleep(Ms duration) = 0;
+    // The same, but ends early once `stopped` holds; true when the whole time was slept.
+    virtual bool sleepUnless(Ms duration, const std::function<bool()>& stopped) {
+        (void)stopped;
+        sleep(duration);
+        return true;
+    }
     // Time since the clock started.
     virtual Ms elapsed() const = 0;
     // Local date and time for log stamps.
@@ -54,11 +60,15 @@ public:
     // Set before the clock is used; the watcher must outlive it.
     void setPauseWatcher(PauseWatcher* watcher) { watcher_ = watcher; }
     void sleep(Ms duration) override;
+    // Looks at `stopped` every 10 ms (of the sped-up time).
+    bool sleepUnless(Ms duration, const std::function<bool()>& stopped) override;
     Ms elapsed() const override;
     QDateTime localNow() const override;
     std::unique_ptr<Timer> makeTimer() override;
 
 private:
+    // Sleeps until the duration has passed or `stopped` holds, looking every `step`.
+    bool sleepFor(Ms duration, std::chrono::nanoseconds step, const std::function<bool()>& stopped);
     double speedup_;
     std::chrono::steady_clock::time_point start_;
     PauseWatcher* watcher_ = nullptr;

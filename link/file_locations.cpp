@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <algorithm>
 
+#include "link/file_owner.h"
+
 namespace kt {
 
 namespace {
@@ -35,7 +37,7 @@ std::optional<FileLocations> fileLocations(const QString& programFolder,
     if (writable(programFolder))
         return FileLocations{programFolder, programFolder, programFolder + u'/' + kSettingsName};
 
-    if (!QDir().mkpath(dataFolderForUser) || !writable(dataFolderForUser)) {
+    if (!makeFolders(dataFolderForUser) || !writable(dataFolderForUser)) {
         *error = QStringLiteral(
                      "The folder %1 cannot be created or written. The programs in %2 keep "
                      "their log, the port settings and the reports there, since their own "
@@ -89,6 +91,20 @@ QString userDataFolderOf(const InvokingUser& user) {
     return user.home + QStringLiteral("/.local/share/TavrinKT");
 }
 
+std::optional<InvokingUser> programSudoInvoker() {
+    return sudoInvoker(qEnvironmentVariable("SUDO_USER"), ::getuid());
+}
+
+QString callingUserHome() {
+    const auto invoker = programSudoInvoker();
+    return invoker ? invoker->home : QDir::homePath();
+}
+
+QString callingUserDataFolder() {
+    const auto invoker = programSudoInvoker();
+    return invoker ? userDataFolderOf(*invoker) : userDataFolder();
+}
+
 namespace {
 
 // Gives `path` to the user when root made it.
@@ -123,7 +139,7 @@ std::optional<FileLocations> fileLocationsFor(const InvokingUser& user,
 
 std::optional<FileLocations> programFileLocations(QString* error) {
     const QString programFolder = QCoreApplication::applicationDirPath();
-    const auto invoker = sudoInvoker(qEnvironmentVariable("SUDO_USER"), ::getuid());
+    const auto invoker = programSudoInvoker();
     if (!invoker) return fileLocations(programFolder, userDataFolder(), error);
     auto locations = fileLocationsFor(*invoker, programFolder, error);
     if (locations) handOverDataFolder(*locations);

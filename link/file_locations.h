@@ -33,6 +33,8 @@ std::optional<InvokingUser> sudoInvoker(const QString& sudoUser, unsigned realUi
 bool isWritableFolderFor(const InvokingUser& user, const QString& folder);
 // ~/.local/share/TavrinKT of that user.
 QString userDataFolderOf(const InvokingUser& user);
+// The user who called sudo to start the running program, if it was started so.
+std::optional<InvokingUser> programSudoInvoker();
 
 struct FileLocations {
     QString programFolder;  // kthelp.html, tavrinkt.db
@@ -48,6 +50,10 @@ bool isWritableFolder(const QString& folder);
 
 // The per-user data folder shared by every program: ~/.local/share/TavrinKT on Linux.
 QString userDataFolder();
+// The home and the per-user data folder of the user who called the running program: under sudo
+// those of the user who called sudo, not root's.
+QString callingUserHome();
+QString callingUserDataFolder();
 
 // The locations for programs in programFolder, the data folder created when it is needed and
 // missing. Nothing, with *error saying why, when the program folder cannot be written and the
@@ -65,8 +71,9 @@ std::optional<FileLocations> fileLocationsFor(const InvokingUser& user,
 // The same for the running program.
 std::optional<FileLocations> programFileLocations(QString* error);
 
-// Started with sudo: the data folder and the files in it that root made are given to the
-// user (the tools, run without sudo, must append to the log). Nothing otherwise.
+// Started with sudo: the data folder and the files in it that root owns are given to the user
+// (the tools, run without sudo, must append to the log). What a run makes is that user's
+// from the start; this mends what an earlier run left to root. Nothing otherwise.
 void handOverDataFolder(const FileLocations& locations);
 // Started with sudo: a line saying where the files go and whose they are; else empty.
 QString sudoNote(const FileLocations& locations);

@@ -133,13 +133,28 @@ Reply Link::ReadReply() {
     return reply;
 }
 
-void Link::Delay(int n) {
+void Link::checkPause(int n) {
     if (n < 0 || n > 3276) {
         throw LinkError(LinkError::Kind::BadValue,
                         "A pause of " + std::to_string(n) + " x 10 ms is out of range.");
     }
+}
+
+void Link::Delay(int n) {
+    checkPause(n);
     if (journal_) journal_->paused(n * 10);
     clock_.sleep(Ms(n * 10));
+}
+
+void Link::listen(int n) {
+    checkPause(n);
+    stopPoint();
+    if (journal_) journal_->paused(n * 10);
+    if (clock_.sleepUnless(Ms(n * 10), [this] { return stop_ && stopsHeld_ == 0; })) return;
+    // Cut short: the journal says why the pause was shorter than asked.
+    const WorkStopped stopped;
+    if (journal_) journal_->failed(stopped.what());
+    throw stopped;
 }
 
 QString Link::describePort(int port) const { return describedPort(port, portDetails(port)); }

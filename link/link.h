@@ -12,6 +12,7 @@
 #include "link/clock.h"
 #include "link/reply.h"
 #include "link/unit_dues.h"
+#include "link/wire_journal_reader.h"
 
 namespace kt {
 
@@ -42,7 +43,8 @@ const char* profileName(PortProfile profile);
 
 class LinkError : public std::runtime_error {
 public:
-    enum class Kind { OpenFailed, LineLost, WriteStalled, BadValue, Stopped };
+    // PortInUse: the port did not open because another program holds it.
+    enum class Kind { OpenFailed, PortInUse, LineLost, WriteStalled, BadValue, Stopped };
     LinkError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
     Kind kind() const { return kind_; }
 
@@ -71,6 +73,10 @@ public:
     Reply ReadReply();
     // Blocks for n x 10 ms (0 <= n <= 3276); never cut short.
     void Delay(int n);
+    // A pause of n x 10 ms while the unit runs on its own, released and owed nothing
+    // (listening for its data lines): a stop point from its start to its end, so a stop
+    // asked for meanwhile ends it at once, noted in the journal, and ends the work.
+    void listen(int n);
     void ClosePort();
     // RELEASE, then close.
     void ReleaseAndClose();
@@ -117,6 +123,7 @@ protected:
     virtual QString deviceName(int /*port*/) const { return {}; }
 
 private:
+    static void checkPause(int n);
     void closeAndRecord();
     void trackUnitMode(int code);
     // Runs a device step; a LinkError from it is recorded in the journal on its way out.
@@ -135,7 +142,7 @@ private:
 // Work ended at a stop point because the program is closing; never shown to anyone.
 class WorkStopped : public LinkError {
 public:
-    WorkStopped() : LinkError(Kind::Stopped, "Stopped: the window was closed.") {}
+    WorkStopped() : LinkError(Kind::Stopped, kStoppedReason) {}
 };
 
 // The two bytes C2B sends for a value, or why it cannot be sent.

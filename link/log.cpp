@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "link/file_owner.h"
+
 namespace kt {
 
 QByteArray logLine(const QString& message, const QDateTime& when) {
@@ -29,8 +31,9 @@ void Log::WriteLog(const QString& message) {
     {
         std::lock_guard lock(mutex_);
         QFile file(path_);
-        const bool written = file.open(QIODevice::WriteOnly | QIODevice::Append) &&
-                             file.write(line) == line.size() && file.flush();
+        const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Append);
+        if (opened && file.size() == 0) giveToSudoCaller(file);  // made just now
+        const bool written = opened && file.write(line) == line.size() && file.flush();
         if (written || warned_) return;
         warned_ = true;
         failure = file.errorString();

@@ -1,5 +1,6 @@
 #include "link/port_listing.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
 #include <set>
@@ -8,7 +9,8 @@ namespace kt {
 
 namespace {
 
-QString adapterLine(const SerialAdapter& adapter, const PortMap& ports) {
+QString adapterLine(const SerialAdapter& adapter, const PortMap& ports,
+                    const ProcessTable* processes) {
     QString line = QStringLiteral("  ") + adapter.device;
     if (const QString details = adapterDetails(adapter); !details.isEmpty())
         line += QStringLiteral(": ") + details;
@@ -16,7 +18,20 @@ QString adapterLine(const SerialAdapter& adapter, const PortMap& ports) {
     line += com ? QStringLiteral(" -> COM%1").arg(*com) : QStringLiteral(" -> no COM number");
     if (!adapter.stableName.isEmpty())
         line += QStringLiteral("\n      stable name ") + adapter.stableName;
+    if (processes) {
+        if (const auto holders = processes->holdersOf(adapter.device); !holders.empty())
+            line += u'\n' + QCoreApplication::translate("PortListing", "      in use by %1")
+                                .arg(processes->describe(holders));
+    }
     return line + u'\n';
+}
+
+// A modem manager or braille service that may take the unit's adapter; nothing when none runs.
+QString claimerLines(const ProcessTable& processes) {
+    QString lines;
+    for (const PortHolder& claimer : processes.adapterClaimers())
+        lines += u'\n' + adapterClaimerNote(claimer, processes) + u'\n';
+    return lines;
 }
 
 QString mapLines(const PortMap& ports, const AdapterList& adapters) {
@@ -57,8 +72,8 @@ QString pinningLines(const PortMap& ports, const AdapterList& adapters) {
 
 }  // namespace
 
-QString portListing(const PortMap& ports, const AdapterList& adapters,
-                    const QString& settingsFile) {
+QString portListing(const PortMap& ports, const AdapterList& adapters, const QString& settingsFile,
+                    const ProcessTable* processes) {
     const QString file = QDir::toNativeSeparators(settingsFile);
     QString text;
     if (adapters.empty()) {
@@ -67,8 +82,10 @@ QString portListing(const PortMap& ports, const AdapterList& adapters,
             "adapter and run this again.\n");
     } else {
         text += QStringLiteral("Serial ports on this machine:\n");
-        for (const SerialAdapter& adapter : adapters) text += adapterLine(adapter, ports);
+        for (const SerialAdapter& adapter : adapters)
+            text += adapterLine(adapter, ports, processes);
     }
+    if (processes) text += claimerLines(*processes);
     text += QStringLiteral("\nPort map (%1):\n").arg(file) + mapLines(ports, adapters);
     const QString pinning = pinningLines(ports, adapters);
     if (pinning.isEmpty()) {

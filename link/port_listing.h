@@ -6,9 +6,13 @@
 #include <QString>
 
 #include "link/app_settings.h"
+#include "link/port_holders.h"
 
 namespace kt {
 
-QString portListing(const PortMap& ports, const AdapterList& adapters, const QString& settingsFile);
+// With `processes`, each adapter another program holds names that program, and a running
+// service that claims USB serial adapters (a modem manager) is told with how to stop it.
+QString portListing(const PortMap& ports, const AdapterList& adapters, const QString& settingsFile,
+                    const ProcessTable* processes = nullptr);
 
 }  // namespace kt

@@ -3,11 +3,20 @@
 #include <QFileInfo>
 #include <QSerialPort>
 
+#include "link/port_holders.h"
+
 namespace kt {
 
 namespace {
 constexpr int kWriteTimeoutMs = 2000;  // a stalled write (XOFF, unplugged) must not hang
+
+// Busy (another program opened it for itself) or locked (its lock file names another).
+bool isInUse(const QString& systemError) {
+    const QString lower = systemError.toLower();
+    return lower.contains(QStringLiteral("busy")) || lower.contains(QStringLiteral("lock")) ||
+           lower.contains(QStringLiteral("in use"));
 }
+}  // namespace
 
 QString openFailureText(const QString& portDescription, const QString& device,
                         const QString& systemError) {
@@ -20,10 +29,10 @@ QString openFailureText(const QString& portDescription, const QString& device,
     } else if (!device.startsWith(QStringLiteral("COM")) && !QFileInfo::exists(device)) {
         cause = QStringLiteral("the device %1 is not present. Check the cable or USB adapter, "
                                "or the port map in tavrinkt.ini.").arg(device);
-    } else if (lower.contains(QStringLiteral("busy")) || lower.contains(QStringLiteral("lock")) ||
-               lower.contains(QStringLiteral("in use"))) {
-        cause = QStringLiteral("it is in use by another program. Close that program and try again.");
-    } else if (lower.contains(QStringLiteral("permission")) || lower.contains(QStringLiteral("access"))) {
+    } else if (isInUse(systemError)) {
+        cause = portInUseCause(device);
+    } else if (lower.contains(QStringLiteral("permission")) ||
+               lower.contains(QStringLiteral("access"))) {
         cause = QStringLiteral("you have no permission to use it. Add your user to the dialout group "
                                "(sudo usermod -aG dialout $USER), then log out and in again.");
     } else {
@@ -52,7 +61,8 @@ void SerialLink::openDevice(int port, const PortOptions& options) {
     if (device.isEmpty() || !serial_->open(QIODevice::ReadWrite)) {
         const QString error = serial_->errorString();
         serial_->clearError();
-        throw LinkError(LinkError::Kind::OpenFailed,
+        const bool inUse = !device.isEmpty() && isInUse(error);
+        throw LinkError(inUse ? LinkError::Kind::PortInUse : LinkError::Kind::OpenFailed,
                         openFailureText(ports_.describe(port), device, error).toStdString());
     }
     // RTS can only be set once the port is open; a pseudo-terminal refuses it. The port is

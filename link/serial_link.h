@@ -36,7 +36,8 @@ private:
     QString note_;
 };
 
-// Why a device could not be opened, in words a technician can act on.
+// Why a device could not be opened, in words a technician can act on; a port another
+// program holds names that program and its process id where they can be found.
 QString openFailureText(const QString& portDescription, const QString& device,
                         const QString& systemError);
 

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <array>
 
+#include "link/file_owner.h"
+
 namespace kt {
 
 namespace {
@@ -84,7 +86,9 @@ QByteArray banksLine(int systemType) { return printNumber(systemType) + "\r\n"; 
 
 bool writeFileAtomically(const QString& path, const QByteArray& content, QString* error) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+    const bool opened = file.open(QIODevice::WriteOnly);
+    if (opened) giveToSudoCaller(file);  // a new file replaces the old one, owner and all
+    if (!opened || file.write(content) != content.size() || !file.commit()) {
         if (error) *error = file.errorString();
         return false;
     }
@@ -100,7 +104,7 @@ QString WriteSettingsFiles(const SettingsFolders& folders, int gpsPort, int devi
         return QStringLiteral("%1 could not be written: %2").arg(QDir::toNativeSeparators(programComms), error);
     }
     // The mapping copy and banks.ini are best effort: the wizard goes on without them.
-    QDir().mkpath(folders.mapping);
+    makeFolders(folders.mapping);
     writeFileAtomically(folders.mapping + QStringLiteral("/comms.ini"), comms, nullptr);
     writeFileAtomically(folders.program + QStringLiteral("/banks.ini"), banksLine(systemType), nullptr);
     return {};

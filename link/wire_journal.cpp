@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include "link/file_owner.h"
+
 namespace kt {
 
 namespace {
@@ -30,7 +32,16 @@ WireJournal::~WireJournal() {
 void WireJournal::programStarted(const QString& program, const QString& mode) {
     // To the millisecond, so kt-journal --clock can tell each line's time to the second.
     const QString wall = clock_.localNow().toString(Qt::ISODateWithMs);
+    {
+        const std::lock_guard lock(mutex_);
+        run_ = JournalRun{oneLine(program).toStdString(), wall.toStdString()};
+    }
     write("start " + oneLine(program) + ' ' + wall.toLatin1() + ' ' + oneLine(mode));
+}
+
+std::optional<JournalRun> WireJournal::run() const {
+    const std::lock_guard lock(mutex_);
+    return run_;
 }
 
 void WireJournal::portOpened(int port, const QString& device, const char* profile) {
@@ -87,7 +98,10 @@ void WireJournal::write(const QByteArray& event) {
 
 bool WireJournal::appendLocked(const QByteArray& line) {
     if (file_.isOpen() && file_.size() > rotateAt_) rotateLocked();
-    if (!file_.isOpen() && !file_.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+    if (!file_.isOpen()) {
+        if (!file_.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+        if (file_.size() == 0) giveToSudoCaller(file_);  // made just now, or after a rotation
+    }
     return file_.write(line) == line.size() && file_.flush();
 }
 

@@ -18,9 +18,11 @@
 #include <QString>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "link/clock.h"
+#include "link/wire_journal_reader.h"
 
 namespace kt {
 
@@ -48,6 +50,8 @@ public:
     void step(const QString& name);
 
     const QString& path() const { return path_; }
+    // This program's run as its start line names it; empty before programStarted.
+    std::optional<JournalRun> run() const;
     // The first line that cannot be written is reported once; later ones are dropped.
     std::function<void(const QString& reason)> onFailure;
 
@@ -59,7 +63,8 @@ private:
     QString path_;
     const Clock& clock_;
     qint64 rotateAt_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
+    std::optional<JournalRun> run_;
     QFile file_;
     bool warned_ = false;
 };

@@ -48,4 +48,19 @@ void readJournalLines(std::string_view text, int& number,
 
 WireJournalContent readWireJournal(std::string_view text);
 
+// One program run as its start line names it: the program and its start time (a start
+// event's name and detail). A run still being written is told apart by it.
+struct JournalRun {
+    std::string program;
+    std::string startedAt;
+
+    bool startedBy(const JournalEvent& start) const {
+        return start.kind == JournalEvent::Kind::Start && start.name == program &&
+               start.detail == startedAt;
+    }
+};
+// The reason of the error line that follows a listening pause a stop ended early (the text
+// of WorkStopped, link/link.h).
+inline constexpr char kStoppedReason[] = "Stopped: the window was closed.";
+
 }  // namespace kt

@@ -50,7 +50,7 @@ class TuningReport {
     virtual ~TuningReport() = default;
     virtual void WriteLog(const QString& line) = 0;
     virtual void progress(double value) = 0;        // ProgressBar1
-    virtual void message(const QString& text) = 0;  // modal, waits for OK
+    virtual void message(const QString& text) = 0;  // modal, shown once the work is over
     virtual void checked(int /*box*/) {}            // Check1..Check4
     virtual void tuningFinished() {}                // Label6 "Tuning Finished"
 

@@ -7,7 +7,8 @@ KT_PACKAGES=(build-essential cmake ninja-build pkg-config ccache
              libarchive-dev   # the support file's zip
              dbus-daemon      # the tests start a private bus for the fake desktop services
              dpkg-dev file    # the Debian package: dpkg-shlibdeps, and file for CPack
-             help2man lintian)  # its manual pages, and Debian's checker in its test
+             help2man lintian   # its manual pages, and Debian's checker in its test
+             appstream desktop-file-utils)  # the package test checks its AppStream file and menu entries
 KT_BUILD_DIR=${KT_BUILD_DIR:-build}
 
 say() { printf '\033[1m==> %s\033[0m\n' "$*"; }

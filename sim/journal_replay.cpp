@@ -45,6 +45,7 @@ std::map<int, std::vector<JournalEvent>> eventsByPort(const std::vector<JournalE
                 session.push_back(event);
                 break;
             case Kind::Error:
+                if (event.name == kStoppedReason) break;  // a close ended a pause: the line is fine
                 if (open != 0 && session.size() == 1) {  // the open failed
                     session.clear();
                     open = 0;

@@ -16,7 +16,7 @@ void MemoryLink::openDevice(int port, const PortOptions& options) {
     SimDevice* device = ports_.device(port);
     if (!device || ports_.busy(port)) {
         const std::string why = device ? "it is in use by another program." : "the device is not present.";
-        throw LinkError(LinkError::Kind::OpenFailed,
+        throw LinkError(device ? LinkError::Kind::PortInUse : LinkError::Kind::OpenFailed,
                         "COM" + std::to_string(port) + " cannot be opened: " + why);
     }
     device_ = device;

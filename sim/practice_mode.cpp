@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "link/file_locations.h"
+#include "link/file_owner.h"
 
 namespace kt::sim {
 
@@ -109,7 +110,7 @@ std::optional<PracticeOptions> readPracticeOptions(const QCommandLineParser& par
 std::optional<QString> practiceFolder(const QString& programFolder, const QString& mappingFolder,
                                       const QString& requested, QString* error) {
     const auto usable = [&](const QString& folder) {
-        return !folder.isEmpty() && QDir().mkpath(folder) && !sameFolder(folder, programFolder) &&
+        return !folder.isEmpty() && makeFolders(folder) && !sameFolder(folder, programFolder) &&
                !sameFolder(folder, mappingFolder);
     };
     if (!requested.isEmpty()) {
@@ -121,7 +122,7 @@ std::optional<QString> practiceFolder(const QString& programFolder, const QStrin
                      .arg(requested);
         return std::nullopt;
     }
-    const QString inUserData = userDataFolder() + QStringLiteral("/simulation");
+    const QString inUserData = callingUserDataFolder() + QStringLiteral("/simulation");
     const QString besidePrograms = programFolder + QStringLiteral("/simulation");
     for (const QString& folder : {inUserData, besidePrograms}) {
         if (usable(folder)) return canonicalFolder(folder);

@@ -34,8 +34,8 @@ std::optional<PracticeOptions> readPracticeOptions(const QCommandLineParser& par
                                                    QString* error);
 
 // The practice folder, created if missing: the one asked for, else simulation in the
-// per-user data folder (~/.local/share/TavrinKT/simulation), else a folder named simulation
-// beside the programs.
+// per-user data folder (~/.local/share/TavrinKT/simulation, under sudo that of the user who
+// called sudo), else a folder named simulation beside the programs.
 // Never the program folder or the mapping program's folder, so practice cannot write over
 // the files of a real installation.
 std::optional<QString> practiceFolder(const QString& programFolder, const QString& mappingFolder,

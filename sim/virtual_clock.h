@@ -20,6 +20,13 @@ public:
         if (duringPause) duringPause(duration);
         now_ += duration;
     }
+    // A stop asked for at the pause's start (from duringPause) ends it there.
+    bool sleepUnless(Ms duration, const std::function<bool()>& stopped) override {
+        if (duringPause) duringPause(duration);
+        if (stopped()) return false;
+        now_ += duration;
+        return true;
+    }
     Ms elapsed() const override { return now_; }
     QDateTime localNow() const override { return wallStart_.addMSecs(now_.count()); }
     std::unique_ptr<Timer> makeTimer() override;

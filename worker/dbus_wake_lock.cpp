@@ -97,6 +97,10 @@ void DbusWakeLock::askLoginManager() {
 }
 
 void DbusWakeLock::noneAnswered() {
+    // Once per program run: the desktop that had no power manager for one piece of work has
+    // none for the next.
+    if (noted_) return;
+    noted_ = true;
     if (note_) note_(cannotKeepAwakeLine(reason_));
 }
 

@@ -41,6 +41,7 @@ class DbusWakeLock : public QObject, public WakeLock {
     QString reason_;
     quint64 holding_ = 0;  // counts holds: a reply meant for an earlier one is let go at once
     bool wanted_ = false;
+    bool noted_ = false;                 // the log was told that none answered
     QString portalRequest_;              // while the portal keeps the computer awake
     QDBusUnixFileDescriptor loginLock_;  // while the login manager does; closing it lets go
 };

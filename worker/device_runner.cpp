@@ -41,6 +41,15 @@ void DeviceRunner::runAwake(const QString& reason, QObject* owner, DeviceWork wo
     queue(std::move(item));
 }
 
+void DeviceRunner::afterWork(QObject* owner, std::function<void()> fn) {
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread()) {
+        whenIdle(owner, std::move(fn));
+        return;
+    }
+    post(owner, [this, owner, fn = std::move(fn)] { whenIdle(owner, fn); });
+}
+
 void DeviceRunner::askToStop(Link* running, std::deque<QueuedWork>& queued) {
     if (running) running->requestStop();
     for (QueuedWork& item : queued) item.stopAsked = true;
@@ -69,6 +78,10 @@ void InlineRunner::drain() {
     for (IdleCall& call : std::exchange(whenIdle_, {})) {
         if (!call.hasOwner || call.owner) call.fn();
     }
+}
+
+void InlineRunner::message(const QString& title, const QString& text) {
+    afterWork(nullptr, [this, title, text] { messages_.show(title, text); });
 }
 
 void InlineRunner::post(QObject* owner, std::function<void()> update) {
@@ -138,13 +151,7 @@ void ThreadedRunner::post(QObject* owner, std::function<void()> update) {
 }
 
 void ThreadedRunner::message(const QString& title, const QString& text) {
-    if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
-        messages_.show(title, text);
-        return;
-    }
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [&] { messages_.show(title, text); },
-        Qt::BlockingQueuedConnection);
+    afterWork(nullptr, [this, title, text] { messages_.show(title, text); });
 }
 
 void ThreadedRunner::whenIdle(QObject* owner, std::function<void()> fn) {

@@ -1,7 +1,8 @@
 #pragma once
 // Device work runs off the window thread: each piece of work is a plain sequential function
 // over the Link. Results reach the widgets through queued calls; a message asked for by the
-// work waits for OK. Tests use the inline runner, which runs work at once in virtual time.
+// work shows once the worker is idle and never holds it up. Tests use the inline runner,
+// which runs work at once in virtual time.
 
 #include <QObject>
 #include <QPointer>
@@ -26,7 +27,7 @@ namespace kt {
 
 using DeviceWork = std::function<void(Link&)>;
 
-// Modal messages with an OK button; from device work they block the work until OK.
+// Modal messages with an OK button, shown on the window thread.
 class MessageSink {
 public:
     virtual ~MessageSink() = default;
@@ -77,7 +78,12 @@ public:
     void keepAwakeWith(std::unique_ptr<WakeLock> lock) { awake_.use(std::move(lock)); }
     // From device work: runs `update` on the window thread (if `owner` still exists).
     virtual void post(QObject* owner, std::function<void()> update) = 0;
-    // From anywhere: a modal message; from device work it waits until OK.
+    // From anywhere: runs `fn` on the window thread as soon as no work is queued or running,
+    // at once when none is (if `owner` still exists). A box that only tells waits for the
+    // worker so, never the worker for the box: the unit is let go and the port closed by the
+    // work queued before it.
+    void afterWork(QObject* owner, std::function<void()> fn);
+    // From anywhere: a modal message, shown through afterWork; no device work waits for OK.
     virtual void message(const QString& title, const QString& text) = 0;
     // From the window thread: a question with Yes and No; true for Yes. Work goes on
     // meanwhile.
@@ -111,7 +117,7 @@ class InlineRunner : public DeviceRunner {
 public:
     InlineRunner(Link& link, MessageSink& messages) : link_(link), messages_(messages) {}
     void post(QObject* owner, std::function<void()> update) override;
-    void message(const QString& title, const QString& text) override { messages_.show(title, text); }
+    void message(const QString& title, const QString& text) override;
     bool ask(const QString& title, const QString& question) override {
         return messages_.ask(title, question);
     }

@@ -24,7 +24,8 @@ class WakeLock {
 using NoteLine = std::function<void(const QString& line)>;
 
 // The system's own lock: the desktop portal or the login manager on Linux, the execution
-// state on Windows. When none answers, `note` gets one line saying so and the work goes on.
+// state on Windows. When none answers, `note` gets one line saying so (once for the lock's
+// life, the program's run) and the work goes on.
 std::unique_ptr<WakeLock> systemWakeLock(NoteLine note);
 
 // The line for the log when nothing could keep the computer awake.

@@ -18,7 +18,9 @@ class WindowsWakeLock : public WakeLock {
 
     void hold(const QString& reason) override {
         held_ = SetThreadExecutionState(ES_CONTINUOUS | ES_SYSTEM_REQUIRED) != 0;
-        if (!held_ && note_) note_(cannotKeepAwakeLine(reason));
+        if (held_ || noted_) return;
+        noted_ = true;  // once per program run
+        if (note_) note_(cannotKeepAwakeLine(reason));
     }
 
     void release() override {
@@ -29,6 +31,7 @@ class WindowsWakeLock : public WakeLock {
   private:
     NoteLine note_;
     bool held_ = false;
+    bool noted_ = false;
 };
 
 }  // namespace

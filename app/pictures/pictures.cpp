@@ -1,5 +1,7 @@
 #include "app/pictures/pictures.h"
 
+#include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -33,6 +35,24 @@ void showPicture(QLabel* label, const QString& name, QSize size, const QString& 
 
 void showUnitPicture(QLabel* label) {
     showPicture(label, QStringLiteral("unit"), QSize(96, 64), QStringLiteral("Tavrin KT"));
+}
+
+QIcon programIcon() {
+    QSvgRenderer renderer(resourceOf(QStringLiteral("tavrinkt")));
+    QIcon icon;
+    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        renderer.render(&painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+void useProgramIcon() {
+    QApplication::setWindowIcon(programIcon());
 }
 
 bool pictureIsValid(const QString& name) {

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 
+class QIcon;
 class QLabel;
 
 namespace kt {
@@ -19,5 +20,11 @@ bool pictureIsValid(const QString& name);
 
 // The unit's drawing in a product-picture place (the tuning page, the tools' windows).
 void showUnitPicture(QLabel* label);
+
+// The program's icon ("tavrinkt", also installed in the desktop's icon theme for the menu),
+// drawn at the sizes window frames and task bars ask for.
+QIcon programIcon();
+// Every window of the program shows that icon. Called once the application object exists.
+void useProgramIcon();
 
 }  // namespace kt

@@ -27,7 +27,8 @@ class CommissioningView {
     virtual void finished(Outcome outcome) = 0;
     // The run stopped on a failed exchange: pointer and button as before it.
     virtual void failed() = 0;
-    // A modal message with an OK button; returns once it has been closed.
+    // A modal message with an OK button; returns at once: the box shows once the run's work
+    // is over (no exchange waits for OK).
     virtual void message(const QString& text, const QString& title) = 0;
     virtual void log(const QString& line) = 0;
 };

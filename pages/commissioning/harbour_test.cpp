@@ -48,8 +48,8 @@ void listenAtFullGain(Link& link, CommissioningView& view, const HarbourTestInpu
 
     QString collected;
     for (int period = 0; period < kListeningPeriods; ++period) {
-        link.stopPoint();
-        link.Delay(200);
+        // The unit is released and owed nothing: a close need not wait the period out.
+        link.listen(200);
         const Reply text = link.ReadReply();
         if (isDataLine(text)) {
             ++result.dataLines;

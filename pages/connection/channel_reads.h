@@ -21,7 +21,7 @@ struct ChannelOverview {
 // What the load exchange tells the page while it runs.
 struct ChannelLoadView {
     std::function<void(const QString&)> showActiveChannel;  // Label18: "3", or "Can't find"
-    std::function<void(const QString&)> tell;               // a message that waits for OK
+    std::function<void(const QString&)> tell;               // a message, shown after the work
     std::function<void(const QString&)> log;
 };
 

@@ -10,29 +10,38 @@ namespace kt {
 namespace {
 
 // Runs one port's probe whole, so a unit that answered is released again; an error means
-// the port has nothing to say. A closed window ends the scan between two ports.
+// the port has nothing to say (`failed` hears it). A closed window ends the scan between two
+// ports.
 template <typename Probe>
-void probePort(Link& link, int port, Probe probe) {
+void probePort(Link& link, int port, Probe probe,
+               const std::function<void(const LinkError&)>& failed = nullptr) {
     link.stopPoint();
     try {
         link.OpenPort(port, PortProfile::Probe);
         probe();
         link.ClosePort();
-    } catch (const LinkError&) {
+    } catch (const LinkError& error) {
         link.ClosePort();
+        if (failed) failed(error);
     }
 }
 
 }  // namespace
 
-std::vector<int> listFreePorts(Link& link, Log& log) {
+std::vector<int> listFreePorts(Link& link, Log& log, const PortHeld& held) {
     std::vector<int> free;
     QStringList named;
     for (int port = kFirstComPort; port <= kLastComPort; ++port) {
-        probePort(link, port, [&] {
-            free.push_back(port);
-            named << link.describePort(port);
-        });
+        probePort(
+            link, port,
+            [&] {
+                free.push_back(port);
+                named << link.describePort(port);
+            },
+            [&](const LinkError& error) {
+                if (held && error.kind() == LinkError::Kind::PortInUse)
+                    held(QString::fromStdString(error.what()));
+            });
     }
     log.WriteLog(free.empty() ? QStringLiteral("No free COM port.")
                               : QStringLiteral("Free COM ports: ") + named.join(QStringLiteral(", ")));

@@ -14,9 +14,13 @@
 
 namespace kt {
 
+// Hears of a port that did not open because another program holds it: why, naming that
+// program ("COM5 (/dev/ttyUSB0) cannot be opened: it is in use by another program: ...").
+using PortHeld = std::function<void(const QString& why)>;
+
 // COM1..COM16 that can be opened with the probe profile, in ascending order. The log names
-// each with the device and adapter behind it.
-std::vector<int> listFreePorts(Link& link, Log& log);
+// each with the device and adapter behind it; `held` hears of each port another program holds.
+std::vector<int> listFreePorts(Link& link, Log& log, const PortHeld& held = nullptr);
 
 // "1 , 3 , 4 , " for the free-port label.
 QString freePortsText(const std::vector<int>& ports);

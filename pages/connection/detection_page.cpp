@@ -64,9 +64,23 @@ void Form3::load() {
     showSearching(QStringLiteral("Listing the COM ports ..."));
     timer_ = addTimer(kFirstTickMs, true, [this] { detectionTick(); });
     auto ports = std::make_shared<std::vector<int>>();
+    auto held = std::make_shared<QStringList>();
     Log& log = wizard().log();
-    runDevice([ports, &log](Link& link) { *ports = listFreePorts(link, log); },
-              [this, ports] { showFreePorts(*ports); }, [](const QString&) {});
+    runDevice(
+        [ports, held, &log](Link& link) {
+            *ports = listFreePorts(link, log, [held](const QString& why) { *held << why; });
+        },
+        [this, ports, held] {
+            showFreePorts(*ports);
+            showHeldPorts(*held);
+        },
+        [](const QString&) {});
+}
+
+// Ports another program holds are left out of the free ports; the page says by whom.
+void Form3::showHeldPorts(const QStringList& held) {
+    ui_->HeldPorts->setText(held.join(u'\n'));
+    ui_->HeldPorts->setVisible(!held.isEmpty());
 }
 
 void Form3::showFreePorts(const std::vector<int>& ports) {

@@ -2,6 +2,7 @@
 // Form3, connection status: lists the free COM ports, then finds the unit and the GPS on
 // up to four timer ticks. Its next button writes comms.ini and banks.ini.
 
+#include <QStringList>
 #include <vector>
 
 #include "app/page.h"
@@ -27,6 +28,7 @@ class Form3 : public Page {
 
   private:
     void showFreePorts(const std::vector<int>& ports);
+    void showHeldPorts(const QStringList& held);
     void detectionTick();
     // The search line: what is being done now, with the busy bar while detection runs.
     void showSearching(const QString& what);

@@ -55,11 +55,10 @@ void Form5::loadDefaultSet() {
     try {
         wizard().tuning().getJamValues(999, state().JamRecord);
     } catch (const DatabaseError& error) {
-        stopTimers();
-        message(
+        wizard().GoToPageTelling(
+            PageId::Form4,
             QStringLiteral("The self test cannot start: the tuning database cannot be read (%1).")
                 .arg(QString::fromStdString(error.what())));
-        wizard().GoToPage(PageId::Form4);
         return;
     }
     ui_->ProgressBar1->setValue(5);
@@ -94,8 +93,7 @@ void Form5::finished(const Outcome& outcome) {
     if (!outcome.refused.isEmpty()) {
         record = SelfTestRecord{false, QStringLiteral("not started: ") + outcome.refused, {}};
         wizard().WriteLog(QStringLiteral("Self test not started: ") + outcome.refused);
-        message(outcome.refused);
-        wizard().GoToPage(PageId::Form4);
+        wizard().GoToPageTelling(PageId::Form4, outcome.refused);
         return;
     }
     if (outcome.result == SelfTestResult::NoAnswer) {
@@ -124,17 +122,17 @@ void Form5::notPassed(const QString& why, const QString& text,
                       const SelfTestMeasurements& measured) {
     wizard().installation().selfTest = SelfTestRecord{false, why, measured};
     wizard().WriteLog(QStringLiteral("Self test not passed: ") + why);
-    message(text);
-    wizard().GoToPage(PageId::Form4);
+    wizard().GoToPageTelling(PageId::Form4, text);
 }
 
 void Form5::watchdogExpired() {
     if (!isCurrent()) return;
-    timer2_->stop();  // one message, even while it waits for OK
+    timer2_->stop();  // one message
     wizard().installation().selfTest = SelfTestRecord{
         false, QStringLiteral("timed out: the unit did not finish the self test"), {}};
-    message(QStringLiteral("TimeOut,Please restart KT and click OK "));
-    wizard().GoToPage(PageId::Form4);
+    // The unit is let go before the technician is asked to restart it.
+    wizard().GoToPageTelling(PageId::Form4,
+                             QStringLiteral("TimeOut,Please restart KT and click OK "));
 }
 
 void Form5::unload() {

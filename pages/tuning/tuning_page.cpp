@@ -221,8 +221,7 @@ void Form7::noResponse(const QString& why) {
 
 void Form7::leaveFor(PageId page, const QString& text) {
     stopTimers();
-    message(text);
-    wizard().GoToPage(page);
+    wizard().GoToPageTelling(page, text);
 }
 
 void Form7::unload() {

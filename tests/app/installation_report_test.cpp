@@ -472,6 +472,17 @@ struct ReportRun : ::testing::Test {
 
 }  // namespace
 
+// Before Finish the support file takes the report as it stands; no report file is written.
+TEST_F(ReportRun, TheReportSoFarTellsWhatIsDoneAndWritesNoFile) {
+    ASSERT_NO_FATAL_FAILURE(detectAndChooseChannel1());
+    const QString html = rig.wizard->reportSoFar();
+    EXPECT_TRUE(sectionOf(html, "Unit").contains("<td>KT0421</td>")) << html.toStdString();
+    EXPECT_TRUE(sectionOf(html, "Ports").contains("COM3"));
+    EXPECT_TRUE(sectionOf(html, "Filter tuning").contains("Not run"));
+    EXPECT_TRUE(QDir(rig.folder()).entryList({"report-*.html"}, QDir::Files).isEmpty());
+    EXPECT_TRUE(rig.wizard->reportPath().isEmpty());
+}
+
 TEST_F(ReportRun, FinishWritesTheReportBesideTheLogAndSaysWhereItIs) {
     ASSERT_NO_FATAL_FAILURE(runUpToCommissioning());
     rig.click("Command1");  // harbour test

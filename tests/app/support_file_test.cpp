@@ -105,6 +105,16 @@ TEST_F(SupportFile, HoldsTheFilesSupportNeeds) {
                   "\r\n[database]\r\npassword = ***\r\n; Password=***\r\n");
 }
 
+// Saved while the wizard runs: the installation so far beside the report files as they are.
+TEST_F(SupportFile, HoldsTheInstallationSoFarWhileTheWizardRuns) {
+    sources.installationSoFar = [] { return QString("<html>unit KT0421, tuning not run</html>"); };
+    const auto files = bundle();
+    ASSERT_TRUE(files.count(kInstallationSoFarFile));
+    EXPECT_EQ(files.at(kInstallationSoFarFile), "<html>unit KT0421, tuning not run</html>");
+    EXPECT_EQ(files.at("report-KT0421-2026-12-13-2000.html"), "<html>report</html>");
+    EXPECT_EQ(QDir(dir.path()).entryList({"report-*.html"}, QDir::Files).size(), 1);
+}
+
 TEST_F(SupportFile, AboutNamesProgramMachineDatabaseAndAdapters) {
     const QString about = QString::fromUtf8(bundle().at("about.txt"));
     const QByteArray sum =

@@ -171,12 +171,12 @@ TEST(WholeInstallation, NewUnitThenConfiguredUnitThenTheTools) {
         << output.toStdString();
     ASSERT_EQ(runPractice(QStringLiteral(KT_GAIN_PROGRAM), "20", folder, &output), 0)
         << output.toStdString();
-    // Without a desktop's power manager (a headless machine) each piece of work notes that
-    // the computer could not be kept awake; those lines are not the tools' own.
+    // Without a desktop's power manager (a headless machine) each run notes once that the
+    // computer could not be kept awake; those lines are not the tools' own.
     QStringList tools = logMessages(folder).mid(before);
-    tools.removeIf([](const QString& line) {
-        return line.startsWith("Could not keep the computer awake");
-    });
+    const qsizetype awakeNotes = tools.removeIf(
+        [](const QString& line) { return line.startsWith("Could not keep the computer awake"); });
+    EXPECT_LE(awakeNotes, 2) << "more than one line for a tool's run";
     ASSERT_EQ(tools.size(), 2) << tools.join('|').toStdString();
     EXPECT_EQ(tools[0], "New Channel selected is0");
     const QString prefix = "Final Gimble Gain set ";

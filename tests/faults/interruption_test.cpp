@@ -479,6 +479,37 @@ TEST(Interruption, TuningQueuedWhenTheStopComesStoresNothing) {
     EXPECT_TRUE(rig.unit.released());
 }
 
+// While the harbour test listens the unit is released and owed nothing: a close there gives
+// the gain back at once instead of waiting out the 2-s period.
+TEST(Interruption, ClosedWhileTheHarbourTestListensTheGainGoesBackAtOnce) {
+    const auto subject = kHarbourTest();
+    subject->prepare();
+    WizardRig& rig = subject->rig();
+    const UnitHolds before = holds(rig.unit);
+    int periods = 0;
+    std::optional<Ms> closedAt;
+    rig.clock.duringPause = [&](Ms length) {
+        if (length != Ms(2000) || ++periods != 3) return;
+        closedAt = rig.clock.elapsed();
+        subject->close();
+    };
+    subject->work();
+    rig.clock.duringPause = nullptr;
+
+    ASSERT_TRUE(closedAt);
+    EXPECT_EQ(periods, 3) << "listening went on after the close";
+    const auto& events = rig.link.trace().events();
+    const auto next = std::find_if(events.begin(), events.end(), [&](const sim::WireEvent& e) {
+        return e.kind == sim::WireEvent::Kind::Byte && e.at >= *closedAt;
+    });
+    ASSERT_NE(next, events.end());
+    EXPECT_EQ(next->value, cmd::ATTENTION) << "the give-back comes first";
+    EXPECT_EQ(next->at, *closedAt) << "the period was waited out";
+    EXPECT_TRUE(subject->ended());
+    EXPECT_TRUE(rig.unit.released());
+    EXPECT_EQ(holds(rig.unit).gimbalGain, before.gimbalGain);
+}
+
 TEST(Interruption, AStoppedRunSaysSoInTheLogAndWhatItWouldHaveShown) {
     // Closed while the harbour test listens: the gain goes back, one line says it stopped.
     InterruptionCase c{"harbour test", kHarbourTest, true, true, true, false};

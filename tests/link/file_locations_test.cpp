@@ -1,11 +1,18 @@
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include "link/file_locations.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "link/app_settings.h"
-#include "link/file_locations.h"
+#include "link/file_owner.h"
+#include "link/log.h"
+#include "link/settings_files.h"
+#include "link/wire_journal.h"
+#include "sim/virtual_clock.h"
 
 using namespace kt;
 
@@ -221,4 +228,103 @@ TEST(FileLocations, WritableForAUserFollowsOwnerGroupAndOthers) {
         EXPECT_EQ(isWritableFolderFor(user, dir.path()), c.writable) << c.name;
     }
     EXPECT_EQ(::chown(path.constData(), 0, 0), 0);
+}
+
+// ---- started with sudo: what a run makes is the user's from the moment it exists ----
+
+namespace {
+
+// The environment sudo gives a program, for one test; put back as it was afterwards.
+class SudoEnvironment {
+  public:
+    SudoEnvironment(const char* user, const char* uid, const char* gid) {
+        set("SUDO_USER", user);
+        set("SUDO_UID", uid);
+        set("SUDO_GID", gid);
+    }
+    ~SudoEnvironment() {
+        for (const auto& [name, value] : saved_) {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+
+  private:
+    void set(const char* name, const char* value) {
+        saved_.emplace_back(name, qgetenv(name));
+        if (value)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    }
+    std::vector<std::pair<const char*, QByteArray>> saved_;
+};
+
+unsigned ownerOf(const QString& path) {
+    return QFileInfo(path).ownerId();
+}
+
+}  // namespace
+
+// Each kind of file at the one place that makes it: the log, the wire journal and its
+// rotation, the settings files and the mapping copy (replacing a file an earlier root run
+// left), and the folders made on the way. A killed run leaves nothing root's behind, as
+// nothing waits for the end of the run to be handed over.
+TEST(FileOwner, UnderSudoWhatARunMakesIsTheCallersFromTheStart) {
+    if (geteuid() != 0) GTEST_SKIP() << "giving files to another user needs root";
+    struct Case {
+        const char* user;  // SUDO_USER, with its SUDO_UID and SUDO_GID
+        const char* id;
+        unsigned expectedOwner;
+    };
+    const Case cases[] = {
+        {"nobody", "65534", 65534},
+        {"root", "0", 0},       // sudo called by root
+        {nullptr, nullptr, 0},  // not sudo
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user ? c.user : "not sudo");
+        const SudoEnvironment sudo(c.user, c.id, c.id);
+        QTemporaryDir root;
+        const QString data = root.filePath("home/.local/share/TavrinKT");
+        ASSERT_TRUE(makeFolders(data));
+        EXPECT_EQ(ownerOf(root.path()), 0u) << "a folder that was there stays as it was";
+        for (const QString& made : {root.filePath("home"), root.filePath("home/.local"), data})
+            EXPECT_EQ(ownerOf(made), c.expectedOwner) << made.toStdString();
+
+        sim::VirtualClock clock;
+        Log(data + "/log.txt", clock).WriteLog("a line");
+        {
+            WireJournal journal(wireJournalPath(data), clock, /*rotateAtBytes=*/64);
+            for (int i = 0; i < 20; ++i) journal.page(QStringLiteral("Form%1").arg(i));
+        }
+        ASSERT_TRUE(QFile::exists(data + "/wire.1.log")) << "the journal rotated";
+
+        Folders::write(data + "/comms.ini", " 2   1 \r\n");  // left by an earlier root run
+        const QString mapping = root.filePath("home/Plotvane");
+        ASSERT_EQ(WriteSettingsFiles({data, mapping}, 2, 3, 4), QString());
+
+        for (const char* name : {"log.txt", "wire.log", "wire.1.log", "comms.ini", "banks.ini"})
+            EXPECT_EQ(ownerOf(data + '/' + name), c.expectedOwner) << name;
+        EXPECT_EQ(ownerOf(mapping), c.expectedOwner);
+        EXPECT_EQ(ownerOf(mapping + "/comms.ini"), c.expectedOwner);
+    }
+}
+
+// Under sudo the mapping program's copy and the practice folder go to the home of the user
+// who called sudo, as the data folder does, never to root's.
+TEST(FileOwner, UnderSudoTheCallersHomeHoldsTheMappingCopyAndPractice) {
+    if (geteuid() != 0) GTEST_SKIP() << "sudo's programs run as root";
+    const auto nobody = lookUpUser("nobody");
+    if (!nobody) GTEST_SKIP() << "no user nobody here";
+    {
+        const SudoEnvironment sudo("nobody", "65534", "65534");
+        EXPECT_EQ(AppSettings::parse({}).mappingFolder, nobody->home + "/Plotvane");
+        EXPECT_EQ(callingUserDataFolder(), userDataFolderOf(*nobody));
+    }
+    const SudoEnvironment notSudo(nullptr, nullptr, nullptr);
+    EXPECT_EQ(AppSettings::parse({}).mappingFolder, QDir::homePath() + "/Plotvane");
+    EXPECT_EQ(callingUserDataFolder(), userDataFolder());
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "link/commands.h"
 #include "link/stopping.h"
 #include "sim/memory_link.h"
@@ -93,6 +96,34 @@ TEST_F(StopRig, NothingStopsInsideANoStopScope) {
         NoStop nested(link);
     }
     EXPECT_THROW(link.stopPoint(), WorkStopped);
+}
+
+// A listening pause (the unit released, owed nothing) is a stop point from its start to its
+// end: a stop asked for meanwhile ends it at once, unless a NoStop scope holds stops.
+TEST_F(StopRig, AStopEndsAListeningPauseAtOnce) {
+    link.SendByte(RELEASE);
+    const Ms start = clock.elapsed();
+    clock.duringPause = [this](Ms) { link.requestStop(); };
+    {
+        NoStop whole(link);
+        EXPECT_NO_THROW(link.listen(200));
+    }
+    EXPECT_EQ(clock.elapsed() - start, Ms(2000));
+    EXPECT_THROW(link.listen(200), WorkStopped);
+    EXPECT_EQ(clock.elapsed() - start, Ms(2000)) << "the stopped pause was waited out";
+    clock.duringPause = nullptr;
+}
+
+TEST(RealClockListening, AStopFromAnotherThreadEndsThePause) {
+    RealClock clock;
+    std::atomic<bool> stop{false};
+    std::thread closer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        stop = true;
+    });
+    EXPECT_FALSE(clock.sleepUnless(Ms(5000), [&] { return stop.load(); }));
+    closer.join();
+    EXPECT_TRUE(clock.sleepUnless(Ms(20), [] { return false; }));
 }
 
 TEST_F(StopRig, FinishingStepsRunWholeAfterAStopAndTheStoppedLineIsWrittenOnce) {

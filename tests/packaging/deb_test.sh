@@ -16,6 +16,8 @@ programs=("$@")
 files=(kthelp.html tavrinkt.db)
 settings=/etc/tavrinkt/tavrinkt.ini  # a conffile, linked into the program folder
 entries=(tavrinkt.desktop tavrinkt-practice.desktop)
+icon=/usr/share/icons/hicolor/scalable/apps/tavrinkt.svg  # the menu's, the windows' and the package's
+metainfo=/usr/share/metainfo/invalid.tavrinkt.TavrinKT.metainfo.xml  # for software centres
 folder=/opt/tavrinkt
 work=$(mktemp -d)
 chmod 755 "$work"  # the ordinary user below goes through it
@@ -66,7 +68,9 @@ expected=("./etc/" "./etc/tavrinkt/" ".$settings" "./opt/" "./opt/tavrinkt/"
           "./usr/share/applications/" "./usr/share/doc/" "./usr/share/doc/tavrinkt/"
           "./usr/share/doc/tavrinkt/changelog.gz" "./usr/share/doc/tavrinkt/copyright"
           "./usr/share/lintian/" "./usr/share/lintian/overrides/"
-          "./usr/share/lintian/overrides/tavrinkt" "./usr/share/man/" "./usr/share/man/man1/")
+          "./usr/share/lintian/overrides/tavrinkt" "./usr/share/man/" "./usr/share/man/man1/"
+          "./usr/share/icons/" "./usr/share/icons/hicolor/" "./usr/share/icons/hicolor/scalable/"
+          "./usr/share/icons/hicolor/scalable/apps/" ".$icon" "./usr/share/metainfo/" ".$metainfo")
 for program in "${programs[@]}"; do
     expected+=("./opt/tavrinkt/$program" "./usr/bin/$program -> $folder/$program"
                "./usr/share/man/man1/$program.1.gz")
@@ -101,9 +105,25 @@ grep -qxF "Exec=\"$folder/TavrinKT\"" "$root/usr/share/applications/tavrinkt.des
 grep -qxF "Exec=\"$folder/TavrinKT\" --simulate" \
     "$root/usr/share/applications/tavrinkt-practice.desktop" ||
     fail "tavrinkt-practice.desktop does not start the wizard in practice mode"
-if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate "$root"/usr/share/applications/*.desktop
-fi
+# The menu entries, their icon and the description software centres read, as the desktop's
+# own checkers see them.
+for checker in desktop-file-validate appstreamcli; do
+    command -v $checker >/dev/null || fail "$checker is not installed (scripts/common.sh installs it)"
+done
+desktop-file-validate "$root"/usr/share/applications/*.desktop >"$work/entries.log" 2>&1 &&
+    [ ! -s "$work/entries.log" ] || { cat "$work/entries.log"; fail "desktop-file-validate finds faults"; }
+for entry in "${entries[@]}"; do
+    grep -qxF "Icon=$(basename "$icon" .svg)" "$root/usr/share/applications/$entry" ||
+        fail "$entry does not show the icon $(basename "$icon" .svg)"
+done
+grep -q "<svg " "$root$icon" || fail "the icon $icon is no drawing"
+appstreamcli validate --no-net "$root$metainfo" >"$work/appstream.log" 2>&1 || {
+    cat "$work/appstream.log"; fail "appstreamcli finds faults in $metainfo"; }
+grep -q "<launchable type=\"desktop-id\">${entries[0]}</launchable>" "$root$metainfo" ||
+    fail "$metainfo does not launch ${entries[0]}"
+grep -q "<release version=\"$version\" date=\"[0-9-]*\"/>" "$root$metainfo" ||
+    fail "$metainfo does not name the release $version"
+
 check_libraries() {
     for program in "${programs[@]}"; do
         if ldd "$1/$program" | grep -q "not found"; then

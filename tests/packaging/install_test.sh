@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # cmake --install into an empty folder: every program and its files together in
-# <prefix>/TavrinKT, the desktop entries pointing at the installed wizard, and the installed
+# <prefix>/TavrinKT, the desktop entries pointing at the installed wizard with their icon,
+# the AppStream description, and the installed
 # programs running headless in practice mode without writing into their own folder.
 #   install_test.sh <cmake> <build folder> <program>...
 set -euo pipefail
@@ -33,8 +34,20 @@ grep -qxF "Exec=\"$folder/TavrinKT\"" "$entries/tavrinkt.desktop" ||
     fail "tavrinkt.desktop does not start $folder/TavrinKT: $(grep Exec "$entries/tavrinkt.desktop")"
 grep -qxF "Exec=\"$folder/TavrinKT\" --simulate" "$entries/tavrinkt-practice.desktop" ||
     fail "tavrinkt-practice.desktop does not start the wizard in practice mode"
+# The menu's icon in the user's icon theme, and the description software centres read.
+icon="$prefix/share/icons/hicolor/scalable/apps/tavrinkt.svg"
+metainfo="$prefix/share/metainfo/invalid.tavrinkt.TavrinKT.metainfo.xml"
+[ -s "$icon" ] || fail "the icon is not installed in $(dirname "$icon")"
+[ -s "$metainfo" ] || fail "the AppStream description is not installed in $(dirname "$metainfo")"
+for entry in tavrinkt.desktop tavrinkt-practice.desktop; do
+    grep -qxF "Icon=tavrinkt" "$entries/$entry" || fail "$entry does not show the icon"
+done
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$entries/tavrinkt.desktop" "$entries/tavrinkt-practice.desktop"
+fi
+if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net "$metainfo" >"$root/appstream.log" 2>&1 || {
+        cat "$root/appstream.log"; fail "appstreamcli finds faults in the AppStream description"; }
 fi
 
 # The installed programs find their files beside them and keep out of their own folder.

@@ -109,3 +109,17 @@ TEST(Pictures, TheBlinkingWarningKeepsItsRoom) {
     page->layout()->activate();
     EXPECT_EQ(below->geometry(), before);
 }
+
+// The programs' icon, as their windows show it: drawn at every size asked for, not blank.
+TEST(Pictures, EveryWindowShowsTheProgramIcon) {
+    useProgramIcon();
+    QWidget window;
+    const QIcon icon = window.windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (const int side : {16, 32, 48, 256}) {
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(side, side))) << side;
+        const QImage drawn = icon.pixmap(side, side).toImage();
+        EXPECT_EQ(qAlpha(drawn.pixel(side / 2, side / 2)), 255) << side;  // the sea
+        EXPECT_EQ(qAlpha(drawn.pixel(0, 0)), 0) << side;                  // a rounded corner
+    }
+}

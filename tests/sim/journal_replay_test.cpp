@@ -202,6 +202,24 @@ TEST(JournalReplay, ALineLostInTheRecordingIsLostAtTheSamePointAndBackAtTheNextO
     EXPECT_EQ(reads, QStringList({"0", "lost", "0"}));
 }
 
+// A close that ended a listening pause early left the line as it was: the replay goes on.
+TEST(JournalReplay, AListeningPauseEndedByACloseIsNoLostLine) {
+    const char* journal =
+        "0 open COM3 /dev/pts/0 commissioning\n"
+        "1 send 33\n"
+        "1 pause 2000 ms\n"
+        "500 error Stopped: the window was closed.\n"
+        "501 send 32\n"
+        "501 pause 1000 ms\n"
+        "1502 read 7\n"
+        "1503 send 33\n"
+        "1504 close COM3\n";
+    QStringList reads;
+    EXPECT_EQ(replay(journal, "o3 s33 p2000 s32 p1000 r s33 c", &reads),
+              "the program's bytes match the recording (3 bytes, 1 reads)");
+    EXPECT_EQ(reads, QStringList({"7"}));
+}
+
 TEST(JournalReplay, TheTimeIsCheckedWithinTheToleranceInRealTime) {
     const char* journal =
         "0 open COM3 /dev/pts/0 tool\n"

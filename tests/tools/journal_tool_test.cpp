@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "link/clock.h"
+#include "link/wire_journal.h"
 #include "tools/journal/journal_check.h"
 #include "tools/journal/journal_text.h"
 #include "tools/journal/journal_tool.h"
@@ -225,6 +227,25 @@ TEST(JournalCheck, WhatTheProgramsDoByDesignIsNotReported) {
          {}},
         {"a journal that begins after rotation, inside a run", "5000 send 33\n5001 close COM3\n5002 end\n",
          {}},
+        {"the harbour test's listening, ended early by a close; the gain then given back",
+         kStart + "10 open COM3 /dev/ttyUSB0 commissioning\n"
+                  "11 send 33\n"
+                  "11 pause 100 ms\n"
+                  "111 pause 2000 ms\n"
+                  "600 error Stopped: the window was closed.\n"
+                  "601 send 32\n"
+                  "601 pause 1000 ms\n"
+                  "1601 read none\n"
+                  "1602 send 97\n"
+                  "1602 pause 100 ms\n"
+                  "1702 send 120\n"
+                  "1702 pause 100 ms\n"
+                  "1802 send 111\n"
+                  "1802 pause 100 ms\n"
+                  "1902 send 33\n"
+                  "1903 close COM3\n"
+                  "1910 end\n",
+         {}},
     };
     for (const CheckCase& c : cases) EXPECT_EQ(findings(c.journal), c.report) << c.fault;
 }
@@ -312,6 +333,79 @@ TEST(JournalText, WhatFallsInsideAnExchangeOrARoundOfProbesIsListedAfterIt) {
         "     430  == end",
     };
     EXPECT_EQ(readable(kInterleaved), expected);
+}
+
+// A program that checks the journal it is still writing (the support file saved before
+// Finish): its own run, the last, is told as running; what ended is judged as always.
+TEST(JournalCheck, TheAskingProgramsOwnRunIsToldAsStillRunning) {
+    const std::string earlierRun = kStart +  // a crash: judged as always
+                                   "10 open COM3 /dev/ttyUSB0 self test\n"
+                                   "11 send 32\n";
+    const std::string runningRun =
+        "0 start TavrinKT 2026-12-13T09:00:00.250 serial ports\n"
+        "10 open COM3 /dev/ttyUSB0 tuning\n"
+        "11 send 32\n"
+        "12 pause 100 ms\n"
+        "95 send 53\n"  // a pause cut short: ended, so judged
+        "95 pause 20 ms\n"
+        "115 read none\n"
+        "116 close COM3\n"  // no reply to it before the close
+        "120 open COM3 /dev/ttyUSB0 commissioning\n"
+        "121 send 32\n"
+        "122 send 43\n"   // its reply still to come
+        "123 send 97\n";  // its value byte on its way
+    const std::string journal = earlierRun + runningRun;
+    const JournalRun self{"TavrinKT", "2026-12-13T09:00:00.250"};
+    const std::vector<Finding> checked = checkJournal(readWireJournal(journal), self);
+    std::vector<std::string> lines;
+    for (const Finding& finding : checked) lines.push_back(findingLine(finding));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  "line 4: COM3 (opened at line 2) was still open at the next program's start",
+                  "line 4: the unit on COM3 was left in command mode at the next program's start: "
+                  "ATTENTION at line 3 had no RELEASE after it",
+                  "line 4: TavrinKT (started at line 1) has no end before the next start: it was "
+                  "stopped (a crash, a kill, a power cut)",
+                  "line 7: a pause of 100 ms lasted 83 ms", "line 8: GET_RF_AMPLITUDE got no reply",
+                  "line 15: TavrinKT (started at line 4) was still running when this was written: "
+                  "the journal stops here, and what it had open then is not judged"}));
+
+    // Another run's name or start time, or no asker: the last run is judged for its missing end.
+    const std::vector<std::optional<JournalRun>> others = {
+        std::nullopt, JournalRun{"ktgain", "2026-12-13T09:00:00.250"},
+        JournalRun{"TavrinKT", "2026-12-13T09:00:00.251"},
+        JournalRun{"TavrinKT", "2026-12-13T08:00:00"}};  // the earlier, ended run
+    for (const auto& other : others) {
+        std::string report;
+        for (const Finding& finding : checkJournal(readWireJournal(journal), other))
+            report += findingLine(finding) + '\n';
+        for (const char* judged :
+             {"line 14: GET_IDENTITY got no reply",
+              "line 15: SET_GIMBAL_GAIN still owed 1 value byte when the journal ended",
+              "line 15: COM3 (opened at line 12) was still open at the journal's end",
+              "(started at line 4) has no end"})
+            EXPECT_NE(report.find(judged), std::string::npos) << judged << " in\n" << report;
+        EXPECT_EQ(report.find("still running"), std::string::npos) << report;
+    }
+}
+
+// The journal a program writes names its run as the check reads it back.
+TEST(JournalCheck, ARunningProgramFindsItsOwnRunInTheFileItWrites) {
+    QTemporaryDir dir;
+    const QString path = wireJournalPath(dir.path());
+    RealClock clock;
+    WireJournal journal(path, clock);
+    journal.programStarted("ktgain", "serial ports");
+    journal.portOpened(3, "/dev/ttyUSB0", "tool");
+    journal.byteSent(32);
+    const std::optional<JournalRun> self = journal.run();
+    ASSERT_TRUE(self);
+    EXPECT_EQ(self->program, "ktgain");
+    EXPECT_EQ(checkJournalFile(path.toStdString(), self),
+              "line 3: ktgain (started at line 1) was still running when this was written: the "
+              "journal stops here, and what it had open then is not judged\n");
+    EXPECT_NE(checkJournalFile(path.toStdString()).find("COM3 (opened at line 2) was still open"),
+              std::string::npos);
 }
 
 TEST(JournalText, ExchangesReadAsCommandsValuesRepliesAndPauses) {

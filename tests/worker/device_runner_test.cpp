@@ -1,5 +1,5 @@
 // The worker thread: work runs off the window thread in order, results come back on it,
-// a message asked for by work waits for OK.
+// a message asked for by work shows once the worker is idle and holds up no work.
 
 #include "worker/device_runner.h"
 
@@ -64,6 +64,39 @@ TEST(ThreadedRunner, WorkRunsOffTheWindowThreadAndReportsBack) {
     EXPECT_EQ(messages.texts, (std::vector<QString>{"from work"}));
     spinUntil([&] { return !runner.busy(); });
     EXPECT_FALSE(runner.busy());
+}
+
+// A box that only tells never holds the worker: the work after the one that asked for it
+// has run, and nothing is queued or running, when it shows.
+TEST(ThreadedRunner, AMessageFromWorkShowsOnceTheWorkerIsIdle) {
+    RealClock clock;
+    sim::SimPorts ports;
+    struct AtShow : MessageSink {
+        void show(const QString&, const QString&) override {
+            laterWorkDone = *later;
+            busy = runner->busy();
+            shown = true;
+        }
+        bool ask(const QString&, const QString&) override { return true; }
+        std::atomic<bool>* later = nullptr;
+        DeviceRunner* runner = nullptr;
+        bool laterWorkDone = false;
+        bool busy = true;
+        bool shown = false;
+    } messages;
+    ThreadedRunner threaded([&] { return std::make_unique<sim::MemoryLink>(clock, ports); }, messages);
+    std::atomic<bool> later{false};
+    messages.later = &later;
+    messages.runner = &threaded;
+    threaded.run(nullptr, [&](Link&) { threaded.message("Tavrin KT", "from work"); });
+    threaded.run(nullptr, [&](Link& link) {
+        link.Delay(5);
+        later = true;
+    });
+    spinUntil([&] { return messages.shown; });
+    ASSERT_TRUE(messages.shown);
+    EXPECT_TRUE(messages.laterWorkDone) << "the worker waited for the box";
+    EXPECT_FALSE(messages.busy);
 }
 
 TEST(ThreadedRunner, FailureComesBackAsText) {

@@ -271,4 +271,23 @@ TEST_F(KeepAwakeOnTheBus, WhereNoneAnswersTheLogSaysSoAndTheTuningGoesOn) {
     }
 }
 
+// A desktop without a power manager for one piece of work has none for the next: the log
+// says so once per program run, however many pieces of work ask (ktgain reads, writes a gain
+// and stores it, each keeping the computer awake).
+TEST(KeepAwakeWithNoBus, TheLogSaysSoOncePerRun) {
+    const QDBusConnection nowhere =
+        QDBusConnection::connectToBus("unix:path=/nonexistent/kt-bus", "kt-nowhere-once");
+    QStringList notes;
+    {
+        DbusWakeLock lock(nowhere, nowhere, [&](const QString& line) { notes << line; });
+        for (const char* work : {"Reading the Tavrin KT", "Setting the gain of the Tavrin KT",
+                                 "Storing the gain in the Tavrin KT"}) {
+            lock.hold(QString::fromLatin1(work));
+            lock.release();
+        }
+    }
+    EXPECT_EQ(notes, QStringList{cannotKeepAwakeLine("Reading the Tavrin KT")});
+    QDBusConnection::disconnectFromBus("kt-nowhere-once");
+}
+
 #include "keep_awake_test.moc"

@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <cstdio>
 
-#include "app/focus_style.h"
 #include "app/message_box.h"
+#include "app/program_start.h"
 #include "app/support_file.h"
 #include "link/app_settings.h"
 #include "link/file_locations.h"
@@ -27,7 +27,6 @@ struct ToolOptions {
 };
 
 void addOptions(QCommandLineParser& parser, const ToolProgram& tool) {
-    parser.addHelpOption();
     sim::addPracticeOptions(parser);
     parser.addOption({QStringLiteral("autopilot"),
                       QStringLiteral("With --simulate: click through the tool as a technician "
@@ -76,22 +75,18 @@ void sayOnTerminal(const QString& line) {
     std::fflush(stdout);
 }
 
-}  // namespace
-
-int runTool(int argc, char* argv[], const ToolProgram& tool) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(tool.name);
-    useVisibleFocus(app);
-
-    QCommandLineParser parser;
-    addOptions(parser, tool);
-    parser.process(app);
+// A command line that makes no sense ends the tool before any window: a message and status 2.
+std::optional<int> refuseNonsense(const QCommandLineParser& parser, const ToolProgram& tool) {
     QString error;
-    const std::optional<ToolOptions> options = readOptions(parser, tool, &error);
-    if (!options) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 2;
-    }
+    if (readOptions(parser, tool, &error)) return std::nullopt;
+    std::fprintf(stderr, "%s\n", qPrintable(error));
+    return 2;
+}
+
+// The tool's window on the real serial port or on practice's, until it has unloaded.
+int runToolWindow(const QCommandLineParser& parser, const ToolProgram& tool) {
+    QString error;
+    const std::optional<ToolOptions> options = readOptions(parser, tool, &error);  // read already
     const bool autopilot = options->autopilotClicks.has_value();
     // The autopilot answers every message itself and prints it; a person sees message boxes.
     MessageBoxSink boxes;
@@ -134,6 +129,8 @@ int runTool(int argc, char* argv[], const ToolProgram& tool) {
         messages);
     Log log(filesFolder + QStringLiteral("/log.txt"), clock);
     device.keepAwakeWith(systemWakeLock([&log](const QString& line) { log.WriteLog(line); }));
+    // Told once the worker is idle, never waited for: the work that found the file
+    // unwritable goes on, and the unit is let go before the box shows.
     log.onFailure = [&](const QString& reason) {
         device.message(kTitle,
                        QStringLiteral("The log file %1 cannot be written (%2). The tool goes on, "
@@ -142,32 +139,29 @@ int runTool(int argc, char* argv[], const ToolProgram& tool) {
     };
 
     journal.onFailure = [&](const QString& reason) {
-        // Posted, never waited for: the work that found the journal unwritable goes on.
-        const QString text = QStringLiteral(
-                                 "The wire journal %1 cannot be written (%2). The tool "
-                                 "goes on, but what goes over the line is not being "
-                                 "recorded.")
-                                 .arg(journal.path(), reason);
-        device.post(nullptr, [&device, text] { device.message(kTitle, text); });
+        device.message(kTitle, QStringLiteral("The wire journal %1 cannot be written (%2). The "
+                                              "tool goes on, but what goes over the line is not "
+                                              "being recorded.")
+                                   .arg(journal.path(), reason));
     };
     journal.programStarted(QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
                            sim::journalMode(options->practice));
 
-    const SupportSources support{
-        QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
-        QStringLiteral("%1, the stand-alone tool").arg(tool.name),
-        filesFolder,
-        locations->settingsFile,
-        programFolder + QStringLiteral("/tavrinkt.db"),
-        ports,
-        [](const QString& journalFile) {
-            return QString::fromStdString(journal::checkJournalFile(journalFile.toStdString()));
-        }};
+    const SupportSources support{QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+                                 QStringLiteral("%1, the stand-alone tool").arg(tool.name),
+                                 filesFolder,
+                                 locations->settingsFile,
+                                 programFolder + QStringLiteral("/tavrinkt.db"),
+                                 ports,
+                                 [&journal](const QString& journalFile) {
+                                     return QString::fromStdString(journal::checkJournalFile(
+                                         journalFile.toStdString(), journal.run()));
+                                 }};
     std::unique_ptr<ToolWindow> window = tool.makeWindow(ToolEnvironment{
         device, log, filesFolder, &journal,
         [&](QWidget* parent) { saveSupportFile(parent, support, messages); }});
     if (practice) sim::markAsPractice(*window, practice->note);
-    QObject::connect(window.get(), &ToolWindow::finished, &app, &QApplication::quit);
+    QObject::connect(window.get(), &ToolWindow::finished, qApp, &QApplication::quit);
     QApplication::setQuitOnLastWindowClosed(false);  // the tool ends itself after unload
     ToolAutopilot pilot(*window, options->autopilotClicks.value_or(QStringList()));
     if (autopilot) {
@@ -180,7 +174,6 @@ int runTool(int argc, char* argv[], const ToolProgram& tool) {
     log.onFailure = nullptr;
     journal.onFailure = nullptr;
     device.shutdown();
-    handOverDataFolder(*locations);  // what this run wrote
 
     const QString saveError = practice ? sim::endPractice(*practice) : QString();
     if (practice && !practice->replayVerdict.isEmpty())
@@ -194,6 +187,17 @@ int runTool(int argc, char* argv[], const ToolProgram& tool) {
         status = completed ? 0 : 1;
     }
     return status;
+}
+
+}  // namespace
+
+int runTool(int argc, char* argv[], const ToolProgram& tool) {
+    return startProgram(
+        argc, argv,
+        {tool.name, QStringLiteral(KT_VERSION),
+         [&tool](QCommandLineParser& parser) { addOptions(parser, tool); },
+         [&tool](const QCommandLineParser& parser) { return refuseNonsense(parser, tool); },
+         [&tool](const QCommandLineParser& parser) { return runToolWindow(parser, tool); }});
 }
 
 }  // namespace kt

@@ -108,16 +108,18 @@ void ToolWindow::queueToolWork(const QString& doing, DeviceWork work, std::funct
 }
 
 void ToolWindow::message(const QString& text) {
-    if (stopping()) {  // nobody is there to press OK: the log keeps it
-        env_.log.WriteLog(notShownLine(text));
-        return;
-    }
-    env_.device.message(kTitle, text);
+    env_.device.afterWork(this, [this, text] {
+        if (stopping()) {  // nobody is there to press OK: the log keeps it
+            env_.log.WriteLog(notShownLine(text));
+            return;
+        }
+        env_.device.message(kTitle, text);
+    });
 }
 
 void ToolWindow::deviceFailed(const QString& error) {
-    message(error);
     endTool();
+    env_.device.message(kTitle, error);  // after the unload: the port is closed by then
 }
 
 void ToolWindow::endCompleted() {
@@ -144,7 +146,9 @@ void ToolWindow::finish(bool unloaded) {
     completed_ = finishPathDone_ && unloaded;
     ended_ = true;
     hide();
-    emit finished();
+    // A box still to show (a failure, the log's warning) comes first: the program ends
+    // once it has been closed.
+    env_.device.whenIdle(this, [this] { emit finished(); });
 }
 
 }  // namespace kt

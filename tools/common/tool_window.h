@@ -71,7 +71,8 @@ class ToolWindow : public DeviceWindow {
     // the window thread afterwards. The computer is kept awake meanwhile; `doing` says why.
     void runDevice(const QString& step, const QString& doing, DeviceWork work,
                    std::function<void()> done = {});
-    // A modal message titled "Tavrin KT"; from device work it waits for OK.
+    // A modal message titled "Tavrin KT", shown once the device worker is idle: no work
+    // waits for OK.
     void message(const QString& text);
     // Form_Unload, then the end of the program (after "FINISH", "Accept" or closing).
     void endTool();

@@ -95,8 +95,9 @@ class Collapser {
 
 class JournalChecker::Checker {
   public:
-    explicit Checker(std::function<void(const Finding&)> tell)
-        : collapser_(std::move(tell)),
+    Checker(std::function<void(const Finding&)> tell, const std::optional<JournalRun>& stillRunning)
+        : stillRunning_(stillRunning),
+          collapser_(std::move(tell)),
           findings_([this](const Finding& finding) { collapser_.add(finding); }) {}
 
     void take(const JournalItem& item) {
@@ -116,7 +117,12 @@ class JournalChecker::Checker {
     }
 
     void finish() {
-        if (running_) {
+        if (running_ && runsStill()) {
+            report(lastLine_,
+                   programName() + " was still running when this was written: " +
+                       "the journal stops here, and what it had open then is not judged",
+                   "still running");
+        } else if (running_) {
             endRun(lastLine_, "the journal's end");
             report(lastLine_,
                    programName() + " has no end: the journal stops here, so it was stopped " +
@@ -200,7 +206,7 @@ private:
     void checkPauses(const Exchange& exchange) {
         for (const TimedPause& pause : exchange.pauses) {
             const int requested = pause.event.value;
-            if (!pause.measured || *pause.measured >= requested) continue;
+            if (!pause.measured || *pause.measured >= requested || pause.cutByStop) continue;
             report(pause.event.line,
                    "a pause of " + std::to_string(requested) + " ms lasted " +
                        std::to_string(*pause.measured) + " ms",
@@ -213,7 +219,9 @@ private:
         const cmd::CommandInfo* info = exchange.info;
         if (!info) return;
         const std::string name(info->name);
-        if (exchange.valuesOwed > 0) {
+        if (exchange.valuesOwed > 0 && !exchange.owedUntil && runsStill()) {
+            // Its value bytes are on their way: the journal was read while it was being sent.
+        } else if (exchange.valuesOwed > 0) {
             report(sent.line,
                    name + " still owed " + bytesText(exchange.valuesOwed) + " when " +
                        cameInstead(exchange.owedUntil),
@@ -277,6 +285,11 @@ private:
         ports_.clear();
     }
 
+    // The run read is the one still writing the journal (the program that asks).
+    bool runsStill() const {
+        return stillRunning_ && started_ && stillRunning_->startedBy(*started_);
+    }
+
     std::string programName() const {
         return started_ ? started_->name + " (started at line " + std::to_string(started_->line) + ')'
                         : std::string("the program");
@@ -286,6 +299,7 @@ private:
         findings_.add({line, std::move(text), std::move(kind)});
     }
 
+    std::optional<JournalRun> stillRunning_;
     std::map<int, Port> ports_;
     int current_ = 0;
     std::deque<Query> queries_;  // on the current port, reply still owed
@@ -297,8 +311,9 @@ private:
     FindingsInOrder findings_;
 };
 
-JournalChecker::JournalChecker(std::function<void(const Finding&)> tell)
-    : checker_(std::make_unique<Checker>(std::move(tell))) {}
+JournalChecker::JournalChecker(std::function<void(const Finding&)> tell,
+                               const std::optional<JournalRun>& stillRunning)
+    : checker_(std::make_unique<Checker>(std::move(tell), stillRunning)) {}
 
 JournalChecker::~JournalChecker() = default;
 
@@ -310,9 +325,11 @@ void JournalChecker::finish() {
     checker_->finish();
 }
 
-std::vector<Finding> checkJournal(const WireJournalContent& content) {
+std::vector<Finding> checkJournal(const WireJournalContent& content,
+                                  const std::optional<JournalRun>& stillRunning) {
     std::vector<Finding> findings;
-    JournalChecker checker([&](const Finding& finding) { findings.push_back(finding); });
+    JournalChecker checker([&](const Finding& finding) { findings.push_back(finding); },
+                           stillRunning);
     splitJournal(content, [&](const JournalItem& item) { checker.take(item); });
     checker.finish();
     return findings;

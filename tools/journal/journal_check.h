@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,13 @@ struct Finding {
 
 // Checks the journal's items as they come and tells each finding in line order; a run of
 // findings of one kind is one finding that counts the others.
+// `stillRunning` is the program that asks while it still writes the journal: when the
+// journal's last run is that one, it is told as still running instead of being judged for
+// what it has open or owes at the journal's end. Earlier runs are judged as always.
 class JournalChecker {
   public:
-    explicit JournalChecker(std::function<void(const Finding&)> tell);
+    explicit JournalChecker(std::function<void(const Finding&)> tell,
+                            const std::optional<JournalRun>& stillRunning = std::nullopt);
     ~JournalChecker();
 
     void take(const JournalItem& item);
@@ -33,8 +38,9 @@ class JournalChecker {
     std::unique_ptr<Checker> checker_;
 };
 
-// The whole journal's findings, in line order.
-std::vector<Finding> checkJournal(const WireJournalContent& content);
+// The whole journal's findings, in line order (`stillRunning` as for JournalChecker).
+std::vector<Finding> checkJournal(const WireJournalContent& content,
+                                  const std::optional<JournalRun>& stillRunning = std::nullopt);
 
 // "line 12: GET_IDENTITY got no reply"
 std::string findingLine(const Finding& finding);

@@ -95,7 +95,9 @@ void ExchangeSplitter::measurePause(const JournalEvent& next) {
     if (!pauseUnmeasured_) return;
     pauseUnmeasured_ = false;
     TimedPause& pause = current_.pauses.back();
-    if (next.kind != Kind::Start) pause.measured = next.at - pause.event.at;  // else another clock
+    if (next.kind == Kind::Start) return;  // another program's clock
+    pause.measured = next.at - pause.event.at;
+    pause.cutByStop = next.kind == Kind::Error && next.name == kStoppedReason;
 }
 
 // The exchange's lists keep their room from one exchange to the next.

@@ -18,6 +18,8 @@ struct TimedPause {
     JournalEvent event;
     // Until the next event of the device work; empty when none follows in this program run.
     std::optional<std::int64_t> measured;
+    // A listening pause that a stop ended early (the window was closed): short by right.
+    bool cutByStop = false;
 };
 
 // A command and what followed it up to the next command. Reads and pauses that come before

@@ -75,10 +75,12 @@ std::string runsHeld(int count) {
 
 int printJournalFile(const JournalRequest& request, std::ostream& out, std::ostream& errors) {
     bool anyFinding = false;
-    JournalChecker checker([&](const Finding& finding) {
-        out << findingLine(finding) << '\n';
-        anyFinding = true;
-    });
+    JournalChecker checker(
+        [&](const Finding& finding) {
+            out << findingLine(finding) << '\n';
+            anyFinding = true;
+        },
+        request.stillRunning);
     JournalPrinter printer(request.text, [&](const std::string& line) { out << line << '\n'; });
     const auto takeItem = [&](const JournalItem& item) {
         if (request.check)
@@ -108,9 +110,12 @@ int printJournalFile(const JournalRequest& request, std::ostream& out, std::ostr
     return anyFinding ? kFaultsFound : kClean;
 }
 
-std::string checkJournalFile(const std::string& path) {
+std::string checkJournalFile(const std::string& path,
+                             const std::optional<JournalRun>& stillRunning) {
     std::ostringstream out, errors;
-    printJournalFile({.path = path, .check = true, .text = {}, .run = 0}, out, errors);
+    printJournalFile(
+        {.path = path, .check = true, .text = {}, .run = 0, .stillRunning = stillRunning}, out,
+        errors);
     return errors.str().empty() ? out.str() : errors.str();
 }
 

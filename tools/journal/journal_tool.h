@@ -3,8 +3,10 @@
 // printed or checked as it is read, and the exit status.
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 
+#include "link/wire_journal_reader.h"
 #include "tools/journal/journal_text.h"
 
 namespace kt::journal {
@@ -23,6 +25,9 @@ struct JournalRequest {
     // none. 0: the whole file; else run `run`, counted from 1 in file order, with its lines'
     // numbers in the file.
     int run = 0;
+    // The program that checks the journal it still writes (see JournalChecker); kt-journal
+    // itself names none.
+    std::optional<JournalRun> stillRunning;
 };
 
 // Prints the readable journal or its findings (one line each) to `out` as the file is read;
@@ -30,7 +35,9 @@ struct JournalRequest {
 int printJournalFile(const JournalRequest& request, std::ostream& out, std::ostream& errors);
 
 // What `kt-journal --check FILE` prints: a line per finding (nothing when all is well), or
-// why the file cannot be read. For the support file, which holds it.
-std::string checkJournalFile(const std::string& path);
+// why the file cannot be read. For the support file, which holds it; a program that writes
+// it while it runs names its own run (see checkJournal).
+std::string checkJournalFile(const std::string& path,
+                             const std::optional<JournalRun>& stillRunning = std::nullopt);
 
 }  // namespace kt::journal

@@ -378,7 +378,8 @@ TEST_F(CommissioningPage, NoUnitOnThePortLeadsBackToDetection) {
 }
 
 namespace {
-// Closes the wizard's page while the first message waits, as a technician closing the window.
+// Closes the wizard's page while the first message is open, as a technician closing the
+// window instead of pressing OK.
 class CloseOnFirstMessage : public MessageSink {
   public:
     void show(const QString&, const QString& text) override {
@@ -391,7 +392,9 @@ class CloseOnFirstMessage : public MessageSink {
 };
 }  // namespace
 
-TEST(CommissioningPageOnTheWorker, ClosingTheWindowDuringTheCalibrationLetsGoOfTheUnit) {
+// The calibration's boxes come once its run is over, on the worker thread as in the program:
+// a window closed while one is open lets go of the unit the calibration left in command mode.
+TEST(CommissioningPageOnTheWorker, ClosingTheWindowAtTheCalibrationsBoxLetsGoOfTheUnit) {
     sim::VirtualClock clock;  // only the worker sleeps on it
     sim::SimPorts ports;
     sim::SimUnit unit;
@@ -430,8 +433,8 @@ TEST(CommissioningPageOnTheWorker, ClosingTheWindowDuringTheCalibrationLetsGoOfT
     EXPECT_FALSE(link->isOpen());
     const std::vector<int> bytes = link->trace().bytes();
     EXPECT_EQ(bytes.back(), cmd::RELEASE);
-    EXPECT_EQ(unit.working().registers.count(cmd::SET_TXIC), 0u) << "stopped before matching TXP";
-    // The gain step the message belongs to goes out whole before the work stops.
+    EXPECT_EQ(unit.working().registers.count(cmd::SET_TXIC), 1u)
+        << "the box held up the calibration: TXP was never matched";
     EXPECT_EQ(unit.loaded(cmd::SET_GIMBAL_GAIN), 255);
     EXPECT_TRUE(unit.released());
     EXPECT_EQ(unit.stored(), sim::UnitSettings{}) << "nothing is stored after a close";

@@ -234,6 +234,7 @@ TEST_F(Detection, WithoutAUnitTheLastTickSaysWhereItLookedAndWhatToCheck) {
     rig.advance(Ms(10000));
 
     ASSERT_TRUE(shown("DetectionStatus"));
+    EXPECT_FALSE(shown("HeldPorts")) << "ports without a device are held by nobody";
     const QString status = text("DetectionStatus");
     EXPECT_TRUE(status.startsWith("No Tavrin KT answered on COM1, COM4.")) << status.toStdString();
     for (const char* hint : {"power", "cable", "port map"})
@@ -272,6 +273,9 @@ TEST_F(Detection, FreePortListLeavesOutPortsInUse) {
     rig.show(PageId::Form3);
     EXPECT_EQ(text("Label13"), "3");
     EXPECT_EQ(text("Label14"), "1 , 3 , 4 , ");
+    // The port left out is told with why (a real port names the program that holds it).
+    ASSERT_TRUE(shown("HeldPorts"));
+    EXPECT_EQ(text("HeldPorts"), "COM2 cannot be opened: it is in use by another program.");
     rig.advance(Ms(20000));
     EXPECT_EQ(text("Label19"), "3");
     EXPECT_EQ(text("Label20"), "1");

@@ -398,7 +398,9 @@ TEST(Form7, ChecksThatFailTwiceShowOneMessageEachAndKeepTheNominalQPot) {
     EXPECT_EQ(f.rig.wizard->currentId(), PageId::Form8);
     const QString text =
         "Customer Information .Caliculated Q not Perfectly matching DB Qvalue.click ok ";
-    EXPECT_EQ(f.messagesWhenLeft, (std::vector<QString>{text, text}));  // one for each filter
+    // One for each filter, shown once the tuning has let go of the unit: none waits on the line.
+    EXPECT_TRUE(f.messagesWhenLeft.empty());
+    EXPECT_EQ(f.rig.messages.texts(), (std::vector<QString>{text, text}));
     EXPECT_EQ(f.rig.messages.shown[0].title, "Tavrin KT");
     EXPECT_EQ(
         f.logged(
@@ -434,7 +436,9 @@ TEST(Form7, AUnitThatStopsAnsweringStopsTheTuningBeforeAnythingIsStored) {
     f.watched.silentForFilter2 = true;
     f.run();
 
-    EXPECT_EQ(f.messagesWhenLeft,
+    // Told once the page has let go of the unit and closed its port.
+    EXPECT_TRUE(f.messagesWhenLeft.empty());
+    EXPECT_EQ(f.rig.messages.texts(),
               std::vector<QString>{"TimeOut,no response from Tavrin KT ,Please Try again"});
     EXPECT_EQ(f.rig.messages.shown[0].title, "Tavrin KT");
     EXPECT_EQ(f.rig.wizard->currentId(), PageId::Form6);
@@ -462,7 +466,8 @@ TEST(Form7, AValueTheUnitCannotTakeIsNeverSent) {
     f.rig.tuning.rfcont.insert({"HF", odd});
     f.run();
 
-    ASSERT_EQ(f.messagesWhenLeft.size(), 1u);
+    EXPECT_TRUE(f.messagesWhenLeft.empty()) << "told before the port was closed";
+    ASSERT_EQ(f.rig.messages.shown.size(), 1u);
     EXPECT_TRUE(f.rig.messages.shown[0].text.startsWith(
         "Register 99 (RF1 Q) cannot be loaded with the value -"))
         << f.rig.messages.shown[0].text.toStdString();
