@@ -11,14 +11,14 @@
 namespace kt {
 
 const PortOptions& portOptions(PortProfile profile) {
-    static const PortOptions probe{false, -1, 1, true, "4800,n,8,1", 1, true};
+    static const PortOptions probe{-1, 1, true, "4800,n,8,1", 1, true};
     // Profiles with equal options stay distinct objects: the in-memory link tells the
     // profile by its options.
-    static const PortOptions channelPage{true, -1, 1, true, "4800,n,8,1", 1, false};
-    static const PortOptions tool{true, -1, 1, true, "4800,n,8,1", 1, false};
-    static const PortOptions selfTest{false, -1, 1, true, "4800,n,8,1", 1, false};
-    static const PortOptions tuning{false, -1, 1, true, "4800,n,8,1", 1, false};
-    static const PortOptions commissioning{false, 0, 0, true, "4800,n,8,1", 0, false};
+    static const PortOptions channelPage{-1, 1, true, "4800,n,8,1", 1, false};
+    static const PortOptions tool{-1, 1, true, "4800,n,8,1", 1, false};
+    static const PortOptions selfTest{-1, 1, true, "4800,n,8,1", 1, false};
+    static const PortOptions tuning{-1, 1, true, "4800,n,8,1", 1, false};
+    static const PortOptions commissioning{0, 0, true, "4800,n,8,1", 0, false};
     switch (profile) {
         case PortProfile::Probe: return probe;
         case PortProfile::ChannelPage: return channelPage;

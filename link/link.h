@@ -18,18 +18,19 @@ namespace kt {
 
 class WireJournal;
 
-// The six ways the programs open the unit's port.
+// The six ways the programs open the unit's port. None uses flow control: the unit's
+// replies are binary, and a line that took bytes 17 and 19 for XON and XOFF would swallow
+// them from replies and send them into the unit's command stream.
 enum class PortProfile {
-    Probe,          // detection scans: no handshaking, opened unconditionally
-    ChannelPage,    // channel-selection page: XON/XOFF
-    SelfTest,       // no handshaking
-    Tuning,         // no handshaking
-    Commissioning,  // no handshaking, read length 0, thresholds 0
-    Tool,           // ktchannel and ktgain: XON/XOFF
+    Probe,        // detection scans: opened unconditionally
+    ChannelPage,  // channel-selection page
+    SelfTest,
+    Tuning,
+    Commissioning,  // read length 0, thresholds 0
+    Tool,           // ktchannel and ktgain
 };
 
 struct PortOptions {
-    bool xonXoff;         // Handshaking 1 (XON/XOFF) or 0 (none)
     int inputLen;         // -1 when the profile leaves it unset
     int rThreshold;
     bool rtsEnable;       // always true

@@ -8,7 +8,7 @@
 namespace kt {
 
 namespace {
-constexpr int kWriteTimeoutMs = 2000;  // a stalled write (XOFF, unplugged) must not hang
+constexpr int kWriteTimeoutMs = 2000;  // a stalled write (unplugged adapter) must not hang
 
 // Busy (another program opened it for itself) or locked (its lock file names another).
 bool isInUse(const QString& systemError) {
@@ -53,7 +53,7 @@ void SerialLink::openDevice(int port, const PortOptions& options) {
     if (!serial_) serial_ = std::make_unique<QSerialPort>();
     const QString device = ports_.device(port);
     serial_->setPortName(device);
-    serial_->setFlowControl(options.xonXoff ? QSerialPort::SoftwareControl : QSerialPort::NoFlowControl);
+    serial_->setFlowControl(QSerialPort::NoFlowControl);
     serial_->setBaudRate(QSerialPort::Baud4800);
     serial_->setDataBits(QSerialPort::Data8);
     serial_->setParity(QSerialPort::NoParity);

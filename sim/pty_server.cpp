@@ -20,7 +20,7 @@ namespace kt::sim {
 namespace {
 
 // How long a freshly opened port may take to set its options before the device is told:
-// the device should see the line as the program configured it (XON/XOFF or not).
+// the device should see the line as the program configured it.
 constexpr auto kSettleAfterOpen = std::chrono::milliseconds(5);
 // With nothing due, the server still looks at the client and at whether it should stop.
 constexpr auto kIdleWait = std::chrono::milliseconds(5);
@@ -262,9 +262,7 @@ void PtyServer::writeToClient(Ms now) {
 
 void PtyServer::clientOpened(Ms now) {
     openPending_ = false;
-    termios line{};
-    tcgetattr(master_, &line);
-    const PortOptions options{(line.c_iflag & IXON) != 0, -1, 1, true, "4800,n,8,1", 1, true};
+    const PortOptions options{-1, 1, true, "4800,n,8,1", 1, true};
     device_.opened(now, options);
     clientConnected_ = true;
 }

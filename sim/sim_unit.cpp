@@ -27,9 +27,8 @@ void SimUnit::powerCycle() {
     dues_.clear();
 }
 
-void SimUnit::opened(Ms now, const PortOptions& options) {
+void SimUnit::opened(Ms now, const PortOptions& /*options*/) {
     open_ = true;
-    xonXoff_ = options.xonXoff;
     nextDataLine_ = now + Ms(config_.dataLineIntervalMs);
     out_.clear();
 }

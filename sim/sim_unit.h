@@ -83,8 +83,6 @@ public:
     // For each byte received, whether it arrived mid-exchange (where a cut fell, for tests).
     const std::vector<bool>& arrivedMidExchange() const { return arrivedMid_; }
     long bytesReceived() const { return bytesReceived_; }
-    // Whether the last line open asked for XON/XOFF (tests of the profiles).
-    bool lastOpenXonXoff() const { return xonXoff_; }
 
 private:
     void command(std::uint8_t code, Ms now);
@@ -107,7 +105,6 @@ private:
     OutputQueue out_;
     bool released_ = true;
     bool open_ = false;
-    bool xonXoff_ = false;
     UnitDues dues_;  // value bytes and loads the line still owes
     std::vector<bool> arrivedMid_;
     long bytesReceived_ = 0;

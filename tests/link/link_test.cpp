@@ -106,22 +106,20 @@ TEST_F(LinkRig, MissingPortIsAnErrorNamingIt) {
 TEST(PortProfiles, MatchTheOpenerTable) {
     struct Row {
         PortProfile profile;
-        bool xonXoff;
         int inputLen, rThreshold, sThreshold;
         bool opensAlways;
     };
     const Row rows[] = {
-        {PortProfile::Probe, false, -1, 1, 1, true},
-        {PortProfile::ChannelPage, true, -1, 1, 1, false},
-        {PortProfile::SelfTest, false, -1, 1, 1, false},
-        {PortProfile::Tuning, false, -1, 1, 1, false},
-        {PortProfile::Commissioning, false, 0, 0, 0, false},
-        {PortProfile::Tool, true, -1, 1, 1, false},
+        {PortProfile::Probe, -1, 1, 1, true},
+        {PortProfile::ChannelPage, -1, 1, 1, false},
+        {PortProfile::SelfTest, -1, 1, 1, false},
+        {PortProfile::Tuning, -1, 1, 1, false},
+        {PortProfile::Commissioning, 0, 0, 0, false},
+        {PortProfile::Tool, -1, 1, 1, false},
     };
     for (const Row& r : rows) {
         const PortOptions& o = portOptions(r.profile);
         SCOPED_TRACE(profileName(r.profile));
-        EXPECT_EQ(o.xonXoff, r.xonXoff);
         EXPECT_EQ(o.inputLen, r.inputLen);
         EXPECT_EQ(o.rThreshold, r.rThreshold);
         EXPECT_EQ(o.sThreshold, r.sThreshold);

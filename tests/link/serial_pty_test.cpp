@@ -10,32 +10,36 @@
 using namespace kt;
 using kt::test::Pty;
 
-TEST(SerialLinkOnPty, ToolProfileSetsXonXoffAnd4800) {
-    Pty pty;
-    RealClock clock;
-    SerialLink link(clock, PortMap({{3, pty.slavePath}}));
-    link.OpenPort(3, PortProfile::Tool);
-    ASSERT_TRUE(link.isOpen());
-    const termios t = pty.slaveSettings();
-    EXPECT_EQ(cfgetospeed(&t), static_cast<speed_t>(B4800));
-    EXPECT_EQ(cfgetispeed(&t), static_cast<speed_t>(B4800));
-    EXPECT_TRUE(t.c_iflag & IXON);
-    EXPECT_TRUE(t.c_iflag & IXOFF);
-    EXPECT_EQ(t.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
-    EXPECT_FALSE(t.c_cflag & PARENB);
-    EXPECT_FALSE(t.c_cflag & CSTOPB);
-    EXPECT_FALSE(link.lastNote().isEmpty());  // a pseudo-terminal has no RTS line: noted, not fatal
-}
+// Every opener: 4800 8N1 without any flow control, so the reply bytes 17 and 19 arrive as
+// data and the same bytes sent to the unit go out as they are, without stopping the line.
+TEST(SerialLinkOnPty, EveryProfileIs4800WithoutFlowControlAndCarries17And19) {
+    for (PortProfile profile :
+         {PortProfile::Probe, PortProfile::ChannelPage, PortProfile::SelfTest, PortProfile::Tuning,
+          PortProfile::Commissioning, PortProfile::Tool}) {
+        SCOPED_TRACE(profileName(profile));
+        Pty pty;
+        RealClock clock;
+        SerialLink link(clock, PortMap({{3, pty.slavePath}}));
+        link.OpenPort(3, profile);
+        ASSERT_TRUE(link.isOpen());
+        const termios t = pty.slaveSettings();
+        EXPECT_EQ(cfgetospeed(&t), static_cast<speed_t>(B4800));
+        EXPECT_EQ(cfgetispeed(&t), static_cast<speed_t>(B4800));
+        EXPECT_FALSE(t.c_iflag & IXON);
+        EXPECT_FALSE(t.c_iflag & IXOFF);
+        EXPECT_FALSE(t.c_cflag & CRTSCTS);
+        EXPECT_EQ(t.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+        EXPECT_FALSE(t.c_cflag & PARENB);
+        EXPECT_FALSE(t.c_cflag & CSTOPB);
+        // A pseudo-terminal has no RTS line: noted, not fatal.
+        EXPECT_FALSE(link.lastNote().isEmpty());
 
-TEST(SerialLinkOnPty, PlainProfileHasNoFlowControl) {
-    Pty pty;
-    RealClock clock;
-    SerialLink link(clock, PortMap({{1, pty.slavePath}}));
-    link.OpenPort(1, PortProfile::Tuning);
-    const termios t = pty.slaveSettings();
-    EXPECT_FALSE(t.c_iflag & IXON);
-    EXPECT_FALSE(t.c_cflag & CRTSCTS);
-    EXPECT_EQ(cfgetospeed(&t), static_cast<speed_t>(B4800));
+        ASSERT_EQ(write(pty.master, "\x13\x11\x13", 3), 3);  // XOFF, XON, XOFF as reply bytes
+        link.Delay(10);
+        EXPECT_EQ(link.ReadReply(), "\x13\x11\x13");
+        for (int byte : {19, 17, 19, 97}) link.SendByte(byte);  // written at once, never held back
+        EXPECT_EQ(pty.readAll(), "\x13\x11\x13\x61");
+    }
 }
 
 TEST(SerialLinkOnPty, BytesGoOutAndTheReplyComesBack) {

@@ -83,19 +83,22 @@ TEST_F(ServedUnit, IdentityAndDataLinesComeBackThroughTheSerialLink) {
     EXPECT_EQ(link.ReadReply(), "");
 }
 
-TEST_F(ServedUnit, TheUnitSeesTheLineAsTheProgramSetItUp) {
-    link.OpenPort(3, PortProfile::Tool);
-    link.SendText(' ');
-    ASSERT_TRUE(eventually(
-        [&] { return server.withDevice([&](SimDevice&) { return unit.bytesReceived() == 1; }); }));
-    EXPECT_TRUE(server.withDevice([&](SimDevice&) { return unit.lastOpenXonXoff(); }));
-    link.ClosePort();
-
-    link.OpenPort(3, PortProfile::Tuning);
-    link.SendText(' ');
-    ASSERT_TRUE(eventually(
-        [&] { return server.withDevice([&](SimDevice&) { return unit.bytesReceived() == 2; }); }));
-    EXPECT_FALSE(server.withDevice([&](SimDevice&) { return unit.lastOpenXonXoff(); }));
+// The line between a program and a served device is raw both ways: as the tools open it,
+// every byte value reaches the device and every answer byte reaches the program (17 and 19
+// are no XON and XOFF).
+TEST(PtyServer, EveryByteValueCrossesTheLineBothWays) {
+    CountingEcho echo;
+    PtyServer server(echo, 100);
+    RealClock clock(100);
+    clock.setPauseWatcher(&server);  // each pause ends once the answer has been delivered
+    SerialLink link(clock, PortMap({{1, QString::fromStdString(server.path())}}));
+    link.OpenPort(1, PortProfile::Tool);
+    for (int byte = 0; byte <= 255; ++byte) {
+        link.SendByte(byte);
+        link.Delay(1);
+        ASSERT_EQ(link.ReadReply(), std::string(1, static_cast<char>(byte + 1))) << "byte " << byte;
+    }
+    EXPECT_EQ(server.withDevice([&](SimDevice&) { return echo.opens; }), 1);
 }
 
 TEST_F(ServedUnit, SettingsSavedOverTheLineReachTheSaveHook) {

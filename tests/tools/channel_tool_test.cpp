@@ -47,7 +47,6 @@ TEST(ChannelTool, LoadReadsActiveChannelAndEveryFrequencyThenRestoresTheChannel)
               "114 1 113");
     EXPECT_EQ(t.link.trace().span(), Ms(7800));
     EXPECT_EQ(t.link.lastProfile(), PortProfile::Tool);
-    EXPECT_TRUE(t.unit.lastOpenXonXoff());
     EXPECT_EQ(t.openedPort(), 3);
 
     EXPECT_EQ(optionsEnabled(*window), (std::vector<bool>{true, true, false, false}));
@@ -100,13 +99,14 @@ TEST_P(ChannelToolActive, ShowsSelectsAndRestoresTheStartingChannel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ChannelToolActive,
-                         ::testing::Values(ActiveChannelCase{"first", 0, "1", 1, 0, false},
-                                           ActiveChannelCase{"fourth", 3, "4", 4, 3, false},
-                                           ActiveChannelCase{"outOfRange", 7, "1", 1, 0, true},
-                                           ActiveChannelCase{"unanswered", std::nullopt,
-                                                             "Can't find ", 1, 0, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ChannelToolActive,
+    ::testing::Values(ActiveChannelCase{"first", 0, "1", 1, 0, false},
+                      ActiveChannelCase{"fourth", 3, "4", 4, 3, false},
+                      ActiveChannelCase{"outOfRange", 7, "1", 1, 0, true},
+                      ActiveChannelCase{"firstPastTheFourth", 4, "1", 1, 0, true},
+                      ActiveChannelCase{"unanswered", std::nullopt, "Can't find ", 1, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The frequencies are shown in the normal colour for reading; typing changes none of them.
 TEST(ChannelTool, FrequenciesAreReadOnlyTextThatTakesNoTyping) {

@@ -22,7 +22,6 @@ TEST(GainTool, LoadReadsChannelFrequencyAndGain) {
               "32 +1000 ? 32 105 +1000 ?");
     EXPECT_EQ(t.link.trace().span(), Ms(5900));
     EXPECT_EQ(t.link.lastProfile(), PortProfile::Tool);
-    EXPECT_TRUE(t.unit.lastOpenXonXoff());
     EXPECT_EQ(textOf(*window, "Label8"), "2");
     EXPECT_EQ(textOf(*window, "Label9"), "50");
     EXPECT_EQ(textOf(*window, "Label10"), "39");  // 100 of 255 is 39.2 %
@@ -119,7 +118,15 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"downFrom3", 3, "--", "97 4 111 97 4 111", "2"},
         StepCase{"upFromZero", 0, "+", "97 6 111", "2"},
         StepCase{"unansweredUp", std::nullopt, "+", "97 6 111", "2"},
-        StepCase{"unansweredDown", std::nullopt, "-", "97 4 111", "2"}),
+        StepCase{"unansweredDown", std::nullopt, "-", "97 4 111", "2"},
+        // The first values past each limit, where no limit applies.
+        StepCase{"upFrom6", 6, "+", "97 7 111", "3"},
+        StepCase{"upFrom229", 229, "+", "97 252 111", "99"},    // 251.9
+        StepCase{"downFrom6", 6, "-", "97 5 111", "2"},         // 5.4
+        StepCase{"downFrom254", 254, "-", "97 229 111", "90"},  // 228.6
+        // Working gains past a limit: 4.5 is raised from 5, 230.67 from 230.
+        StepCase{"downThenUpFrom5", 5, "-+", "97 4 111 97 6 111", "2"},
+        StepCase{"downUpUpFrom233", 233, "-++", "97 210 111 97 231 111 97 253 111", "99"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GainTool, WorkingGainKeepsItsFraction) {
@@ -130,10 +137,8 @@ TEST(GainTool, WorkingGainKeepsItsFraction) {
         int byte;
     } cases[] = {
         // Rounding at every step would give 7, 65 and 253.
-        {100, "+++", 133.1, 133},
-        {5, "++", 6.05, 6},
-        {65, "+-", 64.35, 64},
-        {255, "-+", 252.45, 252},
+        {100, "+++", 133.1, 133}, {5, "++", 6.05, 6}, {65, "+-", 64.35, 64},
+        {255, "-+", 252.45, 252}, {5, "--", 4.5, 4},  // 4.5 goes back to 5 before it is lowered
     };
     for (const auto& c : cases) {
         std::optional<double> gain = c.previous;
@@ -146,9 +151,9 @@ TEST(GainTool, WorkingGainKeepsItsFraction) {
 }
 
 TEST(GainTool, PercentIsTheNearestWholePercentOf255) {
-    const std::pair<int, int> cases[] = {{0, 0},     {4, 2},    {6, 2},    {100, 39},
-                                         {110, 43},  {121, 47}, {230, 90}, {253, 99},
-                                         {255, 100}, {51, 20},  {128, 50}};
+    const std::pair<int, int> cases[] = {{0, 0},    {4, 2},    {6, 2},    {100, 39},  {110, 43},
+                                         {121, 47}, {230, 90}, {253, 99}, {255, 100}, {51, 20},
+                                         {128, 50}, {1, 0},    {2, 1},    {129, 51},  {254, 100}};
     for (auto [byte, percent] : cases) EXPECT_EQ(gain::percentOf(byte), percent) << byte;
 }
 
@@ -189,6 +194,25 @@ TEST(GainTool, ClosingLogsTheWorkingGainWithoutStoringIt) {
         EXPECT_EQ(t.unit.stored().registers.at(cmd::SET_GIMBAL_GAIN), 100) << c.presses;
         EXPECT_FALSE(t.link.isOpen());
         EXPECT_EQ(t.finished, 1);
+    }
+}
+
+// A gain whose write did not reach the unit whole is never logged as set: the line is lost
+// after the command, after its value, or before the load.
+TEST(GainTool, AFailedGainWriteIsNotLoggedAsSet) {
+    for (long reached : {0, 1, 2}) {
+        ToolRig t;
+        t.unitStarts(0, {38, 0, 0, 0}, 100);
+        auto window = t.start<GainWindow>();
+        t.unit.faults().unplugAfterBytes = t.unit.bytesReceived() + reached;
+        click(*window, "Command1");
+
+        EXPECT_EQ(t.finished, 1) << reached;
+        EXPECT_EQ(t.unit.loaded(cmd::SET_GIMBAL_GAIN), 100) << reached;  // never applied
+        EXPECT_EQ(
+            t.base.logMessages(),
+            (std::vector<QString>{"Final Gimble Gain not set: writing 110 to the unit failed"}))
+            << reached;
     }
 }
 

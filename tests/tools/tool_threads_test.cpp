@@ -96,7 +96,7 @@ TEST(ToolOnWorker, ClosingWhileReadingReleasesClosesAndEnds) {
     EXPECT_EQ(worker.link.load()->trace().bytes().back(), 33);
 }
 
-TEST(ToolOnWorker, GainLoadReachesAPseudoTerminalWithXonXoffAt4800) {
+TEST(ToolOnWorker, GainLoadReachesAPseudoTerminalAt4800WithoutFlowControl) {
     Pty pty;
     ToolRig t;                // the program folder with comms.ini naming COM3
     sim::VirtualClock clock;  // pauses pass at once; the line itself is real
@@ -116,8 +116,8 @@ TEST(ToolOnWorker, GainLoadReachesAPseudoTerminalWithXonXoffAt4800) {
     const termios line = pty.slaveSettings();
     EXPECT_EQ(cfgetospeed(&line), static_cast<speed_t>(B4800));
     EXPECT_EQ(cfgetispeed(&line), static_cast<speed_t>(B4800));
-    EXPECT_TRUE(line.c_iflag & IXON);
-    EXPECT_TRUE(line.c_iflag & IXOFF);
+    EXPECT_FALSE(line.c_iflag & IXON);
+    EXPECT_FALSE(line.c_iflag & IXOFF);
     EXPECT_FALSE(line.c_cflag & CRTSCTS);
     EXPECT_EQ(line.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
     EXPECT_FALSE(line.c_cflag & PARENB);

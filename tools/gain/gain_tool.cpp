@@ -66,9 +66,15 @@ void storeGain(Link& link) {
     link.SendByte(cmd::SAVE_SETTINGS);
 }
 
-void unloadGain(Link& link, Log& log, std::optional<double> currentGain) {
+void unloadGain(Link& link, Log& log, std::optional<double> currentGain, bool gainWriteFailed) {
     // RELEASE and close before the log line: a line lost on RELEASE must not cost the line.
     link.ReleaseAndClose();
+    if (gainWriteFailed) {
+        // What the unit holds is not known: only that this gain did not reach it whole.
+        log.WriteLog(QStringLiteral("Final Gimble Gain not set: writing %1 to the unit failed")
+                         .arg(formatGeneral(currentGain)));
+        return;
+    }
     log.WriteLog(QStringLiteral("Final Gimble Gain set ") + formatGeneral(currentGain));
 }
 

@@ -30,7 +30,8 @@ int percentOf(int byte);
 
 // "Accept": the unit stores its settings.
 void storeGain(Link& link);
-// Window unload: RELEASE, the working gain in the log, the port closed.
-void unloadGain(Link& link, Log& log, std::optional<double> currentGain);
+// Window unload: RELEASE, the working gain in the log, the port closed. After a failed
+// gain write the log line says that the gain was not set.
+void unloadGain(Link& link, Log& log, std::optional<double> currentGain, bool gainWriteFailed);
 
 }  // namespace kt::gain

@@ -48,7 +48,11 @@ void GainWindow::write(double newGain) {
     const int byte = gain::gainByte(newGain);
     runDevice(
         QStringLiteral("write gain"), QStringLiteral("Setting the gain of the Tavrin KT"),
-        [byte](Link& link) { writeGimbalGainAtOnce(link, byte); },
+        [byte, failed = gainWriteFailed_](Link& link) {
+            *failed = true;  // until the three bytes have gone out
+            writeGimbalGainAtOnce(link, byte);
+            *failed = false;
+        },
         [this, byte] { ui_->Label11->setText(QString::number(gain::percentOf(byte))); });
 }
 
@@ -60,7 +64,9 @@ void GainWindow::acceptClicked() {
 
 DeviceWork GainWindow::unloadWork() {
     Log& log = env().log;
-    return [&log, gain = currentGain_](Link& link) { gain::unloadGain(link, log, gain); };
+    return [&log, gain = currentGain_, failed = gainWriteFailed_](Link& link) {
+        gain::unloadGain(link, log, gain, *failed);
+    };
 }
 
 }  // namespace kt

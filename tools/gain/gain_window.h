@@ -2,6 +2,7 @@
 // ktgain's window (Form1): the active channel, its frequency and gain, "+" and "-" in
 // 10 % steps written at once, "Accept" to store the gain.
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -32,6 +33,9 @@ class GainWindow : public ToolWindow {
 
     std::unique_ptr<Ui::GainForm> ui_;
     std::optional<double> currentGain_;  // CurrentGain, with its fraction
+    // Set by the worker itself when a gain write failed: the unload, queued behind, sees it.
+    std::shared_ptr<std::atomic<bool>> gainWriteFailed_ =
+        std::make_shared<std::atomic<bool>>(false);
 };
 
 }  // namespace kt

@@ -203,6 +203,22 @@ INSTANTIATE_TEST_SUITE_P(
                       GainCase{"factor 1 keeps the gain", 40, 3, 1, 42, 42, false}),
     [](const auto& info) { return std::to_string(info.index); });
 
+// Each data line of the gain search moves the bar by 30 / RXPC while it stands at 50 or less:
+// 5 a line from 25 reaches 50 and still adds once; 2 a line stops at 51.
+TEST(Calibration, GainSearchProgressAddsUpTo50AndNotPast) {
+    const std::pair<double, int> cases[] = {{6, 55}, {15, 51}};
+    for (auto [RXPC, peak] : cases) {
+        CommissioningRig rig;
+        rig.unit.config().txpPerTxic = txpPerTxicFor(2048);  // one TXP try
+        runCalibration(rig.link, rig.view, {RXPC, 1});
+        const std::vector<int>& progress = rig.view.progress;
+        ASSERT_GE(progress.size(), 3u);
+        EXPECT_EQ(std::vector<int>(progress.end() - 3, progress.end()),
+                  (std::vector<int>{peak, peak + 1, 100}))
+            << "RXPC " << RXPC;
+    }
+}
+
 TEST(Calibration, NoDataLinesAtAll) {
     CommissioningRig rig;
     rig.unit.faults().noDataLines = true;

@@ -82,7 +82,6 @@ TEST_F(ChannelPage, LoadReadsEveryChannelWithItsPausesInAbout21Seconds) {
     EXPECT_EQ(rig.link.trace().text(), expected);
     EXPECT_EQ(rig.clock.elapsed(), Ms(20600 + 100));  // the load, then t1's first tick
     EXPECT_EQ(rig.link.lastProfile(), PortProfile::ChannelPage);
-    EXPECT_TRUE(rig.unit.lastOpenXonXoff());
 
     EXPECT_EQ(captions,
               (std::vector<QString>{"Loading Channel Selection Page Please Wait..", "Tavrin KT"}));
@@ -135,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ActiveChannelCase{"third", 2, false, "3", 2, false},
                       ActiveChannelCase{"fourth", 3, false, "4", 3, false},
                       ActiveChannelCase{"out_of_range", 7, false, "8", 0, true},
+                      ActiveChannelCase{"first_past_the_fourth", 4, false, "5", 0, true},
                       ActiveChannelCase{"no_answer", 0, true, "Can't find", 0, false}),
     [](const auto& info) { return std::string(info.param.legend); });
 
@@ -163,6 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Enabling, ::testing::Values(
     EnablingCase{"one_channel_unit_set_on_3", 1, {0, 0, 200, 0},    "1000", "0010", {"0", "0", "200", "0"}},
     EnablingCase{"two_channels",              2, {0, 200, 0, 0},    "1100", "0100", {"0", "200", "0", "0"}},
     EnablingCase{"255_is_not_set",            4, {255, 0, 0, 50},   "1111", "0001", {"0", "0", "0", "50"}},
+    EnablingCase{"254_and_1_are_set",         4, {254, 1, 0, 0},    "1111", "1100", {"254", "1", "0", "0"}},
     EnablingCase{"new_unit",                  4, {0, 0, 0, 0},      "1111", "0000", {"0", "0", "0", "0"}},
     EnablingCase{"unknown_system_type",       3, {38, 50, 200, 210}, "0000", "1111", {"38", "50", "200", "210"}}),
     [](const auto& info) { return std::string(info.param.legend); });

@@ -91,6 +91,11 @@ TEST(ResponseCheck, CorrectedQPot) {
         {15, 15.2671755725191, 17, 17, ""},  // 16.70
         {15, 10, 17, 26, ""},                // 25.5 to the even neighbour
         {15, 0.5, 17, 255, "Corrected Q pot 510 is outside 0..255, limited to 255"},
+        // Both limits, and the first value past each.
+        {15, 1, 17, 255, ""},
+        {16, 1, 16, 255, "Corrected Q pot 256 is outside 0..255, limited to 255"},
+        {15, 1, 0, 0, ""},
+        {1, -1, 1, 0, "Corrected Q pot -1 is outside 0..255, limited to 0"},
     };
     for (const Case& c : cases) {
         RecordingReport report;

@@ -196,7 +196,7 @@ TEST(Form7, LoadShowsTheSettingsAndOpensThePort) {
         EXPECT_FALSE(f.rig.control<QCheckBox>(box)->isChecked()) << box;
     }
     EXPECT_EQ(f.rig.control<QProgressBar>("ProgressBar1")->value(), 0);
-    EXPECT_FALSE(f.rig.unit.lastOpenXonXoff());
+    EXPECT_EQ(f.rig.link.lastProfile(), PortProfile::Tuning);
     EXPECT_EQ(f.rig.link.trace().text(), "32");
     const TuningValues& v = f.page->values();
     EXPECT_EQ(v.TunePot, 100);
