@@ -4,25 +4,26 @@
 # whether every benchmark ran. About five minutes, most of it real-time exchanges with the
 # simulated unit; run it on an otherwise quiet machine.
 #   bench/run_benchmarks.sh [--delay-runs N] [--startup-runs N] [--installation-runs N]
-#                           [--practice-runs N]
+#                           [--practice-runs N] [--journal-runs N]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 
-delay_runs=10 startup_runs=10 installation_runs=5 practice_runs=2
+delay_runs=10 startup_runs=10 installation_runs=5 practice_runs=2 journal_runs=7
 while [ $# -gt 0 ]; do
     case "$1" in
         --delay-runs) delay_runs=$2; shift 2 ;;
         --startup-runs) startup_runs=$2; shift 2 ;;
         --installation-runs) installation_runs=$2; shift 2 ;;
         --practice-runs) practice_runs=$2; shift 2 ;;
-        *) echo "usage: $0 [--delay-runs N] [--startup-runs N] [--installation-runs N] [--practice-runs N]" >&2; exit 2 ;;
+        --journal-runs) journal_runs=$2; shift 2 ;;
+        *) echo "usage: $0 [--delay-runs N] [--startup-runs N] [--installation-runs N] [--practice-runs N] [--journal-runs N]" >&2; exit 2 ;;
     esac
 done
 
-ensure_packages python3
+ensure_packages python3 time  # time: peak memory of a program on its own
 export QT_QPA_PLATFORM=offscreen
-KT_TARGETS="TavrinKT tuning_db bench_delay bench_protocol bench_window bench_installation minimal_window" \
+KT_TARGETS="TavrinKT kt-journal tuning_db bench_delay bench_protocol bench_window bench_installation minimal_window" \
     build "$KT_BUILD_DIR" Release
 bin=$KT_BUILD_DIR/bin
 bench=$KT_BUILD_DIR/bench
@@ -61,6 +62,8 @@ run_benchmark "Test speed: the whole installation in virtual time" \
     "$bench/bench_installation" "$installation_runs"
 run_benchmark "Practice at speed: whole installations under the autopilot at --speed 20" \
     python3 bench/practice_speed.py "$bin/TavrinKT" "$practice_runs" 20
+run_benchmark "Journal reading: kt-journal on long journals against an awk pass" \
+    python3 bench/journal_speed.py "$bin/kt-journal" "$journal_runs"
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
 echo

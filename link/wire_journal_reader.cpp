@@ -99,32 +99,23 @@ std::string readFields(JournalEvent& event, std::string_view rest) {
     return "unknown event";
 }
 
-std::optional<JournalEvent> readLine(std::string_view line, int number, std::string& problem) {
-    JournalEvent event;
-    event.line = number;
+// Fills in `event` from `line`; empty when it is an event, else what is wrong with it.
+std::string readLine(std::string_view line, JournalEvent& event) {
     const auto at = wholeNumber<std::int64_t>(nextField(line), 0, INT64_MAX);
-    if (!at) {
-        problem = "no time in ms at its start";
-        return std::nullopt;
-    }
+    if (!at) return "no time in ms at its start";
     event.at = *at;
     const std::string_view word = nextField(line);
     const auto kind = kindNamed(word);
-    if (!kind) {
-        problem = "unknown event \"" + std::string(word) + '"';
-        return std::nullopt;
-    }
+    if (!kind) return "unknown event \"" + std::string(word) + '"';
     event.kind = *kind;
-    problem = readFields(event, line);
-    if (!problem.empty()) return std::nullopt;
-    return event;
+    return readFields(event, line);
 }
 
 }  // namespace
 
-WireJournalContent readWireJournal(std::string_view text) {
-    WireJournalContent content;
-    int number = 0;
+void readJournalLines(std::string_view text, int& number,
+                      const std::function<void(JournalLine&&)>& take) {
+    JournalLine read;
     while (!text.empty()) {
         const std::size_t newline = text.find('\n');
         std::string_view line = text.substr(0, newline);
@@ -132,12 +123,23 @@ WireJournalContent readWireJournal(std::string_view text) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty()) continue;
-        std::string problem;
-        if (auto event = readLine(line, number, problem))
+        JournalEvent& event = read.emplace<JournalEvent>();  // read in place: no copies
+        event.line = number;
+        if (std::string problem = readLine(line, event); !problem.empty())
+            read = JournalProblem{number, std::move(problem)};
+        take(std::move(read));
+    }
+}
+
+WireJournalContent readWireJournal(std::string_view text) {
+    WireJournalContent content;
+    int number = 0;
+    readJournalLines(text, number, [&](JournalLine&& line) {
+        if (auto* event = std::get_if<JournalEvent>(&line))
             content.events.push_back(std::move(*event));
         else
-            content.problems.push_back({number, std::move(problem)});
-    }
+            content.problems.push_back(std::get<JournalProblem>(std::move(line)));
+    });
     return content;
 }
 

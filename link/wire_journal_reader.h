@@ -4,8 +4,10 @@
 // the events around it are still read.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace kt {
@@ -34,6 +36,15 @@ struct WireJournalContent {
     std::vector<JournalEvent> events;
     std::vector<JournalProblem> problems;
 };
+
+// One line of the journal: its event, or why it is none.
+using JournalLine = std::variant<JournalEvent, JournalProblem>;
+
+// The lines of `text` in order, numbered on from `number` (the last may lack its newline);
+// an empty line is counted and not handed on. A journal of any length can be read piece by
+// piece, each piece ending at a line's end.
+void readJournalLines(std::string_view text, int& number,
+                      const std::function<void(JournalLine&&)>& take);
 
 WireJournalContent readWireJournal(std::string_view text);
 

@@ -250,6 +250,91 @@ TEST(JournalCheck, WhatTheProgramsDoByDesignIsNotReported) {
     for (const CheckCase& c : cases) EXPECT_EQ(findings(c.journal), c.report) << c.fault;
 }
 
+namespace {
+
+// Lines that are no event, a page and unanswered queries inside an exchange and inside a
+// round of probes: what is known only when a later line comes.
+const std::string kInterleaved = kStart +
+                                 "10 open COM3 /dev/ttyUSB0 self test\n"
+                                 "11 send 32\n"
+                                 "12 send 55\n"
+                                 "12 pause 500 ms\n"
+                                 "not an event\n"
+                                 "400 read none\n"
+                                 "401 close COM3\n"
+                                 "402 open COM1 - probe\n"
+                                 "402 error COM1 cannot be opened: no device is assigned to it.\n"
+                                 "403 open COM2 - probe\n"
+                                 "half a line\n"
+                                 "403 error COM2 cannot be opened: no device is assigned to it.\n"
+                                 "404 open COM4 /dev/ttyUSB1 probe\n"
+                                 "405 send 32\n"
+                                 "405 page Form4\n"
+                                 "406 pause 10 ms\n"
+                                 "407 sned 3\n"
+                                 "420 close COM4\n"
+                                 "421 open COM5 - probe\n"
+                                 "422 x\n"
+                                 "423 open COM6 /dev/ttyUSB2 probe\n"
+                                 "424 close COM6\n"
+                                 "430 end\n";
+
+}  // namespace
+
+TEST(JournalCheck, FindingsComeInLineOrderThoughSomeAreKnownOnlyLater) {
+    // The query at line 4 is known to be unanswered only at the close (line 8), after the
+    // short pause at line 5; the lines that are no event, with nothing between them, are one.
+    const std::vector<std::string> expected = {
+        "line 4: GET_V1 got no reply",
+        "line 5: a pause of 500 ms lasted 388 ms",
+        "line 6: not an event: no time in ms at its start (and 3 more like it, the last at line "
+        "21)",
+        "line 24: the unit on COM3 was left in command mode at the program's end: ATTENTION at "
+        "line 3 had no RELEASE after it",
+        "line 24: COM5 (opened at line 20) was still open at the program's end",
+    };
+    EXPECT_EQ(findings(kInterleaved), expected);
+    // A journal cut inside an exchange ends at its last line, not at a line that is no event
+    // before it.
+    const std::vector<std::string> cut = {
+        "line 5: not an event: no time in ms at its start",
+        "line 6: COM3 (opened at line 2) was still open at the journal's end",
+        "line 6: the unit on COM3 was left in command mode at the journal's end: ATTENTION at "
+        "line 3 had no RELEASE after it",
+        "line 6: TavrinKT (started at line 1) has no end: the journal stops here, so it was "
+        "stopped (a crash, a kill, a power cut) or still runs",
+    };
+    EXPECT_EQ(findings(kStart + "10 open COM3 /dev/ttyUSB0 tool\n11 send 32\n11 pause 100 ms\n"
+                                "garbage\n111 read none\n"),
+              cut);
+}
+
+TEST(JournalText, WhatFallsInsideAnExchangeOrARoundOfProbesIsListedAfterIt) {
+    const std::vector<std::string> expected = {
+        "       0  == TavrinKT started 2026-12-13T08:00:00 (practice 20x)",
+        "      10  == open COM3 /dev/ttyUSB0, self test",
+        "      11  ATTENTION",
+        "      12  GET_V1                                  -> none                      pause "
+        "500 ms (388)",
+        "   line 6 ?? no time in ms at its start",
+        "     401  == close COM3",
+        "     402  == probed COM1-COM2: no device assigned",
+        "   line 12 ?? no time in ms at its start",
+        "     404  == open COM4 /dev/ttyUSB1, probe",
+        "     405  ATTENTION                                                            pause 10 "
+        "ms (14)",
+        "     405  == page channel selection (Form4)",
+        "   line 18 ?? unknown event \"sned\"",
+        "     420  == close COM4",
+        // COM5's opening is followed by another opening, not its outcome: shown whole.
+        "     421  == open COM5 (no device), probe",
+        "   line 21 ?? unknown event \"x\"",
+        "     423  == probed COM6: free",
+        "     430  == end",
+    };
+    EXPECT_EQ(readable(kInterleaved), expected);
+}
+
 // A program that checks the journal it is still writing (the support file saved before
 // Finish): its own run, the last, is told as running; what ended is judged as always.
 TEST(JournalCheck, TheAskingProgramsOwnRunIsToldAsStillRunning) {
@@ -549,10 +634,9 @@ TEST(JournalText, NoLineIsWiderThan120AndNothingIsCutOff) {
 }
 
 TEST(JournalText, AWholeRecordedInstallationFitsIn120Columns) {
-    std::string error;
-    const auto text = readJournalFile(KT_RECORDED_FOLDER "/whole-installation.wire.log", error);
-    ASSERT_TRUE(text) << error;
-    const WireJournalContent content = readWireJournal(*text);
+    QFile file(KT_RECORDED_FOLDER "/whole-installation.wire.log");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.errorString().toStdString();
+    const WireJournalContent content = readWireJournal(file.readAll().toStdString());
     for (const bool clock : {false, true}) {
         const std::vector<std::string> lines = readableJournal(content, {.clock = clock});
         ASSERT_GT(lines.size(), 5000u);
@@ -652,4 +736,37 @@ TEST(JournalProgram, RunShowsOrChecksOneRunOfTheFile) {
         EXPECT_EQ(refused.status, 2) << bad.join(' ').toStdString();
         EXPECT_TRUE(refused.errors.startsWith("kt-journal: --")) << refused.errors.toStdString();
     }
+}
+
+TEST(JournalProgram, AFileReadInPiecesReadsAsTheWholeText) {
+    // Longer than one piece read, with a line longer than a piece, lines ending in CR LF
+    // and a last line cut in the middle.
+    QFile recorded(KT_RECORDED_FOLDER "/whole-installation.wire.log");
+    ASSERT_TRUE(recorded.open(QIODevice::ReadOnly));
+    const std::string installation = recorded.readAll().toStdString();
+    std::string crlf = kStart + "5 page Form1\n6 end\n";
+    for (std::size_t at = 0; (at = crlf.find('\n', at)) != std::string::npos; at += 2)
+        crlf.insert(at, 1, '\r');
+    const std::string text = installation + "12 step " + std::string(200000, 's') + "\n" +
+                             std::string(100000, 'x') + "\n" + crlf + installation +
+                             installation.substr(0, 100001);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("wire.log");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+    }
+    std::string printed;
+    for (const std::string& line : readable(text)) printed += line + '\n';
+    std::string checked;
+    for (const std::string& line : findings(text)) checked += line + '\n';
+    ASSERT_NE(checked, "");
+
+    const Outcome print = runJournalTool({path});
+    EXPECT_EQ(print.status, 0);
+    EXPECT_TRUE(print.output.toStdString() == printed);  // too long to show when it fails
+    const Outcome check = runJournalTool({"--check", path});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.output.toStdString(), checked);
 }

@@ -1,6 +1,7 @@
 #include "tools/journal/journal_check.h"
 
 #include <algorithm>
+#include <climits>
 #include <deque>
 #include <map>
 #include <optional>
@@ -19,7 +20,7 @@ std::string bytesText(int count) {
 }
 
 // What came while a command still owed value bytes.
-std::string cameInstead(const JournalEvent* event) {
+std::string cameInstead(const std::optional<JournalEvent>& event) {
     if (!event) return "the journal ended";
     std::string what;
     switch (event->kind) {
@@ -33,49 +34,118 @@ std::string cameInstead(const JournalEvent* event) {
     return what + " (line " + std::to_string(event->line) + ')';
 }
 
-class Checker {
-public:
-  explicit Checker(const std::optional<JournalRun>& stillRunning) : stillRunning_(stillRunning) {}
+// Findings as they are made, handed on in line order: one made later can name an earlier
+// line (a query settled when its port closes), so each waits until no earlier one can come.
+class FindingsInOrder {
+  public:
+    explicit FindingsInOrder(std::function<void(const Finding&)> tell) : tell_(std::move(tell)) {}
 
-  std::vector<Finding> run(const WireJournalContent& content) {
-      for (const JournalProblem& problem : content.problems)
-          report(problem.line, "not an event: " + problem.text, "problem");
-      const std::vector<JournalItem> items = journalItems(content.events);
-      for (const JournalItem& item : items) {
-          if (item.heading) {
-              heading(*item.heading);
-          } else {
-              exchange(item.exchange);
-          }
-      }
-      if (running_) {
-          int lastLine = content.events.empty() ? 0 : content.events.back().line;
-          if (!content.problems.empty())
-              lastLine = std::max(lastLine, content.problems.back().line);
-          if (runsStill()) {
-              report(lastLine,
-                     programName() + " was still running when this was written: " +
-                         "the journal stops here, and what it had open then is not judged",
-                     "still running");
-          } else {
-              endRun(lastLine, "the journal's end");
-              report(lastLine,
-                     programName() + " has no end: the journal stops here, so it was " +
-                         "stopped (a crash, a kill, a power cut) or still runs",
-                     "no end");
-          }
-      }
-      return std::move(findings_);
+    // After those of its line made before it: most come in line order, and go to the end.
+    void add(Finding finding) {
+        const auto after =
+            std::upper_bound(waiting_.begin(), waiting_.end(), finding.line,
+                             [](int line, const Finding& waiting) { return line < waiting.line; });
+        waiting_.insert(after, std::move(finding));
+    }
+
+    // Hands on the findings before `line`: none can come any more.
+    void handOnBefore(int line) {
+        for (; !waiting_.empty() && waiting_.front().line < line; waiting_.pop_front())
+            tell_(waiting_.front());
+    }
+
+  private:
+    std::function<void(const Finding&)> tell_;
+    std::deque<Finding> waiting_;  // in line order
+};
+
+// Findings of one kind in a row become the first of them, counting the rest.
+class Collapser {
+  public:
+    explicit Collapser(std::function<void(const Finding&)> tell) : tell_(std::move(tell)) {}
+
+    void add(const Finding& finding) {
+        if (first_ && first_->kind == finding.kind) {
+            ++more_;
+            lastLine_ = finding.line;
+            return;
+        }
+        finish();
+        first_ = finding;
+    }
+
+    void finish() {
+        if (!first_) return;
+        if (more_ > 0)
+            first_->text += " (and " + std::to_string(more_) + " more like it, the last at line " +
+                            std::to_string(lastLine_) + ')';
+        tell_(*first_);
+        first_.reset();
+        more_ = 0;
+    }
+
+  private:
+    std::function<void(const Finding&)> tell_;
+    std::optional<Finding> first_;
+    int more_ = 0;
+    int lastLine_ = 0;
+};
+
+}  // namespace
+
+class JournalChecker::Checker {
+  public:
+    Checker(std::function<void(const Finding&)> tell, const std::optional<JournalRun>& stillRunning)
+        : stillRunning_(stillRunning),
+          collapser_(std::move(tell)),
+          findings_([this](const Finding& finding) { collapser_.add(finding); }) {}
+
+    void take(const JournalItem& item) {
+        // Items come in the order of their first lines; a query waiting for its reply is
+        // reported at its own line.
+        findings_.handOnBefore(
+            std::min(item.firstLine(), queries_.empty() ? INT_MAX : queries_.front().line));
+        if (item.problem) {
+            report(item.problem->line, "not an event: " + item.problem->text, "problem");
+        } else if (item.heading) {
+            heading(*item.heading);
+        } else {
+            exchange(*item.exchange);
+        }
+        // A page or a line that is no event within an exchange comes after it.
+        lastLine_ = std::max(lastLine_, item.lastLine());
+    }
+
+    void finish() {
+        if (running_ && runsStill()) {
+            report(lastLine_,
+                   programName() + " was still running when this was written: " +
+                       "the journal stops here, and what it had open then is not judged",
+                   "still running");
+        } else if (running_) {
+            endRun(lastLine_, "the journal's end");
+            report(lastLine_,
+                   programName() + " has no end: the journal stops here, so it was stopped " +
+                       "(a crash, a kill, a power cut) or still runs",
+                   "no end");
+        }
+        findings_.handOnBefore(INT_MAX);
+        collapser_.finish();
     }
 
 private:
     struct Port {
         bool open = false;
-        const JournalEvent* opened = nullptr;
+        int opened = 0;           // the line
         bool probing = false;     // opened to find out what is there
         bool identified = false;  // the unit answered with its identity while probing
-        const JournalEvent* attention = nullptr;  // ATTENTION not yet followed by RELEASE
-        const JournalEvent* attentionBeforeProbe = nullptr;
+        int attention = 0;        // the line of an ATTENTION not yet followed by RELEASE
+        int attentionBeforeProbe = 0;
+    };
+
+    struct Query {
+        int line;
+        const cmd::CommandInfo* info;
     };
 
     void heading(const JournalEvent& event) {
@@ -86,17 +156,17 @@ private:
                     report(event.line, programName() + " has no end before the next start: it was " +
                                            "stopped (a crash, a kill, a power cut)", "no end");
                 }
-                started_ = &event;
+                started_ = event;
                 break;
             case Kind::End:
                 endRun(event.line, "the program's end");
-                started_ = nullptr;
+                started_.reset();
                 break;
             case Kind::Open: {
                 settleQueries();
                 Port& port = ports_[event.port];
                 port.open = true;
-                port.opened = &event;
+                port.opened = event.line;
                 port.probing = event.detail == "probe";
                 port.identified = false;
                 port.attentionBeforeProbe = port.attention;
@@ -104,7 +174,7 @@ private:
                 break;
             }
             case Kind::Error:
-                if (justOpened_) ports_[justOpened_->port].open = false;  // it did not open
+                if (justOpened_) ports_[*justOpened_].open = false;  // it did not open
                 break;
             case Kind::Close: {
                 settleQueries();
@@ -117,27 +187,27 @@ private:
         }
         running_ = event.kind != Kind::End;
         if (event.kind != Kind::Page && event.kind != Kind::Step)
-            justOpened_ = event.kind == Kind::Open ? &event : nullptr;
+            justOpened_ = event.kind == Kind::Open ? std::optional(event.port) : std::nullopt;
     }
 
     void exchange(const Exchange& exchange) {
         running_ = true;
-        justOpened_ = nullptr;
+        justOpened_.reset();
         Port& port = ports_[current_];
         checkPauses(exchange);
         if (exchange.command) command(exchange, port);
-        for (const JournalEvent* read : exchange.reads) {
-            if (read->bytes.empty()) continue;
-            if (port.probing && isUnitIdentity(read->bytes)) port.identified = true;
-            payQueries(read->bytes.size());
+        for (const JournalEvent& read : exchange.reads) {
+            if (read.bytes.empty()) continue;
+            if (port.probing && isUnitIdentity(read.bytes)) port.identified = true;
+            payQueries(read.bytes.size());
         }
     }
 
     void checkPauses(const Exchange& exchange) {
         for (const TimedPause& pause : exchange.pauses) {
-            const int requested = pause.event->value;
+            const int requested = pause.event.value;
             if (!pause.measured || *pause.measured >= requested || pause.cutByStop) continue;
-            report(pause.event->line,
+            report(pause.event.line,
                    "a pause of " + std::to_string(requested) + " ms lasted " +
                        std::to_string(*pause.measured) + " ms",
                    "short pause");
@@ -163,27 +233,28 @@ private:
                 text += ": " + std::string(other->name) + " sent where the value was owed";
             report(sent.line, text, "value owed");
         }
-        if (sent.value == cmd::ATTENTION) port.attention = &sent;
-        if (sent.value == cmd::RELEASE) port.attention = nullptr;
+        if (sent.value == cmd::ATTENTION) port.attention = sent.line;
+        if (sent.value == cmd::RELEASE) port.attention = 0;
         // While probing, only a port that gave the unit's identity owes replies.
         if (info->answer != cmd::Answer::None && (!port.probing || port.identified))
-            queries_.push_back(&exchange);
+            queries_.push_back({sent.line, info});
     }
 
     // A read pays the oldest queries first: a reply that came late, with the next one, is a
     // reply; a short reply answers its query.
     void payQueries(std::size_t bytes) {
         while (bytes > 0 && !queries_.empty()) {
-            const auto length = static_cast<std::size_t>(cmd::answerLength(queries_.front()->info->answer));
+            const auto length =
+                static_cast<std::size_t>(cmd::answerLength(queries_.front().info->answer));
             bytes -= std::min(bytes, length);
             queries_.pop_front();
         }
     }
 
     void settleQueries() {
-        for (const Exchange* query : queries_)
-            report(query->command->line, std::string(query->info->name) + " got no reply",
-                   "no reply " + std::string(query->info->name));
+        for (const Query& query : queries_)
+            report(query.line, std::string(query.info->name) + " got no reply",
+                   "no reply " + std::string(query.info->name));
         queries_.clear();
     }
 
@@ -200,13 +271,15 @@ private:
             const std::string com = number > 0 ? "COM" + std::to_string(number) : "its port";
             leaveProbe(port);
             if (port.open)
-                report(line, com + " (opened at line " + std::to_string(port.opened->line) +
-                                 ") was still open at " + when,
+                report(line,
+                       com + " (opened at line " + std::to_string(port.opened) +
+                           ") was still open at " + when,
                        "left open " + com);
             if (port.attention)
-                report(line, "the unit on " + com + " was left in command mode at " + when +
-                                 ": ATTENTION at line " + std::to_string(port.attention->line) +
-                                 " had no RELEASE after it",
+                report(line,
+                       "the unit on " + com + " was left in command mode at " + when +
+                           ": ATTENTION at line " + std::to_string(port.attention) +
+                           " had no RELEASE after it",
                        "not released " + com);
         }
         ports_.clear();
@@ -223,42 +296,43 @@ private:
     }
 
     void report(int line, std::string text, std::string kind) {
-        findings_.push_back({line, std::move(text), std::move(kind)});
+        findings_.add({line, std::move(text), std::move(kind)});
     }
 
     std::optional<JournalRun> stillRunning_;
     std::map<int, Port> ports_;
     int current_ = 0;
-    std::deque<const Exchange*> queries_;  // on the current port, reply still owed
-    const JournalEvent* started_ = nullptr;
-    const JournalEvent* justOpened_ = nullptr;  // an error right after it: it did not open
+    std::deque<Query> queries_;  // on the current port, reply still owed
+    std::optional<JournalEvent> started_;
+    std::optional<int> justOpened_;  // the port; an error right after it: it did not open
     bool running_ = false;  // a program's lines seen, its end not yet
-    std::vector<Finding> findings_;
+    int lastLine_ = 0;      // the last line taken
+    Collapser collapser_;
+    FindingsInOrder findings_;
 };
 
-// Findings of one kind in a row become the first of them, counting the rest.
-std::vector<Finding> collapsed(std::vector<Finding> findings) {
-    std::stable_sort(findings.begin(), findings.end(),
-                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
-    std::vector<Finding> kept;
-    for (std::size_t i = 0; i < findings.size();) {
-        std::size_t j = i + 1;
-        while (j < findings.size() && findings[j].kind == findings[i].kind) ++j;
-        Finding finding = findings[i];
-        if (j - i > 1)
-            finding.text += " (and " + std::to_string(j - i - 1) + " more like it, the last at line " +
-                            std::to_string(findings[j - 1].line) + ')';
-        kept.push_back(std::move(finding));
-        i = j;
-    }
-    return kept;
+JournalChecker::JournalChecker(std::function<void(const Finding&)> tell,
+                               const std::optional<JournalRun>& stillRunning)
+    : checker_(std::make_unique<Checker>(std::move(tell), stillRunning)) {}
+
+JournalChecker::~JournalChecker() = default;
+
+void JournalChecker::take(const JournalItem& item) {
+    checker_->take(item);
 }
 
-}  // namespace
+void JournalChecker::finish() {
+    checker_->finish();
+}
 
 std::vector<Finding> checkJournal(const WireJournalContent& content,
                                   const std::optional<JournalRun>& stillRunning) {
-    return collapsed(Checker(stillRunning).run(content));
+    std::vector<Finding> findings;
+    JournalChecker checker([&](const Finding& finding) { findings.push_back(finding); },
+                           stillRunning);
+    splitJournal(content, [&](const JournalItem& item) { checker.take(item); });
+    checker.finish();
+    return findings;
 }
 
 std::string findingLine(const Finding& finding) {

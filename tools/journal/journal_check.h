@@ -3,11 +3,13 @@
 // value was owed, queries without a reply, a port left open or the unit left in command mode
 // at a program's end, a program without an end, and lines that are no event.
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "link/wire_journal_reader.h"
+#include "tools/journal/journal_exchanges.h"
 
 namespace kt::journal {
 
@@ -17,10 +19,26 @@ struct Finding {
     std::string kind;   // findings of one kind in a row are told once
 };
 
-// In line order; a run of findings of one kind is one finding that counts the others.
+// Checks the journal's items as they come and tells each finding in line order; a run of
+// findings of one kind is one finding that counts the others.
 // `stillRunning` is the program that asks while it still writes the journal: when the
 // journal's last run is that one, it is told as still running instead of being judged for
 // what it has open or owes at the journal's end. Earlier runs are judged as always.
+class JournalChecker {
+  public:
+    explicit JournalChecker(std::function<void(const Finding&)> tell,
+                            const std::optional<JournalRun>& stillRunning = std::nullopt);
+    ~JournalChecker();
+
+    void take(const JournalItem& item);
+    void finish();
+
+  private:
+    class Checker;
+    std::unique_ptr<Checker> checker_;
+};
+
+// The whole journal's findings, in line order (`stillRunning` as for JournalChecker).
 std::vector<Finding> checkJournal(const WireJournalContent& content,
                                   const std::optional<JournalRun>& stillRunning = std::nullopt);
 

@@ -53,6 +53,7 @@ std::optional<std::string> RunClock::timeOf(std::int64_t at) const {
     const auto wallMs = static_cast<std::int64_t>(sinceStart);
     // Whole seconds, cut as log.txt cuts them.
     const auto when = floor<seconds>(started_ + milliseconds{wallMs});
+    if (when == lastSecond_) return lastText_;  // many lines are written within one second
     const auto day = floor<days>(when);
     const year_month_day date{day};
     const hh_mm_ss time{when - day};
@@ -62,7 +63,9 @@ std::optional<std::string> RunClock::timeOf(std::int64_t at) const {
                   static_cast<unsigned>(date.day()), static_cast<long long>(time.hours().count()),
                   static_cast<long long>(time.minutes().count()),
                   static_cast<long long>(time.seconds().count()));
-    return std::string(text);
+    lastSecond_ = when;
+    lastText_ = text;
+    return lastText_;
 }
 
 }  // namespace kt::journal

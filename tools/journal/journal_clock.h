@@ -29,6 +29,9 @@ private:
     LocalMs started_;
     std::int64_t startAt_;  // the program's own time of its start line
     double speed_;          // how much faster than the wall clock the program's time ran
+    // The last time written, to the second: the text of the lines within it.
+    mutable std::optional<std::chrono::local_seconds> lastSecond_;
+    mutable std::string lastText_;
 };
 
 }  // namespace kt::journal

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <iterator>
+#include <deque>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -23,6 +23,12 @@ constexpr std::size_t kRunsShown = 3;    // kinds of reply in a row before they 
 std::string padded(std::string text, std::size_t width) {
     if (text.size() < width) text.append(width - text.size(), ' ');
     return text;
+}
+
+// Appends `text` to `line`, filling its column of `width` with spaces.
+void appendPadded(std::string& line, const std::string& text, std::size_t width) {
+    line += text;
+    if (text.size() < width) line.append(width - text.size(), ' ');
 }
 
 void trimEnd(std::string& line) {
@@ -87,7 +93,9 @@ std::string measuredText(const std::vector<TimedPause>& pauses, std::size_t from
         shortest = std::min(shortest, *pauses[i].measured);
         longest = std::max(longest, *pauses[i].measured);
     }
-    return std::to_string(shortest) + (shortest == longest ? "" : '-' + std::to_string(longest));
+    std::string text = std::to_string(shortest);
+    if (shortest != longest) text += '-' + std::to_string(longest);
+    return text;
 }
 
 // Pauses of one length in a row are told once with their count: "pause 35 x 10 ms (11-85)",
@@ -96,12 +104,16 @@ std::vector<std::string> pausesText(const Exchange& exchange) {
     std::vector<std::string> runs;
     const auto& pauses = exchange.pauses;
     for (std::size_t i = 0; i < pauses.size();) {
-        const int requested = pauses[i].event->value;
+        const int requested = pauses[i].event.value;
         std::size_t j = i + 1;
-        while (j < pauses.size() && pauses[j].event->value == requested) ++j;
+        while (j < pauses.size() && pauses[j].event.value == requested) ++j;
         std::string text = runs.empty() ? "pause " : "+ ";
         if (j - i > 1) text += std::to_string(j - i) + " x ";
-        runs.push_back(text + std::to_string(requested) + " ms (" + measuredText(pauses, i, j) + ')');
+        text += std::to_string(requested);
+        text += " ms (";
+        text += measuredText(pauses, i, j);
+        text += ')';
+        runs.push_back(std::move(text));
         i = j;
     }
     return runs;
@@ -113,16 +125,16 @@ std::string repliesText(const Exchange& exchange) {
     std::vector<std::string> runs;
     const auto& reads = exchange.reads;
     for (std::size_t i = 0; i < reads.size();) {
-        const std::string reply = describeAnswer(reads[i]->bytes, exchange.info);
+        const std::string reply = describeAnswer(reads[i].bytes, exchange.info);
         std::size_t j = i + 1;
-        while (j < reads.size() && describeAnswer(reads[j]->bytes, exchange.info) == reply) ++j;
+        while (j < reads.size() && describeAnswer(reads[j].bytes, exchange.info) == reply) ++j;
         runs.push_back(j - i > 1 ? reply + " x " + std::to_string(j - i) : reply);
         i = j;
     }
     if (runs.empty()) return {};
     if (runs.size() > kRunsShown) {
         Reply all;
-        for (const JournalEvent* read : reads) all += read->bytes;
+        for (const JournalEvent& read : reads) all += read.bytes;
         return "-> " + std::to_string(reads.size()) + " reads: " + describeAnswer(all, nullptr);
     }
     std::string text = "-> " + runs.front();
@@ -163,7 +175,8 @@ std::string describeAnswer(const Reply& reply, const cmd::CommandInfo* info) {
             break;
         }
         const Answer answer = oneAnswer(reply.substr(at), info);
-        text += (text.empty() ? "" : " + ") + answer.text;
+        if (!text.empty()) text += " + ";
+        text += answer.text;
         at += answer.length;
     }
     return text;
@@ -234,15 +247,18 @@ struct ProbedPort {
     std::string outcome;  // "free", or why it did not open
 };
 
+bool opensProbe(const JournalItem& item) {
+    return item.heading && item.heading->kind == Kind::Open && item.heading->detail == "probe";
+}
+
 // A port opened to probe it and closed, or that did not open, with nothing sent or read in
-// between; empty when items[i] starts no such probe.
-std::optional<ProbedPort> quietProbe(const std::vector<JournalItem>& items, std::size_t i) {
-    if (i + 1 >= items.size() || !items[i].heading || !items[i + 1].heading) return std::nullopt;
-    const JournalEvent& open = *items[i].heading;
-    const JournalEvent& next = *items[i + 1].heading;
-    if (open.kind != Kind::Open || open.detail != "probe") return std::nullopt;
-    if (next.kind == Kind::Close && next.port == open.port) return ProbedPort{open.port, "free"};
-    if (next.kind == Kind::Error) return ProbedPort{open.port, openFailure(next.name)};
+// between: `open` followed by `next`; empty when they are no such probe.
+std::optional<ProbedPort> quietProbe(const JournalEvent& open, const JournalItem& next) {
+    if (!next.heading) return std::nullopt;
+    if (next.heading->kind == Kind::Close && next.heading->port == open.port)
+        return ProbedPort{open.port, "free"};
+    if (next.heading->kind == Kind::Error)
+        return ProbedPort{open.port, openFailure(next.heading->name)};
     return std::nullopt;
 }
 
@@ -311,44 +327,77 @@ std::vector<std::string> fitted(std::string start, const std::vector<std::string
     return lines;
 }
 
-class JournalWriter {
-public:
-    JournalWriter(const WireJournalContent& content, const TextOptions& options)
-        : content_(content), options_(options), problem_(content.problems.begin()) {}
+}  // namespace
 
-    std::vector<std::string> write() {
-        const std::vector<JournalItem> items = journalItems(content_.events);
-        for (std::size_t i = 0; i < items.size();) i = writeItemsFrom(items, i);
-        addProblemsBefore(INT_MAX);
-        return std::move(lines_);
+class JournalPrinter::Writer {
+  public:
+    Writer(const TextOptions& options, WriteLine write)
+        : options_(options), write_(std::move(write)) {}
+
+    void take(const JournalItem& item) {
+        if (item.problem) {
+            if (roundGoesOn())
+                problems_.push_back(*item.problem);
+            else
+                writeProblem(*item.problem);
+            return;
+        }
+        if (probeOpen_) {
+            if (const auto probed = quietProbe(*probeOpen_, item)) {
+                round_.push_back(*probed);
+                probeOpen_.reset();
+                return;
+            }
+            writeRound();
+            writeItem({.heading = &*probeOpen_});
+            probeOpen_.reset();
+        }
+        if (opensProbe(item)) {
+            if (round_.empty()) startRound(item);
+            probeOpen_ = *item.heading;
+            return;
+        }
+        writeRound();
+        writeItem(item);
     }
 
-private:
-    // Writes the item at i (a round of probes: all its items); the index of the next one.
-    std::size_t writeItemsFrom(const std::vector<JournalItem>& items, std::size_t i) {
-        const JournalItem& item = items[i];
-        const JournalEvent& first = item.heading ? *item.heading : item.exchange.first();
-        addProblemsBefore(first.line);
-        if (item.heading && item.heading->kind == Kind::Start) startRun(*item.heading);
+    void finish() {
+        writeRound();
+        if (probeOpen_) writeItem({.heading = &*probeOpen_});
+        probeOpen_.reset();
+        writeProblemsBefore(INT_MAX);
+    }
 
-        std::vector<ProbedPort> round;
-        for (; const auto probed = quietProbe(items, i); i += 2) round.push_back(*probed);
-        if (!round.empty()) {
-            std::vector<std::string> pieces = probeRoundText(round);
-            pieces.insert(pieces.begin(), "== probed");
-            add(first.at, pieces, kHeadingIndent);
-            return i;
-        }
+  private:
+    // A round of probes is being gathered: a probe's opening, or probes that got no further.
+    bool roundGoesOn() const { return probeOpen_ || !round_.empty(); }
+
+    void writeItem(const JournalItem& item) {
+        writeProblemsBefore(item.firstLine());
+        if (item.heading && item.heading->kind == Kind::Start) startRun(*item.heading);
         if (item.heading) {
-            add(first.at, {headingText(*item.heading)}, kHeadingIndent);
+            add(item.heading->at, {headingText(*item.heading)}, kHeadingIndent);
         } else {
-            addExchange(item.exchange);
+            addExchange(*item.exchange);
         }
-        return i + 1;
+    }
+
+    // Lines that are no event before the round's first probe stand before the round.
+    void startRound(const JournalItem& open) {
+        writeProblemsBefore(open.firstLine());
+        roundAt_ = open.heading->at;
+    }
+
+    void writeRound() {
+        if (round_.empty()) return;
+        std::vector<std::string> pieces = probeRoundText(round_);
+        pieces.insert(pieces.begin(), "== probed");
+        add(roundAt_, pieces, kHeadingIndent);
+        round_.clear();
     }
 
     void startRun(const JournalEvent& start) {
-        if (!lines_.empty()) lines_.emplace_back();
+        if (anyLine_) writeLine({});
         clock_ = RunClock::fromStart(start);
     }
 
@@ -357,12 +406,18 @@ private:
         const std::string command = commandText(exchange);
         const std::string replies = repliesText(exchange);
         const std::vector<std::string> pauses = pausesText(exchange);
-        std::string columns = timeColumn(at) + padded(command, kCommandWidth) +
-                              padded(replies, kRepliesWidth);
-        for (const std::string& pause : pauses) columns += ' ' + pause;
+        std::string columns;
+        columns.reserve(2 * kLineWidth);  // one allocation for the line
+        columns += timeColumn(at);
+        appendPadded(columns, command, kCommandWidth);
+        appendPadded(columns, replies, kRepliesWidth);
+        for (const std::string& pause : pauses) {
+            columns += ' ';
+            columns += pause;
+        }
         trimEnd(columns);
         if (columns.size() <= kLineWidth) {
-            lines_.push_back(std::move(columns));
+            writeLine(columns);
             return;
         }
         // Too wide for the columns: the replies and pauses go on under the command.
@@ -373,16 +428,26 @@ private:
     }
 
     void add(std::int64_t at, const std::vector<std::string>& pieces, std::size_t indent) {
-        std::vector<std::string> lines = fitted(timeColumn(at), pieces, timeWidth() + indent);
-        std::move(lines.begin(), lines.end(), std::back_inserter(lines_));
+        for (const std::string& line : fitted(timeColumn(at), pieces, timeWidth() + indent))
+            writeLine(line);
     }
 
-    void addProblemsBefore(int line) {
-        for (; problem_ != content_.problems.end() && problem_->line < line; ++problem_) {
-            std::vector<std::string> lines = fitted(
-                "   line " + std::to_string(problem_->line) + " ?? ", {problem_->text}, kProblemIndent);
-            std::move(lines.begin(), lines.end(), std::back_inserter(lines_));
+    void writeProblemsBefore(int line) {
+        while (!problems_.empty() && problems_.front().line < line) {
+            writeProblem(problems_.front());
+            problems_.pop_front();
         }
+    }
+
+    void writeProblem(const JournalProblem& problem) {
+        for (const std::string& line : fitted("   line " + std::to_string(problem.line) + " ?? ",
+                                              {problem.text}, kProblemIndent))
+            writeLine(line);
+    }
+
+    void writeLine(const std::string& line) {
+        anyLine_ = true;
+        write_(line);
     }
 
     std::size_t timeWidth() const {
@@ -393,7 +458,10 @@ private:
     // in the journal (or unreadable), or a time beyond reason, keeps its milliseconds.
     std::string timeColumn(std::int64_t at) const {
         std::string text = std::to_string(at);
-        if (options_.clock) text = clock_ ? clock_->timeOf(at).value_or(text + " ms") : text + " ms";
+        if (options_.clock) {
+            std::optional<std::string> time = clock_ ? clock_->timeOf(at) : std::nullopt;
+            text = time ? std::move(*time) : text + " ms";
+        }
         const std::size_t width = timeWidth() - 2;
         if (text.size() < width) text.insert(0, width - text.size(), ' ');
         return text + "  ";
@@ -402,18 +470,36 @@ private:
     static constexpr std::size_t kHeadingIndent = 3;  // continuations start under "== "
     static constexpr std::size_t kProblemIndent = 6;
 
-    const WireJournalContent& content_;
     const TextOptions options_;
-    std::vector<JournalProblem>::const_iterator problem_;
-    std::optional<RunClock> clock_;  // of the run being written
-    std::vector<std::string> lines_;
+    const WriteLine write_;
+    std::optional<JournalEvent> probeOpen_;  // a probe's opening, its outcome not yet known
+    std::vector<ProbedPort> round_;          // probes that got no further than their opening
+    std::int64_t roundAt_ = 0;
+    std::deque<JournalProblem> problems_;  // came while a round of probes was gathered
+    std::optional<RunClock> clock_;        // of the run being written
+    bool anyLine_ = false;
 };
 
-}  // namespace
+JournalPrinter::JournalPrinter(const TextOptions& options, WriteLine write)
+    : writer_(std::make_unique<Writer>(options, std::move(write))) {}
+
+JournalPrinter::~JournalPrinter() = default;
+
+void JournalPrinter::take(const JournalItem& item) {
+    writer_->take(item);
+}
+
+void JournalPrinter::finish() {
+    writer_->finish();
+}
 
 std::vector<std::string> readableJournal(const WireJournalContent& content,
                                          const TextOptions& options) {
-    return JournalWriter(content, options).write();
+    std::vector<std::string> lines;
+    JournalPrinter printer(options, [&](const std::string& line) { lines.push_back(line); });
+    splitJournal(content, [&](const JournalItem& item) { printer.take(item); });
+    printer.finish();
+    return lines;
 }
 
 }  // namespace kt::journal

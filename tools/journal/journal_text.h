@@ -6,6 +6,8 @@
 // Pages are named by what they are, a round of probes that found nothing is one line, and no
 // line is wider than kLineWidth: a longer one goes on under its command.
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,22 @@ struct TextOptions {
     // The first column as the local time of each line (from its run's start line) in place
     // of the program's milliseconds.
     bool clock = false;
+};
+
+// Writes the journal's items as readable lines, each as soon as it is known, and lines the
+// reader could not take where they stood. A round of probes is held until it ends.
+class JournalPrinter {
+  public:
+    using WriteLine = std::function<void(const std::string&)>;
+    JournalPrinter(const TextOptions& options, WriteLine write);
+    ~JournalPrinter();
+
+    void take(const JournalItem& item);
+    void finish();
+
+  private:
+    class Writer;
+    std::unique_ptr<Writer> writer_;
 };
 
 // The whole journal, lines the reader could not take named where they stood.

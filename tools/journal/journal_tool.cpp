@@ -1,80 +1,122 @@
 #include "tools/journal/journal_tool.h"
 
-#include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <ostream>
+#include <sstream>
 
 #include "tools/journal/journal_check.h"
 
 namespace kt::journal {
 
-std::optional<std::string> readJournalFile(const std::string& path, std::string& error) {
+namespace {
+
+// Hands on the lines of one run, or of the whole file, and counts the runs started.
+class RunSelection {
+  public:
+    explicit RunSelection(int wanted) : wanted_(wanted) {}
+
+    // Counts a start; true when the line belongs to the run wanted.
+    bool holds(const JournalLine& line) {
+        const auto* event = std::get_if<JournalEvent>(&line);
+        if (event && event->kind == JournalEvent::Kind::Start) ++starts_;
+        return wanted_ == 0 || starts_ == wanted_;
+    }
+    // The run wanted is read whole: the next has started.
+    bool over() const { return wanted_ > 0 && starts_ > wanted_; }
+    bool found() const { return wanted_ <= starts_; }
+    int starts() const { return starts_; }
+
+  private:
+    int wanted_;
+    int starts_ = 0;
+};
+
+// Reads the file a piece at a time, each piece ending at a line's end, handing on the lines
+// of the run selected; false with the reason in `error` when it cannot be read.
+bool readLines(const std::string& path, RunSelection& selection,
+               const std::function<void(JournalLine&&)>& take, std::string& error) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                                &std::fclose);
     if (!file) {
         error = std::strerror(errno);
-        return std::nullopt;
+        return false;
     }
-    std::string text;
+    const auto selected = [&](JournalLine&& line) {
+        if (selection.holds(line)) take(std::move(line));
+    };
+    std::string pending;  // the start of a line whose end is not read yet
     char buffer[1 << 16];
+    int number = 0;
     std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, got);
+    while (!selection.over() && (got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+        pending.append(buffer, got);
+        const std::size_t lastNewline = pending.rfind('\n');
+        if (lastNewline == std::string::npos) continue;
+        readJournalLines(std::string_view(pending).substr(0, lastNewline + 1), number, selected);
+        pending.erase(0, lastNewline + 1);
+    }
     if (std::ferror(file.get())) {  // a folder, a device that fails
         error = std::strerror(errno);
-        return std::nullopt;
+        return false;
     }
-    return text;
+    if (!selection.over()) readJournalLines(pending, number, selected);
+    return true;
 }
 
-int runCount(const WireJournalContent& content) {
-    return static_cast<int>(std::count_if(content.events.begin(), content.events.end(),
-                                          [](const JournalEvent& event) {
-                                              return event.kind == JournalEvent::Kind::Start;
-                                          }));
+std::string runsHeld(int count) {
+    if (count == 0) return "no run (no start line)";
+    return std::to_string(count) + (count == 1 ? " run" : " runs");
 }
 
-WireJournalContent oneRun(const WireJournalContent& content, int number) {
-    int first = INT_MAX, next = INT_MAX;  // the run's start line and the next run's
-    int starts = 0;
-    for (const JournalEvent& event : content.events) {
-        if (event.kind != JournalEvent::Kind::Start) continue;
-        ++starts;
-        if (starts == number) first = event.line;
-        if (starts == number + 1) next = event.line;
+}  // namespace
+
+int printJournalFile(const JournalRequest& request, std::ostream& out, std::ostream& errors) {
+    bool anyFinding = false;
+    JournalChecker checker(
+        [&](const Finding& finding) {
+            out << findingLine(finding) << '\n';
+            anyFinding = true;
+        },
+        request.stillRunning);
+    JournalPrinter printer(request.text, [&](const std::string& line) { out << line << '\n'; });
+    const auto takeItem = [&](const JournalItem& item) {
+        if (request.check)
+            checker.take(item);
+        else
+            printer.take(item);
+    };
+    ExchangeSplitter splitter(takeItem);
+    RunSelection selection(request.run);
+    std::string error;
+    if (!readLines(
+            request.path, selection, [&](JournalLine&& line) { splitter.add(std::move(line)); },
+            error)) {
+        errors << "kt-journal: cannot read " << request.path << ": " << error << '\n';
+        return kCannotRun;
     }
-    const auto inRun = [&](int line) { return line >= first && line < next; };
-    WireJournalContent run;
-    for (const JournalEvent& event : content.events)
-        if (inRun(event.line)) run.events.push_back(event);
-    for (const JournalProblem& problem : content.problems)
-        if (inRun(problem.line)) run.problems.push_back(problem);
-    return run;
-}
-
-int printJournal(const WireJournalContent& content, const TextOptions& options, std::ostream& out) {
-    for (const std::string& line : readableJournal(content, options)) out << line << '\n';
-    return kClean;
-}
-
-int printFindings(const WireJournalContent& content, std::ostream& out) {
-    const std::vector<Finding> findings = checkJournal(content);
-    for (const Finding& finding : findings) out << findingLine(finding) << '\n';
-    return findings.empty() ? kClean : kFaultsFound;
+    if (!selection.found()) {
+        errors << "kt-journal: " << request.path << " holds " << runsHeld(selection.starts())
+               << "; there is no run " << request.run << '\n';
+        return kCannotRun;
+    }
+    splitter.finish();
+    if (request.check)
+        checker.finish();
+    else
+        printer.finish();
+    return anyFinding ? kFaultsFound : kClean;
 }
 
 std::string checkJournalFile(const std::string& path,
                              const std::optional<JournalRun>& stillRunning) {
-    std::string error;
-    const auto text = readJournalFile(path, error);
-    if (!text) return "kt-journal: cannot read " + path + ": " + error + "\n";
-    std::string lines;
-    for (const Finding& finding : checkJournal(readWireJournal(*text), stillRunning))
-        lines += findingLine(finding) + '\n';
-    return lines;
+    std::ostringstream out, errors;
+    printJournalFile(
+        {.path = path, .check = true, .text = {}, .run = 0, .stillRunning = stillRunning}, out,
+        errors);
+    return errors.str().empty() ? out.str() : errors.str();
 }
 
 }  // namespace kt::journal

@@ -20,13 +20,6 @@ constexpr std::string_view kUsage =
     "Exit status: 0 printed or nothing wrong, 1 something wrong found, 2 bad options or a\n"
     "file that cannot be read.\n";
 
-struct Options {
-    bool check = false;
-    bool clock = false;
-    int run = 0;  // 0: every run
-    std::string path;
-};
-
 struct BadOptions {
     std::string why;
 };
@@ -45,14 +38,14 @@ int runNumber(std::string_view text) {
     return number;
 }
 
-Options readOptions(int argc, char* argv[]) {
-    Options options;
+kt::journal::JournalRequest readOptions(int argc, char* argv[]) {
+    kt::journal::JournalRequest options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--check") {
             options.check = true;
         } else if (argument == "--clock") {
-            options.clock = true;
+            options.text.clock = true;
         } else if (argument == "--run") {
             if (++i == argc) throw BadOptions{"--run needs the number of a run, 1 for the first"};
             options.run = runNumber(argv[i]);
@@ -66,15 +59,10 @@ Options readOptions(int argc, char* argv[]) {
             options.path = argument;
         }
     }
-    if (options.check && options.clock)
+    if (options.check && options.text.clock)
         throw BadOptions{"--clock is for the printed journal; --check names journal lines"};
     if (options.path.empty()) throw BadOptions{"which journal? Give the path of a wire.log"};
     return options;
-}
-
-std::string runsHeld(int count) {
-    if (count == 0) return "no run (no start line)";
-    return std::to_string(count) + (count == 1 ? " run" : " runs");
 }
 
 }  // namespace
@@ -86,29 +74,12 @@ int main(int argc, char* argv[]) {
             return kt::journal::kClean;
         }
     }
-    Options options;
+    kt::journal::JournalRequest request;
     try {
-        options = readOptions(argc, argv);
+        request = readOptions(argc, argv);
     } catch (const BadOptions& bad) {
         return usageError(bad.why);
     }
-
-    std::string error;
-    const auto text = kt::journal::readJournalFile(options.path, error);
-    if (!text) {
-        std::cerr << "kt-journal: cannot read " << options.path << ": " << error << '\n';
-        return kt::journal::kCannotRun;
-    }
-    kt::WireJournalContent content = kt::readWireJournal(*text);
-    if (options.run > 0) {
-        const int runs = kt::journal::runCount(content);
-        if (options.run > runs) {
-            std::cerr << "kt-journal: " << options.path << " holds " << runsHeld(runs)
-                      << "; there is no run " << options.run << '\n';
-            return kt::journal::kCannotRun;
-        }
-        content = kt::journal::oneRun(content, options.run);
-    }
-    return options.check ? kt::journal::printFindings(content, std::cout)
-                         : kt::journal::printJournal(content, {.clock = options.clock}, std::cout);
+    std::ios::sync_with_stdio(false);  // the journal goes out through cout alone
+    return kt::journal::printJournalFile(request, std::cout, std::cerr);
 }
