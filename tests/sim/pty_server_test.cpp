@@ -27,21 +27,25 @@ bool eventually(Condition condition) {
     return condition();
 }
 
-// Answers every byte with the next byte value, and counts how the client came and went.
+// Answers every byte with the byte `step` values on, and counts how the client came and went.
 class CountingEcho : public SimDevice {
   public:
+    explicit CountingEcho(int step = 1) : step_(step) {}
     void opened(Ms, const PortOptions&) override { ++opens; }
     void closed(Ms) override {
         ++closes;
         out.clear();
     }
     void receive(std::uint8_t byte, Ms now) override {
-        out.send(std::string(1, static_cast<char>(byte + 1)), static_cast<double>(now.count()));
+        out.send(std::string(1, static_cast<char>(byte + step_)), static_cast<double>(now.count()));
     }
     std::string collect(Ms now) override { return out.take(now); }
     int opens = 0;
     int closes = 0;
     OutputQueue out;
+
+  private:
+    int step_;
 };
 
 UnitConfig quickDataLines() {
@@ -99,6 +103,45 @@ TEST(PtyServer, EveryByteValueCrossesTheLineBothWays) {
         ASSERT_EQ(link.ReadReply(), std::string(1, static_cast<char>(byte + 1))) << "byte " << byte;
     }
     EXPECT_EQ(server.withDevice([&](SimDevice&) { return echo.opens; }), 1);
+}
+
+// Practice mode serves the wizard and a tool at the same time: two served devices, each
+// talked to by its own program at full pace, never see or answer the other's bytes, and
+// each follows only its own client's opens.
+TEST(PtyServer, TwoServedDevicesAtOnceKeepToTheirOwnPrograms) {
+    CountingEcho first(1), second(2);
+    PtyServer firstServer(first, 100), secondServer(second, 100);
+    ASSERT_NE(firstServer.path(), secondServer.path());
+    auto talk = [](PtyServer& server, int step) {
+        RealClock clock(100);
+        clock.setPauseWatcher(&server);
+        SerialLink link(clock, PortMap({{1, QString::fromStdString(server.path())}}));
+        std::string wrong;
+        for (int round = 0; round < 3; ++round) {
+            link.OpenPort(1, PortProfile::Tool);
+            for (int byte = 0; byte <= 255; ++byte) {
+                link.SendByte(byte);
+                link.Delay(1);
+                const Reply reply = link.ReadReply();
+                if (reply != std::string(1, static_cast<char>(byte + step)) && wrong.empty())
+                    wrong = "byte " + std::to_string(byte) + ": " + describeReply(reply);
+            }
+            link.ClosePort();
+        }
+        return wrong;
+    };
+    auto firstTalk = std::async(std::launch::async, talk, std::ref(firstServer), 1);
+    auto secondTalk = std::async(std::launch::async, talk, std::ref(secondServer), 2);
+    EXPECT_EQ(firstTalk.get(), "");
+    EXPECT_EQ(secondTalk.get(), "");
+    ASSERT_TRUE(eventually(
+        [&] { return !firstServer.clientConnected() && !secondServer.clientConnected(); }));
+    EXPECT_EQ(
+        firstServer.withDevice([&](SimDevice&) { return std::pair(first.opens, first.closes); }),
+        std::pair(3, 3));
+    EXPECT_EQ(
+        secondServer.withDevice([&](SimDevice&) { return std::pair(second.opens, second.closes); }),
+        std::pair(3, 3));
 }
 
 TEST_F(ServedUnit, SettingsSavedOverTheLineReachTheSaveHook) {
