@@ -6,11 +6,14 @@
 // it is shown first, as in the program, so the tuning page does not pay for what any first
 // window with text sets up (the font system, the style's pictures).
 //
-// A stall counts where the window thread alone sat it out. An idle thread of the program keeps
-// the same beat: where it woke late too, while the program left a processor free, the whole
-// machine paused (a virtual machine's host, other programs) and that stretch is shown apart.
+// A stall counts where the window thread was held up by the program. While the program left a
+// processor free, two stretches are the machine's and are shown apart: the window thread ready
+// but not run (the kernel's time on a run queue), and a pause that an idle thread of the
+// program on the same beat sat out too (a virtual machine's host, other programs).
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -64,6 +67,7 @@ class Heartbeat {
                             // waiting: descheduled on a busy machine, or blocked)
         long preempted;     // times the system took the processor from it meanwhile
         double processBusyMs;  // processor time of the whole program (all its threads)
+        double readyMs;        // time the window thread was ready to run but not run
     };
     Heartbeat() {
         timer_.setTimerType(Qt::PreciseTimer);
@@ -72,16 +76,25 @@ class Heartbeat {
             const double busy = threadBusyMs();
             const long preempted = threadPreemptions();
             const double processBusy = processBusyMs();
+            const double ready = readyMs();
             gaps_.push_back({std::chrono::duration<double, std::milli>(now - last_).count(),
                              secondsSince(start_, now), busy - lastBusy_,
-                             preempted - lastPreempted_, processBusy - lastProcessBusy_});
+                             preempted - lastPreempted_, processBusy - lastProcessBusy_,
+                             ready - lastReady_});
             last_ = now;
             lastBusy_ = busy;
             lastPreempted_ = preempted;
             lastProcessBusy_ = processBusy;
+            lastReady_ = ready;
         });
     }
+    ~Heartbeat() {
+        if (schedstat_ >= 0) close(schedstat_);
+    }
+    // On the window thread: the heartbeat's timer runs there.
     void start() {
+        schedstat_ = open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+        lastReady_ = readyMs();
         start_ = last_ = SteadyClock::now();
         lastBusy_ = threadBusyMs();
         lastPreempted_ = threadPreemptions();
@@ -118,11 +131,22 @@ class Heartbeat {
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
         return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
     }
+    // The window thread's time on a run queue so far (Linux: schedstat's second field, in ns);
+    // 0 where the system does not tell.
+    double readyMs() const {
+        char text[96] = {};
+        if (schedstat_ < 0 || pread(schedstat_, text, sizeof text - 1, 0) <= 0) return 0;
+        unsigned long long running = 0, waiting = 0;
+        if (std::sscanf(text, "%llu %llu", &running, &waiting) != 2) return 0;
+        return waiting / 1e6;
+    }
     QTimer timer_;
     SteadyClock::time_point start_, last_;
     double lastBusy_ = 0;
     long lastPreempted_ = 0;
     double lastProcessBusy_ = 0;
+    double lastReady_ = 0;
+    int schedstat_ = -1;
     std::vector<Gap> gaps_;
 };
 
@@ -179,14 +203,15 @@ class MachineBeat {
     std::vector<std::pair<double, double>> late_;  // seconds since the origin; read after stop()
 };
 
-// One gap as the window thread's own: how late its tick came, less the stretch in which the
-// idle thread was late too. That stretch is the machine's only while the program left a
-// processor free (used less than one processor meanwhile): the program's own threads crowding
-// out the window thread stay its own.
+// One gap as the window thread's own: how late its tick came, less the machine's part, the
+// longer of the time the window thread was ready but not run and the stretch the idle thread
+// was late too. That part is the machine's only while the program left a processor free (used
+// less than one processor meanwhile): the program's own threads crowding out the window
+// thread stay its own.
 struct Stall {
     Heartbeat::Gap gap;
     double lateMs;     // past the 5 ms beat
-    double machineMs;  // of it, what the idle thread sat out too
+    double machineMs;  // of it, the machine's part
     double ownMs() const { return lateMs - machineMs; }
 };
 
@@ -196,8 +221,9 @@ std::vector<Stall> stallsOf(const std::vector<Heartbeat::Gap>& gaps, const Machi
         const double late = std::max(0.0, g.ms - kHeartbeatMs);
         const double to = g.endSeconds;
         const bool processorLeftFree = g.processBusyMs < g.ms;
+        const double paused = machine.lateMs(to - late / 1000, to);
         const double machineMs =
-            processorLeftFree ? std::min(late, machine.lateMs(to - late / 1000, to)) : 0;
+            processorLeftFree ? std::min(late, std::max(g.readyMs, paused)) : 0;
         stalls.push_back({g, late, machineMs});
     }
     std::sort(stalls.begin(), stalls.end(),
