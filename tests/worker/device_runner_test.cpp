@@ -176,6 +176,36 @@ TEST(ThreadedRunner, IdleComesWithTheLastResultNotBefore) {
     EXPECT_FALSE(idleBeforeResult);
 }
 
+// What the window thread asks of the runner while work pauses (queue more, stop, whether it
+// is busy, call when idle, post) never waits for that work. The work here pauses until the
+// window thread is through with all of it (or 10 s have gone by): a call that took a lock
+// the work holds across its pauses would be through only after the work gave up.
+TEST(ThreadedRunner, TheWindowThreadNeverWaitsOnWorkThatPauses) {
+    RealClock clock;
+    sim::SimPorts ports;
+    CountingMessages messages;
+    ThreadedRunner threaded([&] { return std::make_unique<sim::MemoryLink>(clock, ports); },
+                            messages);
+    DeviceRunner& runner = threaded;
+    std::atomic<bool> pausing = false, windowThrough = false;
+    bool windowThroughWhilePausing = false, idleCalled = false;
+    runner.run(nullptr, [&](Link& link) {
+        pausing = true;
+        for (int i = 0; i < 1000 && !windowThrough; ++i) link.Delay(1);
+        windowThroughWhilePausing = windowThrough;
+    });
+    while (!pausing) QThread::msleep(1);
+    runner.run(nullptr, [](Link& link) { link.Delay(1); });
+    runner.stopRunning();
+    EXPECT_TRUE(runner.busy());
+    runner.whenIdle(nullptr, [&] { idleCalled = true; });
+    runner.post(nullptr, [] {});
+    windowThrough = true;
+    spinUntil([&] { return idleCalled; });
+    EXPECT_TRUE(windowThroughWhilePausing);
+    EXPECT_TRUE(idleCalled);
+}
+
 TEST(InlineRunner, WorkAskedForWhileWorkRunsWaitsItsTurn) {
     sim::VirtualClock clock;
     sim::SimPorts ports;
