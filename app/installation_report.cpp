@@ -404,9 +404,13 @@ QString newReportPath(const QString& folder, const QString& serialNumber, const 
 }
 
 WrittenReport writeReport(const InstallationRecord& record, const QString& path) {
+    return writeReportPage(renderReport(record), path);
+}
+
+WrittenReport writeReportPage(const QString& page, const QString& path) {
     WrittenReport written;
     written.path = path;
-    if (!writeFileAtomically(written.path, renderReport(record).toUtf8(), &written.error) &&
+    if (!writeFileAtomically(written.path, page.toUtf8(), &written.error) &&
         written.error.isEmpty())
         written.error = QStringLiteral("the file could not be saved");
     return written;

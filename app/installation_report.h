@@ -28,5 +28,8 @@ struct WrittenReport {
 };
 // Writes the report to `path` as a whole: a failed write leaves no half-written file.
 WrittenReport writeReport(const InstallationRecord& record, const QString& path);
+// The same for a page renderReport drew: it draws nothing, so it may run off the window
+// thread (it waits for the disk).
+WrittenReport writeReportPage(const QString& page, const QString& path);
 
 }  // namespace kt

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <memory>
 
 #include "app/desktop_open.h"
 #include "app/help_window.h"
@@ -180,12 +181,6 @@ void Wizard::ShowHelpFile() {
     kt::ShowHelpFile(env_.programFolder, helpSection(currentId_));
 }
 
-bool Wizard::saveReport() {
-    const QString failure = writeReport();
-    if (!failure.isEmpty()) message(failure);
-    return failure.isEmpty();
-}
-
 void Wizard::stampReport(InstallationRecord& record) const {
     record.practiceNote = env_.simulationNote;
     record.written = env_.clock.localNow();
@@ -200,7 +195,8 @@ QString Wizard::reportSoFar() const {
     return renderReport(record);
 }
 
-QString Wizard::writeReport() {
+void Wizard::writeReport(std::function<void(const QString& failure)> written,
+                         const QueueWork& queue) {
     stampReport(installation_);
     // A run that went back and found another unit reports under that unit's name.
     const QString serial = installation_.unit ? installation_.unit->serialNumber : QString();
@@ -208,15 +204,27 @@ QString Wizard::writeReport() {
         reportFile_ = newReportPath(env_.dataFolder, serial, installation_.written);
         reportSerial_ = serial;
     }
-    const WrittenReport written = kt::writeReport(installation_, reportFile_);
-    if (!written.error.isEmpty()) {
-        return QStringLiteral(
-                   "The installation report %1 cannot be written (%2). The "
-                   "installation itself is not affected and the log keeps every step.")
-            .arg(written.path, written.error);
+    auto outcome = std::make_shared<WrittenReport>();
+    DeviceWork work = [outcome, page = renderReport(installation_), path = reportFile_](Link&) {
+        *outcome = writeReportPage(page, path);
+    };
+    auto done = [this, outcome, written = std::move(written)] {
+        QString failure;
+        if (outcome->error.isEmpty()) {
+            reportPath_ = outcome->path;
+        } else {
+            failure = QStringLiteral(
+                          "The installation report %1 cannot be written (%2). The "
+                          "installation itself is not affected and the log keeps every step.")
+                          .arg(outcome->path, outcome->error);
+        }
+        if (written) written(failure);
+    };
+    if (queue) {
+        queue(std::move(work), std::move(done));
+    } else {
+        env_.device.run(this, std::move(work), std::move(done));
     }
-    reportPath_ = written.path;
-    return {};
 }
 
 bool Wizard::openUrl(const QUrl& url) {

@@ -93,12 +93,17 @@ public:
     // there to press OK.
     void message(const QString& text, const QString& title = QStringLiteral("Tavrin KT"));
     void ShowHelpFile();
+    // Queues device work with what runs on the window thread after it (Page::runDevice, so
+    // the page takes no input meanwhile).
+    using QueueWork = std::function<void(DeviceWork work, std::function<void()> done)>;
     // Writes this run's installation report beside the log: the first save of a run picks a
-    // file no other run has, later saves of the run replace that file only. A failure is told
-    // to the technician; returns whether it was written.
-    bool saveReport();
-    // The same without telling: the text for the technician when it failed, else empty.
-    QString writeReport();
+    // file no other run has, later saves of the run replace that file only. The report is
+    // drawn now (its plots need the window thread) and written by the device worker, so the
+    // window never waits for the disk; `written` runs on the window thread afterwards with
+    // the text for the technician when it failed, empty when it was written. `queue` queues
+    // that work; without one it goes to the device worker directly.
+    void writeReport(std::function<void(const QString& failure)> written,
+                     const QueueWork& queue = {});
     // The report of this installation as it stands now, written to no file (for the support
     // file). Draws the plots: window thread only.
     QString reportSoFar() const;

@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <array>
+#include <mutex>
 
 #include "link/file_owner.h"
 
@@ -21,6 +22,21 @@ constexpr std::array<bool, 256> kSeparators = [] {
     for (unsigned char c : {',', ' ', '\t', '\n', '\v', '\f', '\r'}) table[c] = true;
     return table;
 }();
+
+std::mutex watcherMutex;
+FileWriteWatcher& watcher() {
+    static FileWriteWatcher current;
+    return current;
+}
+
+void tellWatcher(const QString& path) {
+    FileWriteWatcher told;
+    {
+        std::lock_guard lock(watcherMutex);
+        told = watcher();
+    }
+    if (told) told(path);
+}
 
 bool isSeparator(char c) {
     return kSeparators[static_cast<unsigned char>(c)];
@@ -84,7 +100,13 @@ QByteArray commsLine(int gpsPort, int devicePort) {
 
 QByteArray banksLine(int systemType) { return printNumber(systemType) + "\r\n"; }
 
+void setFileWriteWatcher(FileWriteWatcher newWatcher) {
+    std::lock_guard lock(watcherMutex);
+    watcher() = std::move(newWatcher);
+}
+
 bool writeFileAtomically(const QString& path, const QByteArray& content, QString* error) {
+    tellWatcher(path);
     QSaveFile file(path);
     const bool opened = file.open(QIODevice::WriteOnly);
     if (opened) giveToSudoCaller(file);  // a new file replaces the old one, owner and all

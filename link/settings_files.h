@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace kt {
@@ -34,7 +35,13 @@ std::optional<int> ReadBanksFile(const QString& folder, QString* error);
 std::optional<int> ReadCommsContent(const QByteArray& content, QString* error);
 std::optional<int> ReadBanksContent(const QByteArray& content, QString* error);
 
-// Replaces a file as a whole (temporary file, then rename): no half-written files.
+// Replaces a file as a whole (temporary file, then rename): no half-written files. It waits
+// for the disk (the file is synced), so the wizard calls it from device work only.
 bool writeFileAtomically(const QString& path, const QByteArray& content, QString* error);
+
+// Told the path of each file writeFileAtomically is about to write, on the thread that writes
+// it: the tests check that no file is written on the window thread. None by default.
+using FileWriteWatcher = std::function<void(const QString& path)>;
+void setFileWriteWatcher(FileWriteWatcher watcher);
 
 }  // namespace kt

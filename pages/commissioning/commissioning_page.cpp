@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QUrl>
+#include <memory>
 
 #include "app/pictures/pictures.h"
 #include "pages/commissioning/calibration.h"
@@ -274,19 +275,28 @@ void Form8::finish() {
 // Everything is stored: the report is written and a last box names it, since a technician
 // who started the wizard from the menu sees no terminal. The box comes only once the unit is
 // let go and its port closed, so nothing on the line waits for the technician's OK.
+// The report's write is queued ahead of the unload's work, so it is done before the box.
 void Form8::closeWizard() {
     Wizard& wizard = this->wizard();
-    const QString failure = wizard.writeReport();
+    auto failure = std::make_shared<QString>();
+    wizard.writeReport([failure](const QString& text) { *failure = text; });
     const bool calibrated = CalibrationDone;
-    wizard.endProgram([&wizard, failure, calibrated] { showEnd(wizard, failure, calibrated); });
+    wizard.endProgram([&wizard, failure, calibrated] { showEnd(wizard, *failure, calibrated); });
 }
 
+// Through the page's own work: no second click comes while the file is being written.
 void Form8::saveReport() {
-    if (wizard().saveReport()) {
-        message(QStringLiteral("The installation report so far is saved as %1")
-                    .arg(wizard().reportPath()));
-    }
-    keysBackToNext();
+    wizard().writeReport(
+        [this](const QString& failure) {
+            message(failure.isEmpty()
+                        ? QStringLiteral("The installation report so far is saved as %1")
+                              .arg(wizard().reportPath())
+                        : failure);
+            keysBackToNext();
+        },
+        [this](DeviceWork work, std::function<void()> done) {
+            runDevice(std::move(work), std::move(done));
+        });
 }
 
 }  // namespace kt

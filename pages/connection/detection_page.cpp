@@ -1,6 +1,7 @@
 #include "pages/connection/detection_page.h"
 
 #include <QDir>
+#include <memory>
 
 #include "link/settings_files.h"
 #include "link/stopping.h"
@@ -215,18 +216,29 @@ void Form3::tellNoUnitAnswered() {
     wizard().WriteLog(text);
 }
 
+// The files are synced to the disk: the device worker waits for that, never the window, and
+// the page takes no second click meanwhile.
 void Form3::writeSettingsAndGoOn() {
     const Environment& env = wizard().env();
     const ProgramState& s = state();
-    const QString error = WriteSettingsFiles({env.dataFolder, env.settings.mappingFolder},
-                                             s.GpsPort, s.DevicePort, s.SystemType);
+    const SettingsFolders folders{env.dataFolder, env.settings.mappingFolder};
+    const PortsRecord ports{s.DevicePort, s.GpsPort, gpsFound_};
+    auto error = std::make_shared<QString>();
+    runDevice(
+        [error, folders, ports, systemType = s.SystemType](Link&) {
+            *error = WriteSettingsFiles(folders, ports.gpsPort, ports.devicePort, systemType);
+        },
+        [this, error, ports] { goOnOnceWritten(*error, ports); });
+}
+
+void Form3::goOnOnceWritten(const QString& error, const PortsRecord& ports) {
     if (!error.isEmpty()) {
         message(error +
                 QStringLiteral("\n\nThe tools read the unit's port from this file. Make the folder "
                                "writable, then press -------> again."));
         return;
     }
-    wizard().installation().ports = PortsRecord{s.DevicePort, s.GpsPort, gpsFound_};
+    wizard().installation().ports = ports;
     wizard().GoToPage(PageId::Form4);
 }
 

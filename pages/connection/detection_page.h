@@ -40,6 +40,8 @@ class Form3 : public Page {
     void finishTick();
     void tellNoUnitAnswered();
     void writeSettingsAndGoOn();
+    // To the channel page with these ports, or kept with the reason the files were not written.
+    void goOnOnceWritten(const QString& error, const PortsRecord& ports);
 
     std::unique_ptr<Ui::Form3> ui_;
     Timer* timer_ = nullptr;

@@ -626,11 +626,17 @@ TEST_F(ReportRun, SaveReportButtonWritesWhatHasBeenDoneSoFarIntoThisRunsOwnFile)
 TEST_F(ReportRun, TwoWizardsSavingInTheSameMinuteKeepTheirOwnFiles) {
     Wizard other(rig.wizard->env());
     rig.wizard->installation().unit = other.installation().unit = UnitRecord{};
-    ASSERT_TRUE(rig.wizard->saveReport());
-    ASSERT_TRUE(other.saveReport());
+    // The inline runner writes at once: the failure text, empty when written.
+    auto save = [](Wizard& wizard) {
+        QString failure = QStringLiteral("not written");
+        wizard.writeReport([&failure](const QString& text) { failure = text; });
+        return failure;
+    };
+    ASSERT_EQ(save(*rig.wizard), QString());
+    ASSERT_EQ(save(other), QString());
     const QString first = rig.wizard->reportPath();
     EXPECT_NE(first, other.reportPath());
-    ASSERT_TRUE(rig.wizard->saveReport());
+    ASSERT_EQ(save(*rig.wizard), QString());
     EXPECT_EQ(rig.wizard->reportPath(), first);
     EXPECT_EQ(reportsInFolder().size(), 2);
 }

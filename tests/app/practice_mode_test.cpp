@@ -276,7 +276,11 @@ TEST(Practice, TheWizardFindsTheSimulatedDevicesAndWritesOnlyIntoThePracticeFold
 
     kt::hands::click(button("Command3"));  // writes the port files, then the channel page
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return wizard.currentPage()->windowTitle().startsWith("Tavrin KT"); }, 30000));
+        [&] {
+            return wizard.currentId() == PageId::Form4 &&
+                   wizard.currentPage()->windowTitle().startsWith("Tavrin KT");
+        },
+        30000));
     EXPECT_EQ(wizard.currentPage()->windowTitle(), "Tavrin KT  [practice]");
     EXPECT_TRUE(button("Command6")->isEnabled());  // channel 2 holds 50 kHz
     wizard.endProgram();

@@ -1,14 +1,20 @@
 // Form3 and Form4 with their device work on the worker thread, as in the program: the
-// results reach the widgets, and the pages move on, only through the window thread.
+// results reach the widgets, and the pages move on, only through the window thread. The files
+// the wizard writes on a click are synced to the disk: the worker writes them, never the
+// window thread.
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <mutex>
 
 #include "app/hands.h"
+#include "link/settings_files.h"
 #include "pages/page_registry.h"
 #include "sim/sim_gps.h"
 #include "tests/support/threaded_wizard.h"
@@ -17,7 +23,34 @@
 using namespace kt;
 using namespace kt::test;
 
+namespace {
+// The name of each file written, and whether the window thread wrote it.
+class WrittenFiles {
+  public:
+    WrittenFiles() {
+        setFileWriteWatcher([this, window = QThread::currentThread()](const QString& path) {
+            std::lock_guard lock(mutex_);
+            written_.push_back({path.section(u'/', -1), QThread::currentThread() == window});
+        });
+    }
+    ~WrittenFiles() { setFileWriteWatcher({}); }
+    struct Written {
+        QString name;
+        bool byWindow;
+    };
+    std::vector<Written> written() {
+        std::lock_guard lock(mutex_);
+        return written_;
+    }
+
+  private:
+    std::mutex mutex_;
+    std::vector<Written> written_;
+};
+}  // namespace
+
 TEST(PagesOnTheWorkerThread, DetectionThenChannelPageThenCalibration) {
+    WrittenFiles files;
     RealClock clock(100);  // pauses and timers a hundred times faster
     sim::SimPorts ports;
     sim::SimUnit unit;
@@ -45,8 +78,11 @@ TEST(PagesOnTheWorkerThread, DetectionThenChannelPageThenCalibration) {
     EXPECT_EQ(label("Label19"), "3");
     EXPECT_EQ(label("Label14"), "1 , 3 , ");
 
-    kt::hands::click(button("Command3"));
-    ASSERT_EQ(wizard.currentId(), PageId::Form4);
+    // A second click while the settings files are being written starts no second write.
+    QPushButton* next = button("Command3");
+    kt::hands::click(next);
+    kt::hands::click(next);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.currentId() == PageId::Form4; }, 20000));
     EXPECT_EQ(wizard.currentPage()->windowTitle(), "Loading Channel Selection Page Please Wait..");
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return wizard.currentPage()->windowTitle() == "Tavrin KT"; }, 20000));
@@ -59,7 +95,22 @@ TEST(PagesOnTheWorkerThread, DetectionThenChannelPageThenCalibration) {
     EXPECT_EQ(wizard.state().EchoFrequency, 50);
     EXPECT_TRUE(messages.shown.empty());
 
-    wizard.endProgram();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button("Command6")->isEnabled(); }, 20000));
+    kt::hands::click(button("Command6"));  // "Save Report"
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.shown.size() == 1; }, 20000));
+    EXPECT_TRUE(messages.shown[0].text.startsWith("The installation report so far is saved as"));
+
+    kt::hands::click(button("Command5"));  // Finish: the report again, then the last box
     ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.ended(); }, 20000));
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_TRUE(messages.shown[1].text.contains("The report of this installation is saved as"));
     EXPECT_EQ(unit.working().activeChannel, 1);
+
+    QStringList names;
+    for (const auto& file : files.written()) {
+        EXPECT_FALSE(file.byWindow) << file.name.toStdString() << " written on the window thread";
+        names << file.name;
+    }
+    const QString report = QFileInfo(wizard.reportPath()).fileName();
+    EXPECT_EQ(names, QStringList({"comms.ini", "comms.ini", "banks.ini", report, report}));
 }
