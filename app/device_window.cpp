@@ -272,13 +272,15 @@ void DeviceWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // A wizard's Enter goes on: it presses the focused button, else the next button. An option
-    // button is chosen with Space or the arrows; Enter on it still goes on.
+    // button is chosen with Space or the arrows; Enter on it still goes on, and so does Enter
+    // on the back button.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     QWidget* focus = QApplication::focusWidget();
     if (!enter || !takesInput() || takesEnter(focus)) return QWidget::keyPressEvent(event);
     auto* focusedButton = qobject_cast<QPushButton*>(focus);
-    QPushButton* button =
-        focusedButton && isAncestorOf(focusedButton) ? focusedButton : nextButton_.data();
+    const bool pressFocused =
+        focusedButton && isAncestorOf(focusedButton) && focusedButton != backButton_;
+    QPushButton* button = pressFocused ? focusedButton : nextButton_.data();
     if (button && button->isEnabled() && button->isVisible()) {
         button->click();
         return;

@@ -48,6 +48,8 @@ class DeviceWindow : public QWidget {
     // opens and whenever it becomes usable while the technician is not typing.
     void setNextButton(QPushButton* button);
     QPushButton* nextButton() const { return nextButton_; }
+    // The button that goes back: Space and a click press it, Enter never does (Enter goes on).
+    void setBackButton(QPushButton* button) { backButton_ = button; }
     // Without a usable next button, the control the keys start on once the window takes
     // input; none: no control has the keys until the technician picks one (Tab, a click).
     // Never one that changes the unit: a stray key must not act on it.
@@ -113,6 +115,7 @@ class DeviceWindow : public QWidget {
     QList<QWidget*> workControls_;
     QList<QPointer<QWidget>> live_;
     QPointer<QPushButton> nextButton_;
+    QPointer<QPushButton> backButton_;
     QPointer<QWidget> startingControl_;
     bool waitsForFirstWork_ = false;
     int working_ = 0;

@@ -55,6 +55,11 @@ void Page::runLongDevice(const LongWork& job, DeviceWork work, std::function<voi
     queueLongWork(job, std::move(work), std::move(done), toldUnlessEnding(std::move(failed)));
 }
 
+void Page::setBackButton(QPushButton* button, PageId page) {
+    DeviceWindow::setBackButton(button);
+    connect(button, &QPushButton::clicked, this, [this, page] { wizard_.GoToPage(page); });
+}
+
 void Page::setHelpButton(QPushButton* button) {
     keepLive(button);
     connect(button, &QPushButton::clicked, this, [this] {

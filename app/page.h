@@ -45,6 +45,8 @@ class Page : public DeviceWindow {
                        std::function<void(const QString&)> failed = {});
     // "?": opens the help at the page's section; it stays live while device work runs.
     void setHelpButton(QPushButton* button);
+    // The button that goes back to `page` (Enter never presses it).
+    void setBackButton(QPushButton* button, PageId page);
     // From device work: change widgets on the window thread.
     void onWindow(std::function<void()> update);
     // From device work or the window: a modal message, shown once the device worker is idle

@@ -152,8 +152,7 @@ Form8::Form8(Wizard& wizard) : Page(wizard), ui_(std::make_unique<Ui::Form8>()) 
     connect(ui_->Command2, &QPushButton::clicked, this, [this] { calibrate(); });
     setHelpButton(ui_->Command3);
     setNextButton(ui_->Command1);
-    connect(ui_->Command4, &QPushButton::clicked, this,
-            [this] { this->wizard().GoToPage(PageId::Form6); });
+    setBackButton(ui_->Command4, PageId::Form6);
     connect(ui_->Command5, &QPushButton::clicked, this, [this] { finish(); });
     connect(ui_->Command6, &QPushButton::clicked, this, [this] { saveReport(); });
     connect(ui_->SaveSupportFile, &QPushButton::clicked, this, [this] {

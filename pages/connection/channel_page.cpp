@@ -26,8 +26,7 @@ Form4::Form4(Wizard& wizard) : Page(wizard), ui_(std::make_unique<Ui::Form4>()) 
         connect(calibrationButton_[c], &QPushButton::clicked, this,
                 [this, c] { calibrationFor(c); });
     }
-    connect(ui_->Command10, &QPushButton::clicked, this,
-            [this] { this->wizard().GoToPage(PageId::Form3); });
+    setBackButton(ui_->Command10, PageId::Form3);
     setHelpButton(ui_->Command11);
 }
 

@@ -39,8 +39,7 @@ Form3::Form3(Wizard& wizard) : Page(wizard), ui_(std::make_unique<Ui::Form3>()) 
     for (QWidget* line : std::initializer_list<QWidget*>{ui_->DetectionStatus, ui_->Label17,
                                                          ui_->Label18, ui_->ProbeBusy})
         keepRoomWhenHidden(line);
-    connect(ui_->Command1, &QPushButton::clicked, this,
-            [this] { this->wizard().GoToPage(PageId::Form2); });
+    setBackButton(ui_->Command1, PageId::Form2);
     setHelpButton(ui_->Command2);
     setNextButton(ui_->Command3);
     connect(ui_->Command3, &QPushButton::clicked, this, [this] { writeSettingsAndGoOn(); });

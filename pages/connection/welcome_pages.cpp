@@ -32,7 +32,7 @@ Form2::Form2(Wizard& wizard) : Page(wizard), ui_(std::make_unique<Ui::Form2>()) 
     ui_->Label22->setWordWrap(true);
     // The blinking warning keeps its room while it is off, so the lines below stay still.
     keepRoomWhenHidden(ui_->Label9);
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { this->wizard().GoToPage(PageId::Form1); });
+    setBackButton(ui_->Command1, PageId::Form1);
     connect(ui_->Command3, &QPushButton::clicked, this, [this] { this->wizard().GoToPage(PageId::Form3); });
     setHelpButton(ui_->Command2);
     setNextButton(ui_->Command3);

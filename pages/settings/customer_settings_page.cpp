@@ -32,8 +32,7 @@ Form6::Form6(Wizard& wizard) : Page(wizard), ui_(std::make_unique<Ui::Form6>()) 
     for (QWidget* box : {static_cast<QWidget*>(ui_->Combo1), static_cast<QWidget*>(ui_->Text1),
                          static_cast<QWidget*>(ui_->Text2), static_cast<QWidget*>(ui_->Text3)})
         box->installEventFilter(this);
-    connect(ui_->Command1, &QPushButton::clicked, this,
-            [this] { this->wizard().GoToPage(PageId::Form4); });
+    setBackButton(ui_->Command1, PageId::Form4);
     setHelpButton(ui_->Command2);
     setNextButton(ui_->Command3);
     connect(ui_->Command3, &QPushButton::clicked, this, [this] { next(); });

@@ -246,3 +246,34 @@ TEST(PageWork, AfterASaveEnterGoesOnNotToASecondSave) {
         EXPECT_TRUE(rig.wizard->installation().harbour.has_value()) << "Enter ran the harbour test";
     }
 }
+
+// Enter goes on, never back: on a page whose back button the technician has tabbed to, Enter
+// presses the way on (Space and a click still go back). The customer settings, left empty,
+// stay with their check's message.
+TEST(PageWork, EnterOnTheBackButtonGoesOnNotBack) {
+    struct Case {
+        PageId page;
+        const char* back;
+        PageId wentOn;
+    };
+    const Case cases[] = {
+        {PageId::Form2, "Command1", PageId::Form3},
+        {PageId::Form4, "Command10", PageId::Form5},  // a new unit: the self test
+        {PageId::Form6, "Command1", PageId::Form6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(pageName(c.page));
+        WizardRig rig;
+        rig.ports.attach(3, rig.unit);
+        rig.wizard->state().DevicePort = 3;
+        rig.show(c.page);
+        QApplication::setActiveWindow(rig.page());
+        rig.advance(Ms(100));  // the channel page judges its channels
+        auto* back = rig.control<QWidget>(c.back);
+        for (int tabs = 0; tabs < 40 && QApplication::focusWidget() != back; ++tabs)
+            hands::press(Qt::Key_Backtab);  // Shift+Tab: back through the buttons
+        ASSERT_EQ(QApplication::focusWidget(), back);
+        hands::press(Qt::Key_Return);
+        EXPECT_EQ(rig.wizard->currentId(), c.wentOn);
+    }
+}
