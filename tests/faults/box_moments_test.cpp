@@ -62,16 +62,6 @@ void expectMoment(const std::vector<AtBox>& seen, const BoxCase& c) {
 
 // ---- the wizard's pages ----
 
-void at200kHz(FaultRig& f) {
-    ProgramState& s = f.rig.wizard->state();
-    s.EchoFrequency = 200;
-    s.SelectedChannel = 2;
-    s.ProcedureNo = 111;
-    s.PowerCode = 2;
-    f.rig.unit.config().rf = midBandFilters();
-    matchSimulatedFilters(f.rig.tuning, midBandFilters());
-}
-
 void press(FaultRig& f, const char* button) {
     auto* b = f.rig.control<QPushButton>(QString::fromLatin1(button));
     ASSERT_NE(b, nullptr) << button;

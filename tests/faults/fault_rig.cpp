@@ -10,6 +10,7 @@
 
 #include "link/commands.h"
 #include "pages/page_registry.h"
+#include "tests/pages/tuning/tuning_test_support.h"
 
 namespace kt::test {
 
@@ -269,6 +270,16 @@ void blockFolder(const QString& path) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
     blockers().insert(QFileInfo(path).absoluteFilePath());
+}
+
+void at200kHz(FaultRig& f) {
+    ProgramState& s = f.rig.wizard->state();
+    s.EchoFrequency = 200;
+    s.SelectedChannel = 2;
+    s.ProcedureNo = 111;
+    s.PowerCode = 2;
+    f.rig.unit.config().rf = midBandFilters();
+    matchSimulatedFilters(f.rig.tuning, midBandFilters());
 }
 
 }  // namespace kt::test

@@ -172,4 +172,8 @@ void blockFile(const QString& path);
 // Makes a folder unusable: a plain file stands where the folder should be.
 void blockFolder(const QString& path);
 
+// A customer at 200 kHz on channel 3 (procedure 111, up to 3 kW), the unit's filters and the
+// database's tuned to match: where the tuning and commissioning start.
+void at200kHz(FaultRig& f);
+
 }  // namespace kt::test

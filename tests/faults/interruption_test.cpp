@@ -241,16 +241,6 @@ TEST_P(Interruption, LeavesTheUnitAsItWasFound) {
 
 // ---- the pages and tools, each brought to where its work starts ----
 
-void at200kHz(FaultRig& f) {
-    ProgramState& s = f.rig.wizard->state();
-    s.EchoFrequency = 200;
-    s.SelectedChannel = 2;
-    s.ProcedureNo = 111;
-    s.PowerCode = 2;
-    f.rig.unit.config().rf = midBandFilters();
-    matchSimulatedFilters(f.rig.tuning, midBandFilters());
-}
-
 void click(FaultRig& f, const char* button) {
     auto* b = f.rig.control<QPushButton>(QString::fromLatin1(button));
     ASSERT_NE(b, nullptr);
