@@ -12,15 +12,15 @@
 #include <functional>
 #include <vector>
 
-#include "app/page.h"
-#include "app/wizard.h"
 #include "bench/bench_row.h"
 #include "charts/charts_module.h"
 #include "database/sqlcipher_tuning_data.h"
 #include "link/app_settings.h"
-#include "pages/page_registry.h"
 #include "sim/memory_link.h"
 #include "sim/sim_unit.h"
+#include "wizard/page.h"
+#include "wizard/wizard.h"
+#include "wizard_program/page_table.h"
 #include "worker/device_runner.h"
 
 using namespace kt;

@@ -32,15 +32,15 @@
 #include <utility>
 #include <vector>
 
-#include "app/message_box.h"
-#include "app/page.h"
-#include "app/wizard.h"
 #include "bench/bench_row.h"
 #include "bench/served_unit.h"
 #include "charts/charts_module.h"
 #include "database/sqlcipher_tuning_data.h"
+#include "frame/message_box.h"
 #include "link/serial_link.h"
-#include "pages/page_registry.h"
+#include "wizard/page.h"
+#include "wizard/wizard.h"
+#include "wizard_program/page_table.h"
 #include "worker/device_runner.h"
 
 using namespace kt;

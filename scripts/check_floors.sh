@@ -6,13 +6,14 @@ cd "$(dirname "$0")/.."
 
 floor() {
     case "$1" in
-        app/main.cpp | tools/*) echo 6 ;;  # programs
-        pages/*) echo 5 ;;
-        app/*) echo 4 ;;                   # frame
+        wizard_program/* | tools/*) echo 7 ;;  # programs
+        pages/*) echo 6 ;;
+        wizard/*) echo 5 ;;                    # the wizard the pages stand in
+        frame/*) echo 4 ;;                     # what every window and program stands in
         charts/*) echo 3 ;;
         database/* | sim/* | records/*) echo 2 ;;  # devices and the records they all share
-        worker/*) echo 1 ;;                # the device worker and its wake lock
-        link/*) echo 0 ;;                  # ground
+        worker/*) echo 1 ;;                    # the device worker and its wake lock
+        link/*) echo 0 ;;                      # ground
         *) echo -1 ;;
     esac
 }
@@ -28,7 +29,7 @@ while IFS= read -r file; do
             climbs=$((climbs + 1))
         fi
     done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
-done < <(find app charts database link pages records sim tools worker -name '*.h' -o -name '*.cpp' | sort)
+done < <(find charts database frame link pages records sim tools wizard wizard_program worker -name '*.h' -o -name '*.cpp' | sort)
 
 if [ "$climbs" -gt 0 ]; then
     echo "$climbs include(s) climb a floor"

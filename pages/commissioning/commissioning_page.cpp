@@ -7,10 +7,10 @@
 #include <QUrl>
 #include <memory>
 
-#include "app/pictures/pictures.h"
+#include "frame/pictures/pictures.h"
 #include "pages/commissioning/calibration.h"
 #include "pages/commissioning/commissioning_steps.h"
-#include "pages/commissioning/harbour_test.h"
+#include "pages/commissioning/harbour_test_run.h"
 #include "ui_commissioning_page.h"
 
 namespace kt {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/page.h"
+#include "wizard/page.h"
 
 namespace Ui {
 class Form8;

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "app/page.h"
 #include "pages/connection/channel_reads.h"
+#include "wizard/page.h"
 
 class QLabel;
 class QLineEdit;

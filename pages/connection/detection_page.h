@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <vector>
 
-#include "app/page.h"
 #include "pages/connection/detection.h"
+#include "wizard/page.h"
 
 namespace Ui {
 class Form3;

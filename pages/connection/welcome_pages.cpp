@@ -1,9 +1,9 @@
 #include "pages/connection/welcome_pages.h"
 
-#include "app/pictures/pictures.h"
+#include "frame/pictures/pictures.h"
 #include "pages/steady_layout.h"
-#include "ui_welcome_page.h"
 #include "ui_connection_drawing_page.h"
+#include "ui_welcome_page.h"
 
 namespace kt {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Form1 (welcome) and Form2 (connection instructions): no device work.
 
-#include "app/page.h"
+#include "wizard/page.h"
 
 namespace Ui {
 class Form1;

@@ -2,8 +2,8 @@
 // Form6, customer settings: the echosounder's frequency, depth range, power class and beam
 // width become a procedure number for the tuning page. No device work.
 
-#include "app/page.h"
 #include "pages/settings/customer_settings.h"
+#include "wizard/page.h"
 
 namespace Ui {
 class Form6;

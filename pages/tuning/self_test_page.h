@@ -2,8 +2,8 @@
 // Form5 "SELF TEST": shown for a unit that has never been set up. Loads the default
 // parameter set, records what the unit sends and measures it, then moves on to Form6.
 
-#include "app/page.h"
-#include "pages/tuning/self_test.h"
+#include "pages/tuning/self_test_run.h"
+#include "wizard/page.h"
 
 namespace Ui {
 class Form5;

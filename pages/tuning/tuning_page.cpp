@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/pictures/pictures.h"
 #include "charts/charts_module.h"
+#include "frame/pictures/pictures.h"
 #include "link/commands.h"
 #include "link/numbers.h"
 #include "pages/tuning/filter_tuning.h"

@@ -3,8 +3,8 @@
 // tunes and checks both receive filters, stores everything and moves on to Form8. Each
 // sweep and each response check is drawn while it runs.
 
-#include "app/page.h"
 #include "pages/tuning/tuning_sequence.h"
+#include "wizard/page.h"
 
 namespace Ui {
 class Form7;

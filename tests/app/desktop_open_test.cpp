@@ -1,7 +1,7 @@
 // The report and its folder are opened with the desktop's opener (xdg-open), found on PATH;
 // whether it opened anything is told by its status.
 
-#include "app/desktop_open.h"
+#include "frame/desktop_open.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The window frame pages and tools share: its run state decides what takes keys and clicks,
 // the keys go back to the work afterwards, and a close asks, stops, then unloads.
 
-#include "app/device_window.h"
+#include "frame/device_window.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/hands.h"
+#include "frame/hands.h"
 #include "sim/memory_link.h"
 #include "sim/virtual_clock.h"
 

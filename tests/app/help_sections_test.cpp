@@ -11,8 +11,8 @@
 #include <QTextBrowser>
 #include <optional>
 
-#include "app/hands.h"
-#include "app/help_window.h"
+#include "frame/hands.h"
+#include "frame/help_window.h"
 #include "tests/support/wizard_rig.h"
 
 using namespace kt;

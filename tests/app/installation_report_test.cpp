@@ -1,7 +1,7 @@
 // The installation report: the page it renders from a record, its file name, its writing,
 // and the wizard keeping and writing it through a whole installation on the simulated unit.
 
-#include "app/installation_report.h"
+#include "wizard/installation_report.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +20,13 @@
 #include <cmath>
 #include <map>
 
-#include "app/hands.h"
 #include "charts/charts.h"
 #include "charts/charts_module.h"
+#include "frame/hands.h"
 #include "link/commands.h"
+#include "tests/pages/tuning/tuning_test_support.h"
 #include "tests/support/charts_module_scope.h"
 #include "tests/support/wizard_rig.h"
-#include "tests/pages/tuning/tuning_test_support.h"
 
 using namespace kt;
 using namespace kt::test;

@@ -6,10 +6,11 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "app/hands.h"
-#include "app/simulation.h"
+#include "frame/hands.h"
 #include "sim/sim_gps.h"
 #include "tests/support/wizard_rig.h"
+#include "wizard_program/page_table.h"
+#include "wizard_program/simulation.h"
 
 using namespace kt;
 using namespace kt::test;
@@ -161,4 +162,18 @@ TEST(Navigation, AnEnlargedPageKeepsItsControlsTogether) {
     QApplication::processEvents();
     EXPECT_LE((offset(rig, "Image1", "Option1") - pictureToOption).manhattanLength(), 3);
     EXPECT_LE((offset(rig, "Image1", "Image14") - firstToLastStep).manhattanLength(), 3);
+}
+
+// Every page has one row of names and one row of how it is built; the names find their page
+// back by the form name the logs and kt-journal use.
+TEST(PageTable, EveryPageHasItsNamesAndItsFactory) {
+    for (const PageNames& names : allPageNames()) {
+        SCOPED_TRACE(names.form);
+        EXPECT_EQ(rowOf(names.id).id, names.id);
+        EXPECT_TRUE(rowOf(names.id).build);
+        ASSERT_NE(pageWithForm(names.form), nullptr);
+        EXPECT_EQ(pageWithForm(names.form)->id, names.id);
+    }
+    EXPECT_EQ(wizardPages().size(), allPageNames().size());
+    EXPECT_EQ(pageWithForm("Form9"), nullptr);
 }

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/hands.h"
+#include "frame/hands.h"
 #include "tests/support/wizard_rig.h"
 
 using namespace kt;

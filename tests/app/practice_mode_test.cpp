@@ -11,14 +11,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/hands.h"
-#include "app/simulation.h"
+#include "frame/hands.h"
 #include "link/commands.h"
 #include "link/serial_link.h"
 #include "link/wire_journal.h"
-#include "pages/page_registry.h"
 #include "sim/unit_state.h"
 #include "tests/support/wizard_rig.h"
+#include "wizard_program/page_table.h"
+#include "wizard_program/simulation.h"
 
 using namespace kt;
 using namespace kt::sim;

@@ -1,4 +1,4 @@
-#include "app/support_file.h"
+#include "frame/support_file.h"
 
 #include <archive.h>
 #include <archive_entry.h>

@@ -2,7 +2,7 @@
 // and the message for a line that makes no sense (the program then ends with status 2; a
 // line Qt cannot parse ends with Qt's own message and status 1).
 
-#include "app/wizard_options.h"
+#include "wizard_program/wizard_options.h"
 
 #include <gtest/gtest.h>
 

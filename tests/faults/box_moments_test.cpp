@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <functional>
 
-#include "app/hands.h"
+#include "frame/hands.h"
 #include "link/commands.h"
 #include "pages/tuning/self_test_page.h"
 #include "tests/faults/fault_rig.h"

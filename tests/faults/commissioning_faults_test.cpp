@@ -3,7 +3,7 @@
 
 #include <QPushButton>
 
-#include "app/hands.h"
+#include "frame/hands.h"
 #include "tests/faults/fault_rig.h"
 
 using namespace kt;

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "app/hands.h"
+#include "frame/hands.h"
 #include "link/settings_files.h"
 #include "sim/sim_gps.h"
 #include "tests/faults/fault_rig.h"

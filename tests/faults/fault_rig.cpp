@@ -9,8 +9,8 @@
 #include <set>
 
 #include "link/commands.h"
-#include "pages/page_registry.h"
 #include "tests/pages/tuning/tuning_test_support.h"
+#include "wizard_program/page_table.h"
 
 namespace kt::test {
 

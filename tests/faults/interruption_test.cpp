@@ -11,14 +11,14 @@
 #include <memory>
 #include <optional>
 
-#include "app/hands.h"
+#include "frame/hands.h"
 #include "link/commands.h"
 #include "link/log.h"
 #include "pages/tuning/filter_tuning.h"
 #include "pages/tuning/tuning_sequence.h"
 #include "tests/faults/fault_rig.h"
-#include "tests/tools/tool_rig.h"
 #include "tests/pages/tuning/tuning_test_support.h"
+#include "tests/tools/tool_rig.h"
 #include "tools/channel/channel_window.h"
 #include "tools/gain/gain_window.h"
 

@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "app/hands.h"
+#include "frame/hands.h"
 #include "tests/faults/fault_rig.h"
 
 using namespace kt;

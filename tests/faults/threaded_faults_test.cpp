@@ -6,11 +6,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/hands.h"
-#include "pages/page_registry.h"
-#include "tests/support/threaded_wizard.h"
+#include "frame/hands.h"
 #include "tests/faults/fault_rig.h"
 #include "tests/pages/tuning/tuning_test_support.h"
+#include "tests/support/threaded_wizard.h"
+#include "wizard_program/page_table.h"
 
 using namespace kt;
 using namespace kt::test;

@@ -3,7 +3,7 @@
 
 #include <QLabel>
 
-#include "app/hands.h"
+#include "frame/hands.h"
 #include "tests/faults/fault_rig.h"
 #include "tests/tools/tool_rig.h"
 #include "tools/channel/channel_window.h"

@@ -1,7 +1,7 @@
 // The pages' drawings: compiled in, valid, drawn into their places, and free of glyphs that
 // need a particular font.
 
-#include "app/pictures/pictures.h"
+#include "frame/pictures/pictures.h"
 
 #include <gtest/gtest.h>
 

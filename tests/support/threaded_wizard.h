@@ -4,8 +4,8 @@
 
 #include <QTemporaryDir>
 
-#include "app/wizard.h"
 #include "sim/memory_link.h"
+#include "wizard/wizard.h"
 #include "worker/device_runner.h"
 
 namespace kt::test {

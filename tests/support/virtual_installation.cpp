@@ -2,16 +2,16 @@
 
 #include <QApplication>
 
-#include "app/autopilot.h"
-#include "app/page.h"
-#include "app/wizard.h"
 #include "database/sqlcipher_tuning_data.h"
 #include "link/app_settings.h"
 #include "link/log.h"
-#include "pages/page_registry.h"
 #include "sim/memory_link.h"
 #include "sim/sim_gps.h"
 #include "sim/virtual_clock.h"
+#include "wizard/page.h"
+#include "wizard/wizard.h"
+#include "wizard_program/autopilot.h"
+#include "wizard_program/page_table.h"
 #include "worker/device_runner.h"
 
 namespace kt::test {

@@ -10,10 +10,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/autopilot.h"
 #include "link/clock.h"
 #include "sim/sim_unit.h"
 #include "sim/wire_trace.h"
+#include "wizard_program/autopilot.h"
 
 namespace kt::test {
 

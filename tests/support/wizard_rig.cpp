@@ -8,8 +8,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "app/hands.h"
-#include "pages/page_registry.h"
+#include "frame/hands.h"
+#include "wizard_program/page_table.h"
 
 namespace kt::test {
 

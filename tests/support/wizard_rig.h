@@ -11,12 +11,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/page.h"
-#include "app/wizard.h"
 #include "sim/memory_link.h"
 #include "sim/sim_unit.h"
 #include "sim/virtual_clock.h"
 #include "tests/support/fake_tuning_data.h"
+#include "wizard/page.h"
+#include "wizard/wizard.h"
 #include "worker/device_runner.h"
 
 namespace kt::test {

@@ -16,17 +16,17 @@
 #include <cmath>
 #include <thread>
 
-#include "app/hands.h"
-#include "app/wizard.h"
+#include "frame/hands.h"
 #include "link/commands.h"
 #include "link/numbers.h"
 #include "link/serial_link.h"
-#include "pages/page_registry.h"
 #include "sim/pty_server.h"
 #include "tests/support/fake_tuning_data.h"
 #include "tests/tools/tool_rig.h"
 #include "tools/channel/channel_window.h"
 #include "tools/gain/gain_window.h"
+#include "wizard/wizard.h"
+#include "wizard_program/page_table.h"
 
 using namespace kt;
 using namespace kt::test;

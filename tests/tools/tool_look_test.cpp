@@ -12,8 +12,8 @@
 #include <QSvgRenderer>
 #include <string_view>
 
-#include "app/hands.h"
-#include "app/help_window.h"
+#include "frame/hands.h"
+#include "frame/help_window.h"
 #include "link/commands.h"
 #include "tests/tools/tool_rig.h"
 #include "tools/channel/channel_window.h"

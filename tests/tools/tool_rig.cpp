@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/hands.h"
+#include "frame/hands.h"
 #include "link/commands.h"
 #include "link/settings_files.h"
 

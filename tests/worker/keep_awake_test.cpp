@@ -14,9 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "pages/page_registry.h"
-#include "tests/support/threaded_wizard.h"
 #include "tests/pages/tuning/tuning_test_support.h"
+#include "tests/support/threaded_wizard.h"
+#include "wizard_program/page_table.h"
 #include "worker/dbus_wake_lock.h"
 
 using namespace kt;

@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QTimer>
 
-#include "app/hands.h"
+#include "frame/hands.h"
 #include "tools/common/tool_window.h"
 
 namespace kt {

@@ -2,15 +2,10 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFileInfo>
 #include <cstdio>
 
-#include "app/message_box.h"
-#include "app/program_start.h"
-#include "app/support_file.h"
-#include "link/app_settings.h"
-#include "link/file_locations.h"
-#include "link/serial_link.h"
+#include "frame/program_run.h"
+#include "frame/program_start.h"
 #include "sim/practice_mode.h"
 #include "tools/common/tool_autopilot.h"
 #include "tools/journal/journal_tool.h"
@@ -58,21 +53,29 @@ std::optional<ToolOptions> readOptions(const QCommandLineParser& parser, const T
     return options;
 }
 
-// The simulated unit (a tool needs no GPS) with the port map pointing at it; says where
-// practice runs.
-std::optional<sim::PracticeRun> startToolPractice(const QString& programFolder,
-                                                  const sim::PracticeOptions& options,
-                                                  AppSettings& settings, QString* error) {
-    auto practice = sim::startPractice(programFolder, options, /*withGps=*/false, settings, error);
-    if (!practice) return std::nullopt;
-    std::fputs(qPrintable(practice->summary), stdout);
-    std::fflush(stdout);
-    return practice;
-}
-
 void sayOnTerminal(const QString& line) {
     std::printf("autopilot: %s\n", qPrintable(line));
     std::fflush(stdout);
+}
+
+// Told once the worker is idle, never waited for: the work that found the file unwritable
+// goes on, and the unit is let go before the box shows.
+void tellFailuresOfRecords(ProgramRun& run) {
+    ThreadedRunner& device = run.device();
+    const QString logPath = run.log().path();
+    run.log().onFailure = [&device, logPath](const QString& reason) {
+        device.message(kTitle,
+                       QStringLiteral("The log file %1 cannot be written (%2). The tool goes on, "
+                                      "but its steps are not being recorded.")
+                           .arg(logPath, reason));
+    };
+    const QString journalPath = run.journal().path();
+    run.journal().onFailure = [&device, journalPath](const QString& reason) {
+        device.message(kTitle, QStringLiteral("The wire journal %1 cannot be written (%2). The "
+                                              "tool goes on, but what goes over the line is not "
+                                              "being recorded.")
+                                   .arg(journalPath, reason));
+    };
 }
 
 // A command line that makes no sense ends the tool before any window: a message and status 2.
@@ -88,81 +91,19 @@ int runToolWindow(const QCommandLineParser& parser, const ToolProgram& tool) {
     QString error;
     const std::optional<ToolOptions> options = readOptions(parser, tool, &error);  // read already
     const bool autopilot = options->autopilotClicks.has_value();
-    // The autopilot answers every message itself and prints it; a person sees message boxes.
-    MessageBoxSink boxes;
-    PrintedMessages printed;
-    MessageSink& messages = autopilot ? static_cast<MessageSink&>(printed) : boxes;
+    const std::unique_ptr<ProgramRun> run = ProgramRun::start(
+        {QStringLiteral("%1, the stand-alone tool").arg(tool.name), options->practice,
+         /*practiceGps=*/false, autopilot, journal::checkJournalFile});
+    if (!run) return 1;
+    tellFailuresOfRecords(*run);
+    run->begin();
 
-    const std::optional<FileLocations> locations = programFileLocations(&error);
-    if (!locations) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        messages.show(kTitle, error);
-        return 1;
-    }
-    if (const QString note = sudoNote(*locations); !note.isEmpty())
-        std::fprintf(stderr, "%s\n", qPrintable(note));
-    const QString programFolder = locations->programFolder;
-    AppSettings settings = AppSettings::read(locations->settingsFile);
-    QString filesFolder = locations->dataFolder;
-    std::optional<sim::PracticeRun> practice;  // outlives the device worker below
-    if (options->practice.simulate) {
-        practice = startToolPractice(programFolder, options->practice, settings, &error);
-        if (!practice) {
-            std::fprintf(stderr, "%s\n", qPrintable(error));
-            messages.show(kTitle, error);
-            return 1;
-        }
-        filesFolder = practice->folder;
-    }
-
-    RealClock clock(options->practice.speed);
-    if (practice) clock.setPauseWatcher(practice->pauseWatcher());
-    // Declared before the device worker: its last close is written before the journal ends.
-    WireJournal journal(wireJournalPath(filesFolder), clock);
-    const PortMap ports(settings.portDevices);
-    ThreadedRunner device(
-        [&] {
-            auto link = std::make_unique<SerialLink>(clock, ports);
-            link->setJournal(&journal);
-            return link;
-        },
-        messages);
-    Log log(filesFolder + QStringLiteral("/log.txt"), clock);
-    device.keepAwakeWith(systemWakeLock([&log](const QString& line) { log.WriteLog(line); }));
-    // Told once the worker is idle, never waited for: the work that found the file
-    // unwritable goes on, and the unit is let go before the box shows.
-    log.onFailure = [&](const QString& reason) {
-        device.message(kTitle,
-                       QStringLiteral("The log file %1 cannot be written (%2). The tool goes on, "
-                                      "but its steps are not being recorded.")
-                           .arg(log.path(), reason));
-    };
-
-    journal.onFailure = [&](const QString& reason) {
-        device.message(kTitle, QStringLiteral("The wire journal %1 cannot be written (%2). The "
-                                              "tool goes on, but what goes over the line is not "
-                                              "being recorded.")
-                                   .arg(journal.path(), reason));
-    };
-    journal.programStarted(QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
-                           sim::journalMode(options->practice));
-
-    const SupportSources support{QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
-                                 QStringLiteral("%1, the stand-alone tool").arg(tool.name),
-                                 filesFolder,
-                                 locations->settingsFile,
-                                 programFolder + QStringLiteral("/tavrinkt.db"),
-                                 ports,
-                                 [&journal](const QString& journalFile) {
-                                     return QString::fromStdString(journal::checkJournalFile(
-                                         journalFile.toStdString(), journal.run()));
-                                 }};
-    std::unique_ptr<ToolWindow> window = tool.makeWindow(ToolEnvironment{
-        device, log, filesFolder, &journal,
-        [&](QWidget* parent) { saveSupportFile(parent, support, messages); }, programFolder});
-    if (practice) sim::markAsPractice(*window, practice->note);
+    std::unique_ptr<ToolWindow> window = tool.makeWindow(
+        ToolEnvironment{run->device(), run->log(), run->dataFolder(), &run->journal(),
+                        [&run](QWidget* parent) { run->saveSupportFile(parent); },
+                        run->locations().programFolder});
+    if (run->practice()) sim::markAsPractice(*window, run->practiceNote());
     QObject::connect(window.get(), &ToolWindow::finished, qApp, &QApplication::quit);
-    QApplication::setQuitOnLastWindowClosed(false);  // the tool ends itself after unload
     ToolAutopilot pilot(*window, options->autopilotClicks.value_or(QStringList()));
     if (autopilot) {
         pilot.say = sayOnTerminal;
@@ -170,20 +111,15 @@ int runToolWindow(const QCommandLineParser& parser, const ToolProgram& tool) {
     }
     window->showCentred();
     window->load();
-    int status = QApplication::exec();
-    log.onFailure = nullptr;
-    journal.onFailure = nullptr;
-    device.shutdown();
+    int status = run->exec();
+    run->log().onFailure = nullptr;
+    run->journal().onFailure = nullptr;
 
-    const QString saveError = practice ? sim::endPractice(*practice) : QString();
-    if (practice && !practice->replayVerdict.isEmpty())
-        std::printf("%s\n", qPrintable(practice->replayVerdict));
-    else if (!saveError.isEmpty())
-        std::fprintf(stderr, "%s\n", qPrintable(saveError));
+    const QString saveError = run->endPractice();
     if (autopilot) {
         const bool completed = window->completed() && saveError.isEmpty();
         std::printf("autopilot: %s %s. Log: %s/log.txt\n", qPrintable(tool.name),
-                    completed ? "completed" : "NOT completed", qPrintable(filesFolder));
+                    completed ? "completed" : "NOT completed", qPrintable(run->dataFolder()));
         status = completed ? 0 : 1;
     }
     return status;

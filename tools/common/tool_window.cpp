@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "app/help_window.h"
-#include "app/pictures/pictures.h"
-#include "app/steady_window.h"
+#include "frame/help_window.h"
+#include "frame/pictures/pictures.h"
+#include "frame/steady_window.h"
 #include "link/settings_files.h"
 
 namespace kt {

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/device_window.h"
+#include "frame/device_window.h"
 #include "link/log.h"
 #include "link/wire_journal.h"
 #include "worker/device_runner.h"
@@ -26,7 +26,7 @@ struct ToolEnvironment {
     // practice mode the practice folder.
     QString settingsFolder;
     WireJournal* journal = nullptr;  // wire.log; the tool's steps go there too
-    // "Save support file...": asks where and writes it (app/support_file.h).
+    // "Save support file...": asks where and writes it (frame/support_file.h).
     std::function<void(QWidget* parent)> saveSupportFile = nullptr;
     QString programFolder = QString();  // kthelp.html, which F1 opens
 };

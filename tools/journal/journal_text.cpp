@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "link/page_names.h"
 #include "tools/journal/journal_clock.h"
 
 namespace kt::journal {
@@ -183,16 +184,8 @@ std::string describeAnswer(const Reply& reply, const cmd::CommandInfo* info) {
 }
 
 std::string pageTitle(const std::string& formName) {
-    static constexpr std::pair<std::string_view, std::string_view> kTitles[] = {
-        {"frmSplash", "splash screen"},     {"Form1", "welcome"},
-        {"Form2", "connection instructions"}, {"Form3", "connection status"},
-        {"Form4", "channel selection"},     {"Form5", "self test"},
-        {"Form6", "customer settings"},     {"Form7", "tuning"},
-        {"Form8", "commissioning"},
-    };
-    for (const auto& [form, title] : kTitles)
-        if (form == formName) return std::string(title) + " (" + formName + ')';
-    return formName;
+    const PageNames* page = pageWithForm(formName);
+    return page ? std::string(page->title) + " (" + formName + ')' : formName;
 }
 
 namespace {

@@ -9,11 +9,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "app/hands.h"
+#include "frame/hands.h"
 #include "link/commands.h"
-#include "pages/page_registry.h"
 #include "tests/support/threaded_wizard.h"
 #include "tests/support/wizard_rig.h"
+#include "wizard_program/page_table.h"
 
 using namespace kt;
 using namespace kt::test;

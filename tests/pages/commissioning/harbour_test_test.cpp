@@ -1,4 +1,4 @@
-#include "pages/commissioning/harbour_test.h"
+#include "pages/commissioning/harbour_test_run.h"
 
 #include <gtest/gtest.h>
 

@@ -13,12 +13,12 @@
 #include <QThread>
 #include <mutex>
 
-#include "app/hands.h"
+#include "frame/hands.h"
 #include "link/settings_files.h"
-#include "pages/page_registry.h"
 #include "sim/sim_gps.h"
 #include "tests/support/threaded_wizard.h"
 #include "tests/support/wizard_rig.h"
+#include "wizard_program/page_table.h"
 
 using namespace kt;
 using namespace kt::test;

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "app/hands.h"
+#include "frame/hands.h"
 #include "tests/support/wizard_rig.h"
 
 using namespace kt;

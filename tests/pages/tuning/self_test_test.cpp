@@ -1,7 +1,7 @@
 // The self test: conversions, the whole run on the simulated unit in virtual time, replies
 // that are no readings, the watchdog and the ways back.
 
-#include "pages/tuning/self_test.h"
+#include "pages/tuning/self_test_run.h"
 
 #include <gtest/gtest.h>
 

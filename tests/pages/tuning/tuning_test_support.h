@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-#include "pages/tuning/self_test.h"
+#include "pages/tuning/self_test_run.h"
 #include "records/tuning_report.h"
 #include "sim/rf_model.h"
 #include "tests/support/fake_tuning_data.h"

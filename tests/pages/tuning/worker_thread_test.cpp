@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "link/commands.h"
-#include "pages/page_registry.h"
-#include "tests/support/threaded_wizard.h"
 #include "tests/pages/tuning/tuning_test_support.h"
+#include "tests/support/threaded_wizard.h"
+#include "wizard_program/page_table.h"
 
 using namespace kt;
 using namespace kt::test;
