@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLocale>
+#include <cstdio>
 
 #include "frame/focus_style.h"
+#include "frame/languages.h"
 #include "frame/pictures/pictures.h"
 
 namespace kt {
@@ -15,10 +18,27 @@ void nameProgram(const ProgramStart& program) {
     QCoreApplication::setApplicationVersion(program.version);
 }
 
+const QCommandLineOption kLanguageOption(
+    QStringLiteral("language"),
+    QStringLiteral("Show the windows in this language (en, de, es, fr, nb); by default the "
+                   "desktop's, or English."),
+    QStringLiteral("code"));
+
 void declareOptions(QCommandLineParser& parser, const ProgramStart& program) {
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(kLanguageOption);
     program.declareOptions(parser);
+}
+
+// The windows' language, or with a code that is not shipped the exit status 2 after saying
+// which are.
+std::optional<QString> windowLanguage(const QCommandLineParser& parser) {
+    QString error;
+    const auto language = chooseLanguage(parser.value(kLanguageOption),
+                                         QLocale::system().uiLanguages(), &error);
+    if (!language) std::fprintf(stderr, "%s\n", qPrintable(error));
+    return language;
 }
 
 // Whether a window system could start: where Qt needs a display for it, a display or a Qt
@@ -48,6 +68,7 @@ std::optional<int> runWithoutWindowSystem(int& argc, char* argv[], const Program
     const QStringList arguments = QCoreApplication::arguments();
     if (!parser.parse(arguments) && windowSystemWithin(arguments)) return std::nullopt;
     parser.process(core);  // --help, --version and a line Qt refuses end here
+    if (!windowLanguage(parser)) return 2;
     return program.runWithoutWindow(parser);
 }
 
@@ -63,6 +84,9 @@ int startProgram(int argc, char* argv[], const ProgramStart& program) {
     QCommandLineParser parser;
     declareOptions(parser, program);
     parser.process(app);  // --help, and options it does not know, end here as Qt says
+    const std::optional<QString> language = windowLanguage(parser);
+    if (!language) return 2;
+    speak(*language);
     if (const auto status = program.runWithoutWindow(parser)) return *status;
     return program.runWithWindows(parser);
 }
