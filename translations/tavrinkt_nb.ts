@@ -5,884 +5,887 @@
     <name>ChannelForm</name>
     <message>
         <source>Tavrin KT</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT</translation>
     </message>
     <message>
         <source>CHANNEL SELECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>KANALVALG</translation>
     </message>
     <message>
         <source>font-weight: bold; font-size: 14pt;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-weight: bold; font-size: 14pt;</translation>
     </message>
     <message>
         <source>Present Active Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv kanal nå</translation>
     </message>
     <message>
         <source>Please select channel and press FINISH button</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg kanal og trykk FULLFØR</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>background: transparent;</source>
-        <translation type="unfinished"></translation>
+        <translation>background: transparent;</translation>
     </message>
     <message>
         <source>kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>kHz</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>Save support file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre supportfil...</translation>
     </message>
     <message>
         <source>Put the log, the wire journal, the reports and the settings into one .zip for support</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg loggen, kommunikasjonsloggen, rapportene og innstillingene i én .zip til support</translation>
     </message>
     <message>
         <source>FINISH</source>
-        <translation type="unfinished"></translation>
+        <translation>FULLFØR</translation>
     </message>
     <message>
         <source>color: #555;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: #555;</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>TavrinKT</source>
-        <translation type="unfinished"></translation>
+        <translation>TavrinKT</translation>
     </message>
     <message>
         <source>Tavrin KT</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT</translation>
     </message>
     <message>
         <source>font-size: 26pt; font-weight: bold; color: #1b4f8a;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 26pt; font-weight: bold; color: #1b4f8a;</translation>
     </message>
     <message>
         <source>Echosounder interface unit - installation wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Grensesnittenhet for ekkolodd - installasjonsveiviser</translation>
     </message>
     <message>
         <source>The installation, step by step</source>
-        <translation type="unfinished"></translation>
+        <translation>Installasjonen, trinn for trinn</translation>
     </message>
     <message>
         <source>QRadioButton::indicator { width: 8px; height: 8px; border-radius: 6px; border: 2px solid #8aa1bd; background: transparent; }
 QRadioButton::indicator:checked { border-color: #1b4f8a; background: #1b4f8a; }</source>
-        <translation type="unfinished"></translation>
+        <translation>QRadioButton::indicator { width: 8px; height: 8px; border-radius: 6px; border: 2px solid #8aa1bd; background: transparent; }
+QRadioButton::indicator:checked { border-color: #1b4f8a; background: #1b4f8a; }</translation>
     </message>
     <message>
         <source>Connect the unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Koble til enheten</translation>
     </message>
     <message>
         <source>Power supply</source>
-        <translation type="unfinished"></translation>
+        <translation>Strømforsyning</translation>
     </message>
     <message>
         <source>Connect the GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Koble til GPS-en</translation>
     </message>
     <message>
         <source>Find the unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Finn enheten</translation>
     </message>
     <message>
         <source>Choose a channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg kanal</translation>
     </message>
     <message>
         <source>Self test</source>
-        <translation type="unfinished"></translation>
+        <translation>Selvtest</translation>
     </message>
     <message>
         <source>Customer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundeinnstillinger</translation>
     </message>
     <message>
         <source>Depth range</source>
-        <translation type="unfinished"></translation>
+        <translation>Dybdeområde</translation>
     </message>
     <message>
         <source>Transducer beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Svingerstråle</translation>
     </message>
     <message>
         <source>Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuning</translation>
     </message>
     <message>
         <source>Harbour test</source>
-        <translation type="unfinished"></translation>
+        <translation>Havnetest</translation>
     </message>
     <message>
         <source>Calibration at sea</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrering til sjøs</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fullfør</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>---------&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>---------&gt;</translation>
     </message>
 </context>
 <context>
     <name>Form2</name>
     <message>
         <source>Tavrin KT</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT</translation>
     </message>
     <message>
         <source>Connection drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Koblingsskjema</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>color: #c00000; font-weight: bold;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: #c00000; font-weight: bold;</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>AC to 5VDC Power Supply</source>
-        <translation type="unfinished"></translation>
+        <translation>Strømforsyning AC til 5VDC</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>USB cable</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-kabel</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>RS232 Cable</source>
-        <translation type="unfinished"></translation>
+        <translation>RS232-kabel</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>XLR connector</source>
-        <translation type="unfinished"></translation>
+        <translation>XLR-kontakt</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>Tavrin KT Installation CD</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT installasjons-CD</translation>
     </message>
     <message>
         <source>USB driver files are located in Tavrin KT Installation CD root directory\USB_Driver </source>
-        <translation type="unfinished"></translation>
+        <translation>USB-driverne ligger i mappen \USB_Driver på Tavrin KT installasjons-CD </translation>
     </message>
     <message>
         <source>INSTRUCTIONS :    </source>
-        <translation type="unfinished"></translation>
+        <translation>INSTRUKSJONER:    </translation>
     </message>
     <message>
         <source>font-weight: bold;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-weight: bold;</translation>
     </message>
     <message>
         <source>Connect Tavrin KT as per the drawing shown above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koble til Tavrin KT som vist på tegningen over.</translation>
     </message>
     <message>
         <source>Connect Tavrin KT to the PC using either USB or COM port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koble Tavrin KT til PC-en med enten USB eller COM-port.</translation>
     </message>
     <message>
         <source>Do not connect both USB and COM port</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke koble til både USB og COM-port</translation>
     </message>
     <message>
         <source>If using a COM port, supply power to the Tavrin KT using the Power Supply</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruker du COM-port, må Tavrin KT få strøm fra strømforsyningen</translation>
     </message>
     <message>
         <source>Turn OFF the echosounder until instructed to switch on. Otherwise the settings may not be correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå AV ekkoloddet til du blir bedt om å slå det på. Ellers kan innstillingene bli feil.</translation>
     </message>
     <message>
         <source>Connect the GPS to one of the PC COM ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Koble GPS-en til en av COM-portene på PC-en</translation>
     </message>
     <message>
         <source>&lt;--------</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;--------</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>--------&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>--------&gt;</translation>
     </message>
 </context>
 <context>
     <name>Form3</name>
     <message>
         <source>Tavrin KT</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT</translation>
     </message>
     <message>
         <source>CONNECTION STATUS</source>
-        <translation type="unfinished"></translation>
+        <translation>TILKOBLINGSSTATUS</translation>
     </message>
     <message>
         <source>font-weight: bold; font-size: 14pt;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-weight: bold; font-size: 14pt;</translation>
     </message>
     <message>
         <source>Tavrin KT connected to</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT koblet til</translation>
     </message>
     <message>
         <source>COM</source>
-        <translation type="unfinished"></translation>
+        <translation>COM</translation>
     </message>
     <message>
         <source>Wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vent...</translation>
     </message>
     <message>
         <source>GPS connected  to</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS koblet til</translation>
     </message>
     <message>
         <source>Tavrin KT system Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT systemtype</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer</translation>
     </message>
     <message>
         <source>Version Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Versjonsnummer</translation>
     </message>
     <message>
         <source>No of free COM ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Antall ledige COM-porter</translation>
     </message>
     <message>
         <source>-----</source>
-        <translation type="unfinished"></translation>
+        <translation>-----</translation>
     </message>
     <message>
         <source>Port numbers are: (This includes COM devices such as modems etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portnumre: (Dette omfatter COM-enheter som modem o.l.)</translation>
     </message>
     <message>
         <source>----</source>
-        <translation type="unfinished"></translation>
+        <translation>----</translation>
     </message>
     <message>
         <source>color: #b00000;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: #b00000;</translation>
     </message>
     <message>
         <source>This procedure may taske few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette kan ta noen minutter.</translation>
     </message>
     <message>
         <source>Note: </source>
-        <translation type="unfinished"></translation>
+        <translation>Merk: </translation>
     </message>
     <message>
         <source>If Tavrin KT is not detected, please correct the problem and retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvis Tavrin KT ikke blir funnet, rett feilen og prøv igjen</translation>
     </message>
     <message>
         <source>color: #b00000; font-weight: bold;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: #b00000; font-weight: bold;</translation>
     </message>
     <message>
         <source>WARNING :</source>
-        <translation type="unfinished"></translation>
+        <translation>ADVARSEL:</translation>
     </message>
     <message>
         <source>Please verify that the GPS is connected, switched ON and correctly set up.                   If the GPS is not detected you can add the GPS COM  port number  manually to  C:\Plotvane\comms.ini file.                            Please Click ------&gt; button to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontroller at GPS-en er tilkoblet, slått PÅ og riktig satt opp.                   Blir ikke GPS-en funnet, kan du legge inn GPS-ens COM-portnummer manuelt i filen C:\Plotvane\comms.ini.                            Klikk ------&gt; for å gå videre.</translation>
     </message>
     <message>
         <source>&lt;--------</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;--------</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>--------&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>--------&gt;</translation>
     </message>
 </context>
 <context>
     <name>Form4</name>
     <message>
         <source>Tavrin KT</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT</translation>
     </message>
     <message>
         <source>CHANNEL SELECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>KANALVALG</translation>
     </message>
     <message>
         <source>font-weight: bold; font-size: 14pt;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-weight: bold; font-size: 14pt;</translation>
     </message>
     <message>
         <source>CHANNEL   1</source>
-        <translation type="unfinished"></translation>
+        <translation>KANAL   1</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvens</translation>
     </message>
     <message>
         <source>background: transparent;</source>
-        <translation type="unfinished"></translation>
+        <translation>background: transparent;</translation>
     </message>
     <message>
         <source>kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>kHz</translation>
     </message>
     <message>
         <source>Already calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Allerede kalibrert</translation>
     </message>
     <message>
         <source>color: #006000;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: #006000;</translation>
     </message>
     <message>
         <source>SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>INNSTILLINGER</translation>
     </message>
     <message>
         <source>GO TO CALIBRATION</source>
-        <translation type="unfinished"></translation>
+        <translation>TIL KALIBRERING</translation>
     </message>
     <message>
         <source>CHANNEL 2</source>
-        <translation type="unfinished"></translation>
+        <translation>KANAL 2</translation>
     </message>
     <message>
         <source>CHANNEL 3</source>
-        <translation type="unfinished"></translation>
+        <translation>KANAL 3</translation>
     </message>
     <message>
         <source>CHANNEL 4</source>
-        <translation type="unfinished"></translation>
+        <translation>KANAL 4</translation>
     </message>
     <message>
         <source>GO TO CALIBRATION </source>
-        <translation type="unfinished"></translation>
+        <translation>TIL KALIBRERING </translation>
     </message>
     <message>
         <source>Active Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv kanal</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>&lt;------</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;------</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
 </context>
 <context>
     <name>Form5</name>
     <message>
         <source>SELF TEST</source>
-        <translation type="unfinished"></translation>
+        <translation>SELVTEST</translation>
     </message>
     <message>
         <source>Please wait whilst system performs a self test</source>
-        <translation type="unfinished"></translation>
+        <translation>Vent mens systemet kjører selvtest</translation>
     </message>
     <message>
         <source>font-size: 14pt;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 14pt;</translation>
     </message>
     <message>
         <source>SYSTEM PASSED SELF TEST</source>
-        <translation type="unfinished"></translation>
+        <translation>SELVTEST BESTÅTT</translation>
     </message>
     <message>
         <source>font-size: 14pt; font-weight: bold; color: #006000;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 14pt; font-weight: bold; color: #006000;</translation>
     </message>
 </context>
 <context>
     <name>Form6</name>
     <message>
         <source>Tavrin KT</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT</translation>
     </message>
     <message>
         <source>CUSTOMER SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>KUNDEINNSTILLINGER</translation>
     </message>
     <message>
         <source>font-size: 14pt; font-weight: bold;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 14pt; font-weight: bold;</translation>
     </message>
     <message>
         <source>INSTRUCTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTRUKSJONER</translation>
     </message>
     <message>
         <source>font-weight: bold;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-weight: bold;</translation>
     </message>
     <message>
         <source>Please enter the settings for your system</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg inn innstillingene for systemet</translation>
     </message>
     <message>
         <source>Make sure that you have turned OFF the echosounder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontroller at ekkoloddet er slått AV</translation>
     </message>
     <message>
         <source>color: #c00000; font-weight: bold;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: #c00000; font-weight: bold;</translation>
     </message>
     <message>
         <source>Channel Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgt kanal</translation>
     </message>
     <message>
         <source>Echosounder Frequency (kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekkoloddets frekvens (kHz)</translation>
     </message>
     <message>
         <source>kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>kHz</translation>
     </message>
     <message>
         <source>Other Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Annen frekv.</translation>
     </message>
     <message>
         <source>Desired Depth Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Ønsket dybdeområde</translation>
     </message>
     <message>
         <source>Minimum Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Minste dybde</translation>
     </message>
     <message>
         <source>From 0.4 metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Fra 0.4 meter</translation>
     </message>
     <message>
         <source>Maximum Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Største dybde</translation>
     </message>
     <message>
         <source>Up to 1500 metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Opptil 1500 meter</translation>
     </message>
     <message>
         <source>Metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Meter</translation>
     </message>
     <message>
         <source>Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fot</translation>
     </message>
     <message>
         <source>Fathoms</source>
-        <translation type="unfinished"></translation>
+        <translation>Favner</translation>
     </message>
     <message>
         <source>Power Output  (kW RMS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utgangseffekt (kW RMS)</translation>
     </message>
     <message>
         <source>Up to 1kW</source>
-        <translation type="unfinished"></translation>
+        <translation>Opptil 1kW</translation>
     </message>
     <message>
         <source>Up to 3kw</source>
-        <translation type="unfinished"></translation>
+        <translation>Opptil 3kW</translation>
     </message>
     <message>
         <source>Up to 10kw</source>
-        <translation type="unfinished"></translation>
+        <translation>Opptil 10kW</translation>
     </message>
     <message>
         <source>Transducer Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Svingertype</translation>
     </message>
     <message>
         <source>Please select Transducer</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg svinger</translation>
     </message>
     <message>
         <source>&lt;=15 Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;=15 grader</translation>
     </message>
     <message>
         <source>&gt;15 Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;15 grader</translation>
     </message>
     <message>
         <source>&lt;---</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;---</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>---&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>---&gt;</translation>
     </message>
 </context>
 <context>
     <name>Form7</name>
     <message>
         <source>Tuning system to  Customer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuner systemet til kundeinnstillingene</translation>
     </message>
     <message>
         <source>Tavrin KT</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT</translation>
     </message>
     <message>
         <source>Selected Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgt frekvens</translation>
     </message>
     <message>
         <source>kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>kHz</translation>
     </message>
     <message>
         <source>Code      SV</source>
-        <translation type="unfinished"></translation>
+        <translation>Kode      SV</translation>
     </message>
     <message>
         <source>999</source>
-        <translation type="unfinished"></translation>
+        <translation>999</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Filter1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter1</translation>
     </message>
     <message>
         <source>Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuning</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontroll</translation>
     </message>
     <message>
         <source>Filter2</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter2</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferdig</translation>
     </message>
     <message>
         <source>font-size: 14pt; font-weight: bold; color: #006000;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 14pt; font-weight: bold; color: #006000;</translation>
     </message>
     <message>
         <source>Note: This process may take up to 20 minutes to complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Merk: Dette kan ta opptil 20 minutter</translation>
     </message>
 </context>
 <context>
     <name>Form8</name>
     <message>
         <source>Tavrin KT</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT</translation>
     </message>
     <message>
         <source>Boat moored in the harbour</source>
-        <translation type="unfinished"></translation>
+        <translation>Båten fortøyd i havna</translation>
     </message>
     <message>
         <source>COMMISSIONING</source>
-        <translation type="unfinished"></translation>
+        <translation>IDRIFTSETTELSE</translation>
     </message>
     <message>
         <source>font-size: 14pt; font-weight: bold;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 14pt; font-weight: bold;</translation>
     </message>
     <message>
         <source>Boat under way at normal speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Båten går i normal fart</translation>
     </message>
     <message>
         <source>Frequency (kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvens (kHz)</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished"></translation>
+        <translation>100</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>INSTRUCTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTRUKSJONER</translation>
     </message>
     <message>
         <source>font-weight: bold;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-weight: bold;</translation>
     </message>
     <message>
         <source>Connect the echosounder to the Tavrin KT, switch on and select the correct frequency before harbour test and calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Koble ekkoloddet til Tavrin KT, slå det på og velg riktig frekvens før havnetest og kalibrering</translation>
     </message>
     <message>
         <source>To calibrate, go to an area of soft ground in approximately</source>
-        <translation type="unfinished"></translation>
+        <translation>For å kalibrere, gå til et område med bløt bunn på omtrent</translation>
     </message>
     <message>
         <source> 4</source>
-        <translation type="unfinished"></translation>
+        <translation> 4</translation>
     </message>
     <message>
         <source>metres of water.</source>
-        <translation type="unfinished"></translation>
+        <translation>meters dyp.</translation>
     </message>
     <message>
         <source>Run the vessel at normal speed and press the &quot;Calibration at Sea&quot; button when </source>
-        <translation type="unfinished"></translation>
+        <translation>Kjør båten i normal fart og trykk på «Kalibrering til sjøs» når </translation>
     </message>
     <message>
         <source>you are ready. See the help file for further explanation.</source>
-        <translation type="unfinished"></translation>
+        <translation>du er klar. Se hjelpefilen for mer forklaring.</translation>
     </message>
     <message>
         <source>Harbour Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Havnetest</translation>
     </message>
     <message>
         <source>Harbour Test Finished </source>
-        <translation type="unfinished"></translation>
+        <translation>Havnetest ferdig </translation>
     </message>
     <message>
         <source>Calibration at sea</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrering til sjøs</translation>
     </message>
     <message>
         <source>Calibration Finished, Click Finish to Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrering ferdig, klikk Fullfør for å avslutte</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>&lt;----</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;----</translation>
     </message>
     <message>
         <source>Echosounder beam over soft ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekkoloddstråle over bløt bunn</translation>
     </message>
     <message>
         <source>Save support file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre supportfil...</translation>
     </message>
     <message>
         <source>Put the log, the wire journal, the reports and the settings into one .zip for support</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg loggen, kommunikasjonsloggen, rapportene og innstillingene i én .zip til support</translation>
     </message>
     <message>
         <source>Save Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre rapport</translation>
     </message>
     <message>
         <source>Write the installation report so far beside the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv installasjonsrapporten så langt i samme mappe som loggen</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fullfør</translation>
     </message>
     <message>
         <source>Technical support: contact your Tavrin KT dealer</source>
-        <translation type="unfinished"></translation>
+        <translation>Teknisk støtte: kontakt din Tavrin KT-forhandler</translation>
     </message>
     <message>
         <source>www.tavrinkt.example</source>
-        <translation type="unfinished"></translation>
+        <translation>www.tavrinkt.example</translation>
     </message>
     <message>
         <source>The folder could not be shown: no file manager on this computer opened it. Its path, to copy into a file manager:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke vise mappen: ingen filbehandler på denne PC-en åpnet den. Kopier stien inn i en filbehandler:
+%1</translation>
     </message>
     <message>
         <source>The report could not be opened: no program on this computer opened it. Its path, to copy into a web browser:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke åpne rapporten: ikke noe program på denne PC-en åpnet den. Kopier stien inn i en nettleser:
+%1</translation>
     </message>
 </context>
 <context>
     <name>GainForm</name>
     <message>
         <source>Tavrin KT</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT</translation>
     </message>
     <message>
         <source>MANUAL GAIN  </source>
-        <translation type="unfinished"></translation>
+        <translation>FORSTERKNING</translation>
     </message>
     <message>
         <source>font-weight: bold; font-size: 14pt;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-weight: bold; font-size: 14pt;</translation>
     </message>
     <message>
         <source>Channel Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalnummer</translation>
     </message>
     <message>
         <source>____</source>
-        <translation type="unfinished"></translation>
+        <translation>____</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvens</translation>
     </message>
     <message>
         <source>kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>kHz</translation>
     </message>
     <message>
         <source>Previous Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige verdi</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>New Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny verdi</translation>
     </message>
     <message>
         <source>Save support file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre supportfil...</translation>
     </message>
     <message>
         <source>Put the log, the wire journal, the reports and the settings into one .zip for support</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg loggen, kommunikasjonsloggen, rapportene og innstillingene i én .zip til support</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Godta</translation>
     </message>
     <message>
         <source>color: #555;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: #555;</translation>
     </message>
 </context>
 <context>
     <name>frmSplash</name>
     <message>
         <source>≈≈ KT ≈≈</source>
-        <translation type="unfinished"></translation>
+        <translation>≈≈ KT ≈≈</translation>
     </message>
     <message>
         <source>font-size: 28pt; color: #1b4f8a;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 28pt; color: #1b4f8a;</translation>
     </message>
     <message>
         <source>WELCOME</source>
-        <translation type="unfinished"></translation>
+        <translation>VELKOMMEN</translation>
     </message>
     <message>
         <source>font-size: 20pt; font-weight: bold;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 20pt; font-weight: bold;</translation>
     </message>
     <message>
         <source>SETUP SOFTWARE</source>
-        <translation type="unfinished"></translation>
+        <translation>OPPSETTSPROGRAM</translation>
     </message>
     <message>
         <source>Version 1.22</source>
-        <translation type="unfinished"></translation>
+        <translation>Versjon 1.22</translation>
     </message>
     <message>
         <source>Platform :    Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Plattform:    Windows</translation>
     </message>
     <message>
         <source>Tavrin KT echosounder interface - installation and commissioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT grensesnitt for ekkolodd - installasjon og idriftsettelse</translation>
     </message>
 </context>
 </TS>
