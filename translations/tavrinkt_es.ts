@@ -5,884 +5,889 @@
     <name>ChannelForm</name>
     <message>
         <source>Tavrin KT</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT</translation>
     </message>
     <message>
         <source>CHANNEL SELECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>SELECCIÓN DE CANAL</translation>
     </message>
     <message>
         <source>font-weight: bold; font-size: 14pt;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-weight: bold; font-size: 14pt;</translation>
     </message>
     <message>
         <source>Present Active Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal activo actual</translation>
     </message>
     <message>
         <source>Please select channel and press FINISH button</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el canal y pulse FINALIZAR</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>background: transparent;</source>
-        <translation type="unfinished"></translation>
+        <translation>background: transparent;</translation>
     </message>
     <message>
         <source>kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>kHz</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>Save support file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de soporte...</translation>
     </message>
     <message>
         <source>Put the log, the wire journal, the reports and the settings into one .zip for support</source>
-        <translation type="unfinished"></translation>
+        <translation>Reúne el log, el registro de la línea serie, los informes y los ajustes en un .zip para soporte</translation>
     </message>
     <message>
         <source>FINISH</source>
-        <translation type="unfinished"></translation>
+        <translation>FINALIZAR</translation>
     </message>
     <message>
         <source>color: #555;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: #555;</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>TavrinKT</source>
-        <translation type="unfinished"></translation>
+        <translation>TavrinKT</translation>
     </message>
     <message>
         <source>Tavrin KT</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT</translation>
     </message>
     <message>
         <source>font-size: 26pt; font-weight: bold; color: #1b4f8a;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 26pt; font-weight: bold; color: #1b4f8a;</translation>
     </message>
     <message>
         <source>Echosounder interface unit - installation wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de interfaz para ecosonda - asistente de instalación</translation>
     </message>
     <message>
         <source>The installation, step by step</source>
-        <translation type="unfinished"></translation>
+        <translation>La instalación, paso a paso</translation>
     </message>
     <message>
         <source>QRadioButton::indicator { width: 8px; height: 8px; border-radius: 6px; border: 2px solid #8aa1bd; background: transparent; }
 QRadioButton::indicator:checked { border-color: #1b4f8a; background: #1b4f8a; }</source>
-        <translation type="unfinished"></translation>
+        <translation>QRadioButton::indicator { width: 8px; height: 8px; border-radius: 6px; border: 2px solid #8aa1bd; background: transparent; }
+QRadioButton::indicator:checked { border-color: #1b4f8a; background: #1b4f8a; }</translation>
     </message>
     <message>
         <source>Connect the unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar unidad</translation>
     </message>
     <message>
         <source>Power supply</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentación</translation>
     </message>
     <message>
         <source>Connect the GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar el GPS</translation>
     </message>
     <message>
         <source>Find the unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar unidad</translation>
     </message>
     <message>
         <source>Choose a channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el canal</translation>
     </message>
     <message>
         <source>Self test</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoprueba</translation>
     </message>
     <message>
         <source>Customer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del cliente</translation>
     </message>
     <message>
         <source>Depth range</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidades</translation>
     </message>
     <message>
         <source>Transducer beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz del transductor</translation>
     </message>
     <message>
         <source>Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Sintonía</translation>
     </message>
     <message>
         <source>Harbour test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba en puerto</translation>
     </message>
     <message>
         <source>Calibration at sea</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración en el mar</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizar</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe</translation>
     </message>
     <message>
         <source>---------&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>---------&gt;</translation>
     </message>
 </context>
 <context>
     <name>Form2</name>
     <message>
         <source>Tavrin KT</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT</translation>
     </message>
     <message>
         <source>Connection drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquema de conexión</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>color: #c00000; font-weight: bold;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: #c00000; font-weight: bold;</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>AC to 5VDC Power Supply</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente CA a 5 V CC</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>USB cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Cable USB</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>RS232 Cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Cable RS232</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>XLR connector</source>
-        <translation type="unfinished"></translation>
+        <translation>Conector XLR</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>Tavrin KT Installation CD</source>
-        <translation type="unfinished"></translation>
+        <translation>CD de instalación de Tavrin KT</translation>
     </message>
     <message>
         <source>USB driver files are located in Tavrin KT Installation CD root directory\USB_Driver </source>
-        <translation type="unfinished"></translation>
+        <translation>Los controladores USB están en la carpeta \USB_Driver del CD de instalación de Tavrin KT </translation>
     </message>
     <message>
         <source>INSTRUCTIONS :    </source>
-        <translation type="unfinished"></translation>
+        <translation>INSTRUCCIONES:    </translation>
     </message>
     <message>
         <source>font-weight: bold;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-weight: bold;</translation>
     </message>
     <message>
         <source>Connect Tavrin KT as per the drawing shown above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte el Tavrin KT según el esquema de arriba.</translation>
     </message>
     <message>
         <source>Connect Tavrin KT to the PC using either USB or COM port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte el Tavrin KT al PC por USB o por un puerto COM.</translation>
     </message>
     <message>
         <source>Do not connect both USB and COM port</source>
-        <translation type="unfinished"></translation>
+        <translation>No conecte USB y puerto COM a la vez</translation>
     </message>
     <message>
         <source>If using a COM port, supply power to the Tavrin KT using the Power Supply</source>
-        <translation type="unfinished"></translation>
+        <translation>Si usa un puerto COM, alimente el Tavrin KT con la fuente de alimentación</translation>
     </message>
     <message>
         <source>Turn OFF the echosounder until instructed to switch on. Otherwise the settings may not be correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenga APAGADA la ecosonda hasta que se le pida encenderla. Si no, los ajustes pueden ser incorrectos.</translation>
     </message>
     <message>
         <source>Connect the GPS to one of the PC COM ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte el GPS a un puerto COM del PC</translation>
     </message>
     <message>
         <source>&lt;--------</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;--------</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>--------&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>--------&gt;</translation>
     </message>
 </context>
 <context>
     <name>Form3</name>
     <message>
         <source>Tavrin KT</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT</translation>
     </message>
     <message>
         <source>CONNECTION STATUS</source>
-        <translation type="unfinished"></translation>
+        <translation>ESTADO DE LA CONEXIÓN</translation>
     </message>
     <message>
         <source>font-weight: bold; font-size: 14pt;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-weight: bold; font-size: 14pt;</translation>
     </message>
     <message>
         <source>Tavrin KT connected to</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT conectado a</translation>
     </message>
     <message>
         <source>COM</source>
-        <translation type="unfinished"></translation>
+        <translation>COM</translation>
     </message>
     <message>
         <source>Wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere...</translation>
     </message>
     <message>
         <source>GPS connected  to</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS conectado a</translation>
     </message>
     <message>
         <source>Tavrin KT system Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de sistema Tavrin KT</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie</translation>
     </message>
     <message>
         <source>Version Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de versión</translation>
     </message>
     <message>
         <source>No of free COM ports</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de puertos COM libres</translation>
     </message>
     <message>
         <source>-----</source>
-        <translation type="unfinished"></translation>
+        <translation>-----</translation>
     </message>
     <message>
         <source>Port numbers are: (This includes COM devices such as modems etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Números de puerto: (incluye dispositivos COM como módems, etc.)</translation>
     </message>
     <message>
         <source>----</source>
-        <translation type="unfinished"></translation>
+        <translation>----</translation>
     </message>
     <message>
         <source>color: #b00000;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: #b00000;</translation>
     </message>
     <message>
         <source>This procedure may taske few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este proceso puede tardar unos minutos.</translation>
     </message>
     <message>
         <source>Note: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: </translation>
     </message>
     <message>
         <source>If Tavrin KT is not detected, please correct the problem and retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no se detecta el Tavrin KT, corrija el problema y vuelva a probar</translation>
     </message>
     <message>
         <source>color: #b00000; font-weight: bold;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: #b00000; font-weight: bold;</translation>
     </message>
     <message>
         <source>WARNING :</source>
-        <translation type="unfinished"></translation>
+        <translation>ATENCIÓN:</translation>
     </message>
     <message>
         <source>Please verify that the GPS is connected, switched ON and correctly set up.                   If the GPS is not detected you can add the GPS COM  port number  manually to  C:\Plotvane\comms.ini file.                            Please Click ------&gt; button to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe que el GPS está conectado, ENCENDIDO y bien configurado.
+Si no se detecta el GPS, puede añadir a mano su número de puerto COM en el archivo C:\Plotvane\comms.ini.
+Pulse el botón ------&gt; para continuar.</translation>
     </message>
     <message>
         <source>&lt;--------</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;--------</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>--------&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>--------&gt;</translation>
     </message>
 </context>
 <context>
     <name>Form4</name>
     <message>
         <source>Tavrin KT</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT</translation>
     </message>
     <message>
         <source>CHANNEL SELECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>SELECCIÓN DE CANAL</translation>
     </message>
     <message>
         <source>font-weight: bold; font-size: 14pt;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-weight: bold; font-size: 14pt;</translation>
     </message>
     <message>
         <source>CHANNEL   1</source>
-        <translation type="unfinished"></translation>
+        <translation>CANAL   1</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>background: transparent;</source>
-        <translation type="unfinished"></translation>
+        <translation>background: transparent;</translation>
     </message>
     <message>
         <source>kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>kHz</translation>
     </message>
     <message>
         <source>Already calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya calibrado</translation>
     </message>
     <message>
         <source>color: #006000;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: #006000;</translation>
     </message>
     <message>
         <source>SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>AJUSTES</translation>
     </message>
     <message>
         <source>GO TO CALIBRATION</source>
-        <translation type="unfinished"></translation>
+        <translation>IR A CALIBRACIÓN</translation>
     </message>
     <message>
         <source>CHANNEL 2</source>
-        <translation type="unfinished"></translation>
+        <translation>CANAL 2</translation>
     </message>
     <message>
         <source>CHANNEL 3</source>
-        <translation type="unfinished"></translation>
+        <translation>CANAL 3</translation>
     </message>
     <message>
         <source>CHANNEL 4</source>
-        <translation type="unfinished"></translation>
+        <translation>CANAL 4</translation>
     </message>
     <message>
         <source>GO TO CALIBRATION </source>
-        <translation type="unfinished"></translation>
+        <translation>IR A CALIBRACIÓN </translation>
     </message>
     <message>
         <source>Active Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal activo</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>&lt;------</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;------</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
 </context>
 <context>
     <name>Form5</name>
     <message>
         <source>SELF TEST</source>
-        <translation type="unfinished"></translation>
+        <translation>AUTOPRUEBA</translation>
     </message>
     <message>
         <source>Please wait whilst system performs a self test</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere mientras el sistema hace la autoprueba</translation>
     </message>
     <message>
         <source>font-size: 14pt;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 14pt;</translation>
     </message>
     <message>
         <source>SYSTEM PASSED SELF TEST</source>
-        <translation type="unfinished"></translation>
+        <translation>AUTOPRUEBA SUPERADA</translation>
     </message>
     <message>
         <source>font-size: 14pt; font-weight: bold; color: #006000;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 14pt; font-weight: bold; color: #006000;</translation>
     </message>
 </context>
 <context>
     <name>Form6</name>
     <message>
         <source>Tavrin KT</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT</translation>
     </message>
     <message>
         <source>CUSTOMER SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>AJUSTES DEL CLIENTE</translation>
     </message>
     <message>
         <source>font-size: 14pt; font-weight: bold;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 14pt; font-weight: bold;</translation>
     </message>
     <message>
         <source>INSTRUCTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTRUCCIONES</translation>
     </message>
     <message>
         <source>font-weight: bold;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-weight: bold;</translation>
     </message>
     <message>
         <source>Please enter the settings for your system</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique los ajustes de su sistema</translation>
     </message>
     <message>
         <source>Make sure that you have turned OFF the echosounder</source>
-        <translation type="unfinished"></translation>
+        <translation>Asegúrese de haber APAGADO la ecosonda</translation>
     </message>
     <message>
         <source>color: #c00000; font-weight: bold;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: #c00000; font-weight: bold;</translation>
     </message>
     <message>
         <source>Channel Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal seleccionado</translation>
     </message>
     <message>
         <source>Echosounder Frequency (kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de la ecosonda (kHz)</translation>
     </message>
     <message>
         <source>kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>kHz</translation>
     </message>
     <message>
         <source>Other Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra frec.</translation>
     </message>
     <message>
         <source>Desired Depth Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango de profundidad</translation>
     </message>
     <message>
         <source>Minimum Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad mínima</translation>
     </message>
     <message>
         <source>From 0.4 metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde 0.4 metros</translation>
     </message>
     <message>
         <source>Maximum Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad máxima</translation>
     </message>
     <message>
         <source>Up to 1500 metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta 1500 metros</translation>
     </message>
     <message>
         <source>Metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Metros</translation>
     </message>
     <message>
         <source>Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pies</translation>
     </message>
     <message>
         <source>Fathoms</source>
-        <translation type="unfinished"></translation>
+        <translation>Brazas</translation>
     </message>
     <message>
         <source>Power Output  (kW RMS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia de salida  (kW RMS)</translation>
     </message>
     <message>
         <source>Up to 1kW</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta 1kW</translation>
     </message>
     <message>
         <source>Up to 3kw</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta 3kW</translation>
     </message>
     <message>
         <source>Up to 10kw</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta 10kW</translation>
     </message>
     <message>
         <source>Transducer Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de transductor</translation>
     </message>
     <message>
         <source>Please select Transducer</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el transductor</translation>
     </message>
     <message>
         <source>&lt;=15 Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;=15 grados</translation>
     </message>
     <message>
         <source>&gt;15 Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;15 grados</translation>
     </message>
     <message>
         <source>&lt;---</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;---</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>---&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>---&gt;</translation>
     </message>
 </context>
 <context>
     <name>Form7</name>
     <message>
         <source>Tuning system to  Customer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sintonía según los ajustes del cliente</translation>
     </message>
     <message>
         <source>Tavrin KT</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT</translation>
     </message>
     <message>
         <source>Selected Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia seleccionada</translation>
     </message>
     <message>
         <source>kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>kHz</translation>
     </message>
     <message>
         <source>Code      SV</source>
-        <translation type="unfinished"></translation>
+        <translation>Código    SV</translation>
     </message>
     <message>
         <source>999</source>
-        <translation type="unfinished"></translation>
+        <translation>999</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Filter1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro1</translation>
     </message>
     <message>
         <source>Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Sintonía</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar</translation>
     </message>
     <message>
         <source>Filter2</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro2</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>font-size: 14pt; font-weight: bold; color: #006000;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 14pt; font-weight: bold; color: #006000;</translation>
     </message>
     <message>
         <source>Note: This process may take up to 20 minutes to complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: este proceso puede tardar hasta 20 minutos</translation>
     </message>
 </context>
 <context>
     <name>Form8</name>
     <message>
         <source>Tavrin KT</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT</translation>
     </message>
     <message>
         <source>Boat moored in the harbour</source>
-        <translation type="unfinished"></translation>
+        <translation>Barco amarrado en puerto</translation>
     </message>
     <message>
         <source>COMMISSIONING</source>
-        <translation type="unfinished"></translation>
+        <translation>PUESTA EN MARCHA</translation>
     </message>
     <message>
         <source>font-size: 14pt; font-weight: bold;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 14pt; font-weight: bold;</translation>
     </message>
     <message>
         <source>Boat under way at normal speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Barco navegando a velocidad normal</translation>
     </message>
     <message>
         <source>Frequency (kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia (kHz)</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished"></translation>
+        <translation>100</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>INSTRUCTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTRUCCIONES</translation>
     </message>
     <message>
         <source>font-weight: bold;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-weight: bold;</translation>
     </message>
     <message>
         <source>Connect the echosounder to the Tavrin KT, switch on and select the correct frequency before harbour test and calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte la ecosonda al Tavrin KT, enciéndala y elija la frecuencia correcta antes de la prueba en puerto y la calibración</translation>
     </message>
     <message>
         <source>To calibrate, go to an area of soft ground in approximately</source>
-        <translation type="unfinished"></translation>
+        <translation>Para calibrar, busque una zona de fondo blando con unos</translation>
     </message>
     <message>
         <source> 4</source>
-        <translation type="unfinished"></translation>
+        <translation> 4</translation>
     </message>
     <message>
         <source>metres of water.</source>
-        <translation type="unfinished"></translation>
+        <translation>metros de agua.</translation>
     </message>
     <message>
         <source>Run the vessel at normal speed and press the &quot;Calibration at Sea&quot; button when </source>
-        <translation type="unfinished"></translation>
+        <translation>Navegue a velocidad normal y pulse el botón &quot;Calibración en el mar&quot; cuando </translation>
     </message>
     <message>
         <source>you are ready. See the help file for further explanation.</source>
-        <translation type="unfinished"></translation>
+        <translation>esté listo. Consulte la ayuda para más detalles.</translation>
     </message>
     <message>
         <source>Harbour Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba en puerto</translation>
     </message>
     <message>
         <source>Harbour Test Finished </source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba en puerto terminada </translation>
     </message>
     <message>
         <source>Calibration at sea</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración en el mar</translation>
     </message>
     <message>
         <source>Calibration Finished, Click Finish to Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración terminada: pulse Finalizar</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>&lt;----</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;----</translation>
     </message>
     <message>
         <source>Echosounder beam over soft ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz de la ecosonda sobre fondo blando</translation>
     </message>
     <message>
         <source>Save support file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de soporte...</translation>
     </message>
     <message>
         <source>Put the log, the wire journal, the reports and the settings into one .zip for support</source>
-        <translation type="unfinished"></translation>
+        <translation>Reúne el log, el registro de la línea serie, los informes y los ajustes en un .zip para soporte</translation>
     </message>
     <message>
         <source>Save Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar informe</translation>
     </message>
     <message>
         <source>Write the installation report so far beside the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda el informe de la instalación hasta ahora junto al log</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizar</translation>
     </message>
     <message>
         <source>Technical support: contact your Tavrin KT dealer</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte técnico: consulte a su distribuidor Tavrin KT</translation>
     </message>
     <message>
         <source>www.tavrinkt.example</source>
-        <translation type="unfinished"></translation>
+        <translation>www.tavrinkt.example</translation>
     </message>
     <message>
         <source>The folder could not be shown: no file manager on this computer opened it. Its path, to copy into a file manager:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo mostrar la carpeta: ningún gestor de archivos de este equipo la abrió. Su ruta, para copiarla en un gestor de archivos:
+%1</translation>
     </message>
     <message>
         <source>The report could not be opened: no program on this computer opened it. Its path, to copy into a web browser:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el informe: ningún programa de este equipo lo abrió. Su ruta, para copiarla en un navegador web:
+%1</translation>
     </message>
 </context>
 <context>
     <name>GainForm</name>
     <message>
         <source>Tavrin KT</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT</translation>
     </message>
     <message>
         <source>MANUAL GAIN  </source>
-        <translation type="unfinished"></translation>
+        <translation>GANANCIA MANUAL  </translation>
     </message>
     <message>
         <source>font-weight: bold; font-size: 14pt;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-weight: bold; font-size: 14pt;</translation>
     </message>
     <message>
         <source>Channel Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de canal</translation>
     </message>
     <message>
         <source>____</source>
-        <translation type="unfinished"></translation>
+        <translation>____</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>kHz</translation>
     </message>
     <message>
         <source>Previous Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia anterior</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>New Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia nueva</translation>
     </message>
     <message>
         <source>Save support file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de soporte...</translation>
     </message>
     <message>
         <source>Put the log, the wire journal, the reports and the settings into one .zip for support</source>
-        <translation type="unfinished"></translation>
+        <translation>Reúne el log, el registro de la línea serie, los informes y los ajustes en un .zip para soporte</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>color: #555;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: #555;</translation>
     </message>
 </context>
 <context>
     <name>frmSplash</name>
     <message>
         <source>≈≈ KT ≈≈</source>
-        <translation type="unfinished"></translation>
+        <translation>≈≈ KT ≈≈</translation>
     </message>
     <message>
         <source>font-size: 28pt; color: #1b4f8a;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 28pt; color: #1b4f8a;</translation>
     </message>
     <message>
         <source>WELCOME</source>
-        <translation type="unfinished"></translation>
+        <translation>BIENVENIDO</translation>
     </message>
     <message>
         <source>font-size: 20pt; font-weight: bold;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 20pt; font-weight: bold;</translation>
     </message>
     <message>
         <source>SETUP SOFTWARE</source>
-        <translation type="unfinished"></translation>
+        <translation>SOFTWARE DE INSTALACIÓN</translation>
     </message>
     <message>
         <source>Version 1.22</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión 1.22</translation>
     </message>
     <message>
         <source>Platform :    Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Plataforma:    Windows</translation>
     </message>
     <message>
         <source>Tavrin KT echosounder interface - installation and commissioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaz de ecosonda Tavrin KT - instalación y puesta en marcha</translation>
     </message>
 </context>
 </TS>

@@ -5,884 +5,887 @@
     <name>ChannelForm</name>
     <message>
         <source>Tavrin KT</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT</translation>
     </message>
     <message>
         <source>CHANNEL SELECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>CHOIX DU CANAL</translation>
     </message>
     <message>
         <source>font-weight: bold; font-size: 14pt;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-weight: bold; font-size: 14pt;</translation>
     </message>
     <message>
         <source>Present Active Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal actif actuel</translation>
     </message>
     <message>
         <source>Please select channel and press FINISH button</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le canal et appuyez sur TERMINER</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>background: transparent;</source>
-        <translation type="unfinished"></translation>
+        <translation>background: transparent;</translation>
     </message>
     <message>
         <source>kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>kHz</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>Save support file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d&apos;assistance...</translation>
     </message>
     <message>
         <source>Put the log, the wire journal, the reports and the settings into one .zip for support</source>
-        <translation type="unfinished"></translation>
+        <translation>Réunit le journal, le journal des échanges, les rapports et les réglages dans un seul .zip pour l&apos;assistance</translation>
     </message>
     <message>
         <source>FINISH</source>
-        <translation type="unfinished"></translation>
+        <translation>TERMINER</translation>
     </message>
     <message>
         <source>color: #555;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: #555;</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>TavrinKT</source>
-        <translation type="unfinished"></translation>
+        <translation>TavrinKT</translation>
     </message>
     <message>
         <source>Tavrin KT</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT</translation>
     </message>
     <message>
         <source>font-size: 26pt; font-weight: bold; color: #1b4f8a;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 26pt; font-weight: bold; color: #1b4f8a;</translation>
     </message>
     <message>
         <source>Echosounder interface unit - installation wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîtier d&apos;interface sondeur - assistant d&apos;installation</translation>
     </message>
     <message>
         <source>The installation, step by step</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;installation, étape par étape</translation>
     </message>
     <message>
         <source>QRadioButton::indicator { width: 8px; height: 8px; border-radius: 6px; border: 2px solid #8aa1bd; background: transparent; }
 QRadioButton::indicator:checked { border-color: #1b4f8a; background: #1b4f8a; }</source>
-        <translation type="unfinished"></translation>
+        <translation>QRadioButton::indicator { width: 8px; height: 8px; border-radius: 6px; border: 2px solid #8aa1bd; background: transparent; }
+QRadioButton::indicator:checked { border-color: #1b4f8a; background: #1b4f8a; }</translation>
     </message>
     <message>
         <source>Connect the unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Brancher le boîtier</translation>
     </message>
     <message>
         <source>Power supply</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentation</translation>
     </message>
     <message>
         <source>Connect the GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Brancher le GPS</translation>
     </message>
     <message>
         <source>Find the unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver le boîtier</translation>
     </message>
     <message>
         <source>Choose a channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le canal</translation>
     </message>
     <message>
         <source>Self test</source>
-        <translation type="unfinished"></translation>
+        <translation>Autotest</translation>
     </message>
     <message>
         <source>Customer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages client</translation>
     </message>
     <message>
         <source>Depth range</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeurs</translation>
     </message>
     <message>
         <source>Transducer beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture faisceau</translation>
     </message>
     <message>
         <source>Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord</translation>
     </message>
     <message>
         <source>Harbour test</source>
-        <translation type="unfinished"></translation>
+        <translation>Essai au port</translation>
     </message>
     <message>
         <source>Calibration at sea</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage en mer</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>---------&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>---------&gt;</translation>
     </message>
 </context>
 <context>
     <name>Form2</name>
     <message>
         <source>Tavrin KT</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT</translation>
     </message>
     <message>
         <source>Connection drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Schéma de branchement</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>color: #c00000; font-weight: bold;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: #c00000; font-weight: bold;</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>AC to 5VDC Power Supply</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentation secteur 5 Vcc</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>USB cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Câble USB</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>RS232 Cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Câble RS232</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>XLR connector</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecteur XLR</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>Tavrin KT Installation CD</source>
-        <translation type="unfinished"></translation>
+        <translation>CD d&apos;installation Tavrin KT</translation>
     </message>
     <message>
         <source>USB driver files are located in Tavrin KT Installation CD root directory\USB_Driver </source>
-        <translation type="unfinished"></translation>
+        <translation>Les pilotes USB se trouvent sur le CD d&apos;installation Tavrin KT, dossier \USB_Driver </translation>
     </message>
     <message>
         <source>INSTRUCTIONS :    </source>
-        <translation type="unfinished"></translation>
+        <translation>CONSIGNES :    </translation>
     </message>
     <message>
         <source>font-weight: bold;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-weight: bold;</translation>
     </message>
     <message>
         <source>Connect Tavrin KT as per the drawing shown above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Branchez le Tavrin KT comme sur le schéma ci-dessus.</translation>
     </message>
     <message>
         <source>Connect Tavrin KT to the PC using either USB or COM port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reliez le Tavrin KT au PC par l&apos;USB ou par un port COM.</translation>
     </message>
     <message>
         <source>Do not connect both USB and COM port</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne branchez pas à la fois l&apos;USB et le port COM</translation>
     </message>
     <message>
         <source>If using a COM port, supply power to the Tavrin KT using the Power Supply</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur un port COM, branchez le Tavrin KT sur l&apos;alimentation secteur</translation>
     </message>
     <message>
         <source>Turn OFF the echosounder until instructed to switch on. Otherwise the settings may not be correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laissez le sondeur ÉTEINT jusqu&apos;à ce qu&apos;on vous demande de l&apos;allumer, sinon les réglages risquent d&apos;être faux.</translation>
     </message>
     <message>
         <source>Connect the GPS to one of the PC COM ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Branchez le GPS sur un port COM du PC</translation>
     </message>
     <message>
         <source>&lt;--------</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;--------</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>--------&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>--------&gt;</translation>
     </message>
 </context>
 <context>
     <name>Form3</name>
     <message>
         <source>Tavrin KT</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT</translation>
     </message>
     <message>
         <source>CONNECTION STATUS</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉTAT DE LA CONNEXION</translation>
     </message>
     <message>
         <source>font-weight: bold; font-size: 14pt;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-weight: bold; font-size: 14pt;</translation>
     </message>
     <message>
         <source>Tavrin KT connected to</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT branché sur</translation>
     </message>
     <message>
         <source>COM</source>
-        <translation type="unfinished"></translation>
+        <translation>COM</translation>
     </message>
     <message>
         <source>Wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente...</translation>
     </message>
     <message>
         <source>GPS connected  to</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS branché sur</translation>
     </message>
     <message>
         <source>Tavrin KT system Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de système Tavrin KT</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série</translation>
     </message>
     <message>
         <source>Version Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de version</translation>
     </message>
     <message>
         <source>No of free COM ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb de ports COM libres</translation>
     </message>
     <message>
         <source>-----</source>
-        <translation type="unfinished"></translation>
+        <translation>-----</translation>
     </message>
     <message>
         <source>Port numbers are: (This includes COM devices such as modems etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros des ports : (y compris les appareils COM tels que modems, etc.)</translation>
     </message>
     <message>
         <source>----</source>
-        <translation type="unfinished"></translation>
+        <translation>----</translation>
     </message>
     <message>
         <source>color: #b00000;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: #b00000;</translation>
     </message>
     <message>
         <source>This procedure may taske few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette opération peut prendre quelques minutes.</translation>
     </message>
     <message>
         <source>Note: </source>
-        <translation type="unfinished"></translation>
+        <translation>Note : </translation>
     </message>
     <message>
         <source>If Tavrin KT is not detected, please correct the problem and retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Si le Tavrin KT n&apos;est pas détecté, corrigez le problème et réessayez</translation>
     </message>
     <message>
         <source>color: #b00000; font-weight: bold;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: #b00000; font-weight: bold;</translation>
     </message>
     <message>
         <source>WARNING :</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION :</translation>
     </message>
     <message>
         <source>Please verify that the GPS is connected, switched ON and correctly set up.                   If the GPS is not detected you can add the GPS COM  port number  manually to  C:\Plotvane\comms.ini file.                            Please Click ------&gt; button to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que le GPS est branché, ALLUMÉ et bien configuré.                   Si le GPS n&apos;est pas détecté, vous pouvez ajouter à la main le numéro de son port COM dans le fichier C:\Plotvane\comms.ini.                            Appuyez sur le bouton ------&gt; pour continuer.</translation>
     </message>
     <message>
         <source>&lt;--------</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;--------</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>--------&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>--------&gt;</translation>
     </message>
 </context>
 <context>
     <name>Form4</name>
     <message>
         <source>Tavrin KT</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT</translation>
     </message>
     <message>
         <source>CHANNEL SELECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>CHOIX DU CANAL</translation>
     </message>
     <message>
         <source>font-weight: bold; font-size: 14pt;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-weight: bold; font-size: 14pt;</translation>
     </message>
     <message>
         <source>CHANNEL   1</source>
-        <translation type="unfinished"></translation>
+        <translation>CANAL   1</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence</translation>
     </message>
     <message>
         <source>background: transparent;</source>
-        <translation type="unfinished"></translation>
+        <translation>background: transparent;</translation>
     </message>
     <message>
         <source>kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>kHz</translation>
     </message>
     <message>
         <source>Already calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà étalonné</translation>
     </message>
     <message>
         <source>color: #006000;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: #006000;</translation>
     </message>
     <message>
         <source>SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>RÉGLAGES</translation>
     </message>
     <message>
         <source>GO TO CALIBRATION</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLER À L&apos;ÉTALONNAGE</translation>
     </message>
     <message>
         <source>CHANNEL 2</source>
-        <translation type="unfinished"></translation>
+        <translation>CANAL 2</translation>
     </message>
     <message>
         <source>CHANNEL 3</source>
-        <translation type="unfinished"></translation>
+        <translation>CANAL 3</translation>
     </message>
     <message>
         <source>CHANNEL 4</source>
-        <translation type="unfinished"></translation>
+        <translation>CANAL 4</translation>
     </message>
     <message>
         <source>GO TO CALIBRATION </source>
-        <translation type="unfinished"></translation>
+        <translation>ALLER À L&apos;ÉTALONNAGE </translation>
     </message>
     <message>
         <source>Active Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal actif</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>&lt;------</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;------</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
 </context>
 <context>
     <name>Form5</name>
     <message>
         <source>SELF TEST</source>
-        <translation type="unfinished"></translation>
+        <translation>AUTOTEST</translation>
     </message>
     <message>
         <source>Please wait whilst system performs a self test</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientez pendant l&apos;autotest du système</translation>
     </message>
     <message>
         <source>font-size: 14pt;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 14pt;</translation>
     </message>
     <message>
         <source>SYSTEM PASSED SELF TEST</source>
-        <translation type="unfinished"></translation>
+        <translation>AUTOTEST RÉUSSI</translation>
     </message>
     <message>
         <source>font-size: 14pt; font-weight: bold; color: #006000;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 14pt; font-weight: bold; color: #006000;</translation>
     </message>
 </context>
 <context>
     <name>Form6</name>
     <message>
         <source>Tavrin KT</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT</translation>
     </message>
     <message>
         <source>CUSTOMER SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>RÉGLAGES CLIENT</translation>
     </message>
     <message>
         <source>font-size: 14pt; font-weight: bold;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 14pt; font-weight: bold;</translation>
     </message>
     <message>
         <source>INSTRUCTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>CONSIGNES</translation>
     </message>
     <message>
         <source>font-weight: bold;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-weight: bold;</translation>
     </message>
     <message>
         <source>Please enter the settings for your system</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les réglages de votre système</translation>
     </message>
     <message>
         <source>Make sure that you have turned OFF the echosounder</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que le sondeur est bien ÉTEINT</translation>
     </message>
     <message>
         <source>color: #c00000; font-weight: bold;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: #c00000; font-weight: bold;</translation>
     </message>
     <message>
         <source>Channel Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal choisi</translation>
     </message>
     <message>
         <source>Echosounder Frequency (kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence du sondeur (kHz)</translation>
     </message>
     <message>
         <source>kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>kHz</translation>
     </message>
     <message>
         <source>Other Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre fréq.</translation>
     </message>
     <message>
         <source>Desired Depth Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de profondeur</translation>
     </message>
     <message>
         <source>Minimum Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur minimale</translation>
     </message>
     <message>
         <source>From 0.4 metres</source>
-        <translation type="unfinished"></translation>
+        <translation>À partir de 0.4 m</translation>
     </message>
     <message>
         <source>Maximum Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur maximale</translation>
     </message>
     <message>
         <source>Up to 1500 metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu&apos;à 1500 m</translation>
     </message>
     <message>
         <source>Metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Mètres</translation>
     </message>
     <message>
         <source>Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieds</translation>
     </message>
     <message>
         <source>Fathoms</source>
-        <translation type="unfinished"></translation>
+        <translation>Brasses</translation>
     </message>
     <message>
         <source>Power Output  (kW RMS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance émise (kW RMS)</translation>
     </message>
     <message>
         <source>Up to 1kW</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu&apos;à 1 kW</translation>
     </message>
     <message>
         <source>Up to 3kw</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu&apos;à 3 kW</translation>
     </message>
     <message>
         <source>Up to 10kw</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu&apos;à 10 kW</translation>
     </message>
     <message>
         <source>Transducer Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de transducteur</translation>
     </message>
     <message>
         <source>Please select Transducer</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le transducteur</translation>
     </message>
     <message>
         <source>&lt;=15 Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;=15 degrés</translation>
     </message>
     <message>
         <source>&gt;15 Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;15 degrés</translation>
     </message>
     <message>
         <source>&lt;---</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;---</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>---&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>---&gt;</translation>
     </message>
 </context>
 <context>
     <name>Form7</name>
     <message>
         <source>Tuning system to  Customer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord du système sur les réglages client</translation>
     </message>
     <message>
         <source>Tavrin KT</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT</translation>
     </message>
     <message>
         <source>Selected Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence choisie</translation>
     </message>
     <message>
         <source>kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>kHz</translation>
     </message>
     <message>
         <source>Code      SV</source>
-        <translation type="unfinished"></translation>
+        <translation>Code      SV</translation>
     </message>
     <message>
         <source>999</source>
-        <translation type="unfinished"></translation>
+        <translation>999</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Filter1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre 1</translation>
     </message>
     <message>
         <source>Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle</translation>
     </message>
     <message>
         <source>Filter2</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre 2</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>font-size: 14pt; font-weight: bold; color: #006000;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 14pt; font-weight: bold; color: #006000;</translation>
     </message>
     <message>
         <source>Note: This process may take up to 20 minutes to complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Note : cette opération peut durer jusqu&apos;à 20 minutes</translation>
     </message>
 </context>
 <context>
     <name>Form8</name>
     <message>
         <source>Tavrin KT</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT</translation>
     </message>
     <message>
         <source>Boat moored in the harbour</source>
-        <translation type="unfinished"></translation>
+        <translation>Bateau amarré au port</translation>
     </message>
     <message>
         <source>COMMISSIONING</source>
-        <translation type="unfinished"></translation>
+        <translation>MISE EN SERVICE</translation>
     </message>
     <message>
         <source>font-size: 14pt; font-weight: bold;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 14pt; font-weight: bold;</translation>
     </message>
     <message>
         <source>Boat under way at normal speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bateau en route à vitesse normale</translation>
     </message>
     <message>
         <source>Frequency (kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence (kHz)</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished"></translation>
+        <translation>100</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>INSTRUCTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>CONSIGNES</translation>
     </message>
     <message>
         <source>font-weight: bold;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-weight: bold;</translation>
     </message>
     <message>
         <source>Connect the echosounder to the Tavrin KT, switch on and select the correct frequency before harbour test and calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Branchez le sondeur au Tavrin KT, allumez-le et choisissez la bonne fréquence avant l&apos;essai au port et l&apos;étalonnage</translation>
     </message>
     <message>
         <source>To calibrate, go to an area of soft ground in approximately</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour l&apos;étalonnage, allez sur un fond meuble par environ</translation>
     </message>
     <message>
         <source> 4</source>
-        <translation type="unfinished"></translation>
+        <translation> 4</translation>
     </message>
     <message>
         <source>metres of water.</source>
-        <translation type="unfinished"></translation>
+        <translation>mètres d&apos;eau.</translation>
     </message>
     <message>
         <source>Run the vessel at normal speed and press the &quot;Calibration at Sea&quot; button when </source>
-        <translation type="unfinished"></translation>
+        <translation>Faites route à vitesse normale et appuyez sur « Étalonnage en mer » quand </translation>
     </message>
     <message>
         <source>you are ready. See the help file for further explanation.</source>
-        <translation type="unfinished"></translation>
+        <translation>vous êtes prêt. Voir l&apos;aide pour plus de détails.</translation>
     </message>
     <message>
         <source>Harbour Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Essai au port</translation>
     </message>
     <message>
         <source>Harbour Test Finished </source>
-        <translation type="unfinished"></translation>
+        <translation>Essai au port terminé </translation>
     </message>
     <message>
         <source>Calibration at sea</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage en mer</translation>
     </message>
     <message>
         <source>Calibration Finished, Click Finish to Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage terminé : cliquez sur Terminer</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>&lt;----</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;----</translation>
     </message>
     <message>
         <source>Echosounder beam over soft ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Faisceau du sondeur sur fond meuble</translation>
     </message>
     <message>
         <source>Save support file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d&apos;assistance...</translation>
     </message>
     <message>
         <source>Put the log, the wire journal, the reports and the settings into one .zip for support</source>
-        <translation type="unfinished"></translation>
+        <translation>Réunit le journal, le journal des échanges, les rapports et les réglages dans un seul .zip pour l&apos;assistance</translation>
     </message>
     <message>
         <source>Save Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer rapport</translation>
     </message>
     <message>
         <source>Write the installation report so far beside the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit à côté du journal le rapport d&apos;installation à ce stade</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer</translation>
     </message>
     <message>
         <source>Technical support: contact your Tavrin KT dealer</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistance technique : contactez votre revendeur Tavrin KT</translation>
     </message>
     <message>
         <source>www.tavrinkt.example</source>
-        <translation type="unfinished"></translation>
+        <translation>www.tavrinkt.example</translation>
     </message>
     <message>
         <source>The folder could not be shown: no file manager on this computer opened it. Its path, to copy into a file manager:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier n&apos;a pas pu être affiché : aucun gestionnaire de fichiers ne l&apos;a ouvert. Son chemin, à copier dans un gestionnaire de fichiers :
+%1</translation>
     </message>
     <message>
         <source>The report could not be opened: no program on this computer opened it. Its path, to copy into a web browser:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport n&apos;a pas pu être ouvert : aucun programme de cet ordinateur ne l&apos;a pris en charge. Son chemin, à copier dans un navigateur web :
+%1</translation>
     </message>
 </context>
 <context>
     <name>GainForm</name>
     <message>
         <source>Tavrin KT</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT</translation>
     </message>
     <message>
         <source>MANUAL GAIN  </source>
-        <translation type="unfinished"></translation>
+        <translation>GAIN MANUEL  </translation>
     </message>
     <message>
         <source>font-weight: bold; font-size: 14pt;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-weight: bold; font-size: 14pt;</translation>
     </message>
     <message>
         <source>Channel Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de canal</translation>
     </message>
     <message>
         <source>____</source>
-        <translation type="unfinished"></translation>
+        <translation>____</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence</translation>
     </message>
     <message>
         <source>kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>kHz</translation>
     </message>
     <message>
         <source>Previous Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien gain</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>New Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau gain</translation>
     </message>
     <message>
         <source>Save support file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d&apos;assistance...</translation>
     </message>
     <message>
         <source>Put the log, the wire journal, the reports and the settings into one .zip for support</source>
-        <translation type="unfinished"></translation>
+        <translation>Réunit le journal, le journal des échanges, les rapports et les réglages dans un seul .zip pour l&apos;assistance</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider</translation>
     </message>
     <message>
         <source>color: #555;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: #555;</translation>
     </message>
 </context>
 <context>
     <name>frmSplash</name>
     <message>
         <source>≈≈ KT ≈≈</source>
-        <translation type="unfinished"></translation>
+        <translation>≈≈ KT ≈≈</translation>
     </message>
     <message>
         <source>font-size: 28pt; color: #1b4f8a;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 28pt; color: #1b4f8a;</translation>
     </message>
     <message>
         <source>WELCOME</source>
-        <translation type="unfinished"></translation>
+        <translation>BIENVENUE</translation>
     </message>
     <message>
         <source>font-size: 20pt; font-weight: bold;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 20pt; font-weight: bold;</translation>
     </message>
     <message>
         <source>SETUP SOFTWARE</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTALLATION</translation>
     </message>
     <message>
         <source>Version 1.22</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.22</translation>
     </message>
     <message>
         <source>Platform :    Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateforme :    Windows</translation>
     </message>
     <message>
         <source>Tavrin KT echosounder interface - installation and commissioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface sondeur Tavrin KT - installation et mise en service</translation>
     </message>
 </context>
 </TS>
