@@ -13,6 +13,7 @@ namespace {
 
 const QString kEnglish = QStringLiteral("en");
 QString spoken = kEnglish;
+QList<QTranslator*> installed;  // the spoken language's, taken out when another is spoken
 
 QString translationFile(const QString& code) {
     return QStringLiteral(":/i18n/tavrinkt_%1.qm").arg(code);
@@ -49,10 +50,20 @@ QString listOfShipped() {
 
 void install(const QString& file, const QString& folder = {}) {
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(file, folder))
-        QCoreApplication::installTranslator(translator);
-    else
+    if (!translator->load(file, folder)) {
         delete translator;
+        return;
+    }
+    QCoreApplication::installTranslator(translator);
+    installed << translator;
+}
+
+void uninstallAll() {
+    for (QTranslator* translator : std::as_const(installed)) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    installed.clear();
 }
 
 }  // namespace
@@ -72,7 +83,7 @@ QList<Language> shippedLanguages() {
 std::optional<QString> chooseLanguage(const QString& asked, const QStringList& uiLanguages,
                                       QString* error) {
     if (!asked.isEmpty()) {
-        if (shipped(asked)) return asked;
+        if (const QString code = languageCode(asked); shipped(code)) return code;
         *error = QStringLiteral("The language \"%1\" is not shipped with this program. "
                                 "Languages shipped: %2.")
                      .arg(asked, listOfShipped());
@@ -86,6 +97,7 @@ std::optional<QString> chooseLanguage(const QString& asked, const QStringList& u
 }
 
 void speak(const QString& code) {
+    uninstallAll();
     spoken = code;
     if (code == kEnglish) return;
     install(QStringLiteral("qtbase_%1").arg(code),

@@ -4,6 +4,7 @@ KT_PACKAGES=(build-essential cmake ninja-build pkg-config ccache
              qt6-base-dev qt6-serialport-dev qt6-charts-dev libqt6opengl6-dev libgl1-mesa-dev
              qt6-svg-dev
              qt6-tools-dev qt6-l10n-tools qt6-translations-l10n  # translations: Linguist, Qt's own
+             python3          # the translations test reads lupdate's and lrelease's reports
              libsqlcipher-dev libgtest-dev libgmock-dev
              libarchive-dev   # the support file's zip
              dbus-daemon      # the tests start a private bus for the fake desktop services

@@ -12,10 +12,6 @@
         <translation>SELECCIÓN DE CANAL</translation>
     </message>
     <message>
-        <source>font-weight: bold; font-size: 14pt;</source>
-        <translation>font-weight: bold; font-size: 14pt;</translation>
-    </message>
-    <message>
         <source>Present Active Channel</source>
         <translation>Canal activo actual</translation>
     </message>
@@ -26,10 +22,6 @@
     <message>
         <source>1</source>
         <translation>1</translation>
-    </message>
-    <message>
-        <source>background: transparent;</source>
-        <translation>background: transparent;</translation>
     </message>
     <message>
         <source>kHz</source>
@@ -59,10 +51,6 @@
         <source>FINISH</source>
         <translation>FINALIZAR</translation>
     </message>
-    <message>
-        <source>color: #555;</source>
-        <translation>color: #555;</translation>
-    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -75,22 +63,12 @@
         <translation>Tavrin KT</translation>
     </message>
     <message>
-        <source>font-size: 26pt; font-weight: bold; color: #1b4f8a;</source>
-        <translation>font-size: 26pt; font-weight: bold; color: #1b4f8a;</translation>
-    </message>
-    <message>
         <source>Echosounder interface unit - installation wizard</source>
         <translation>Unidad de interfaz para ecosonda - asistente de instalación</translation>
     </message>
     <message>
         <source>The installation, step by step</source>
         <translation>La instalación, paso a paso</translation>
-    </message>
-    <message>
-        <source>QRadioButton::indicator { width: 8px; height: 8px; border-radius: 6px; border: 2px solid #8aa1bd; background: transparent; }
-QRadioButton::indicator:checked { border-color: #1b4f8a; background: #1b4f8a; }</source>
-        <translation>QRadioButton::indicator { width: 8px; height: 8px; border-radius: 6px; border: 2px solid #8aa1bd; background: transparent; }
-QRadioButton::indicator:checked { border-color: #1b4f8a; background: #1b4f8a; }</translation>
     </message>
     <message>
         <source>Connect the unit</source>
@@ -168,10 +146,6 @@ QRadioButton::indicator:checked { border-color: #1b4f8a; background: #1b4f8a; }<
         <translation>A</translation>
     </message>
     <message>
-        <source>color: #c00000; font-weight: bold;</source>
-        <translation>color: #c00000; font-weight: bold;</translation>
-    </message>
-    <message>
         <source>B</source>
         <translation>B</translation>
     </message>
@@ -218,10 +192,6 @@ QRadioButton::indicator:checked { border-color: #1b4f8a; background: #1b4f8a; }<
     <message>
         <source>INSTRUCTIONS :    </source>
         <translation>INSTRUCCIONES:    </translation>
-    </message>
-    <message>
-        <source>font-weight: bold;</source>
-        <translation>font-weight: bold;</translation>
     </message>
     <message>
         <source>Connect Tavrin KT as per the drawing shown above.</source>
@@ -271,10 +241,6 @@ QRadioButton::indicator:checked { border-color: #1b4f8a; background: #1b4f8a; }<
         <translation>ESTADO DE LA CONEXIÓN</translation>
     </message>
     <message>
-        <source>font-weight: bold; font-size: 14pt;</source>
-        <translation>font-weight: bold; font-size: 14pt;</translation>
-    </message>
-    <message>
         <source>Tavrin KT connected to</source>
         <translation>Tavrin KT conectado a</translation>
     </message>
@@ -319,10 +285,6 @@ QRadioButton::indicator:checked { border-color: #1b4f8a; background: #1b4f8a; }<
         <translation>----</translation>
     </message>
     <message>
-        <source>color: #b00000;</source>
-        <translation>color: #b00000;</translation>
-    </message>
-    <message>
         <source>This procedure may taske few minutes.</source>
         <translation>Este proceso puede tardar unos minutos.</translation>
     </message>
@@ -333,10 +295,6 @@ QRadioButton::indicator:checked { border-color: #1b4f8a; background: #1b4f8a; }<
     <message>
         <source>If Tavrin KT is not detected, please correct the problem and retry</source>
         <translation>Si no se detecta el Tavrin KT, corrija el problema y vuelva a probar</translation>
-    </message>
-    <message>
-        <source>color: #b00000; font-weight: bold;</source>
-        <translation>color: #b00000; font-weight: bold;</translation>
     </message>
     <message>
         <source>WARNING :</source>
@@ -372,10 +330,6 @@ Pulse el botón ------&gt; para continuar.</translation>
         <translation>SELECCIÓN DE CANAL</translation>
     </message>
     <message>
-        <source>font-weight: bold; font-size: 14pt;</source>
-        <translation>font-weight: bold; font-size: 14pt;</translation>
-    </message>
-    <message>
         <source>CHANNEL   1</source>
         <translation>CANAL   1</translation>
     </message>
@@ -384,20 +338,12 @@ Pulse el botón ------&gt; para continuar.</translation>
         <translation>Frecuencia</translation>
     </message>
     <message>
-        <source>background: transparent;</source>
-        <translation>background: transparent;</translation>
-    </message>
-    <message>
         <source>kHz</source>
         <translation>kHz</translation>
     </message>
     <message>
         <source>Already calibrated</source>
         <translation>Ya calibrado</translation>
-    </message>
-    <message>
-        <source>color: #006000;</source>
-        <translation>color: #006000;</translation>
     </message>
     <message>
         <source>SETTINGS</source>
@@ -451,16 +397,8 @@ Pulse el botón ------&gt; para continuar.</translation>
         <translation>Espere mientras el sistema hace la autoprueba</translation>
     </message>
     <message>
-        <source>font-size: 14pt;</source>
-        <translation>font-size: 14pt;</translation>
-    </message>
-    <message>
         <source>SYSTEM PASSED SELF TEST</source>
         <translation>AUTOPRUEBA SUPERADA</translation>
-    </message>
-    <message>
-        <source>font-size: 14pt; font-weight: bold; color: #006000;</source>
-        <translation>font-size: 14pt; font-weight: bold; color: #006000;</translation>
     </message>
 </context>
 <context>
@@ -474,16 +412,8 @@ Pulse el botón ------&gt; para continuar.</translation>
         <translation>AJUSTES DEL CLIENTE</translation>
     </message>
     <message>
-        <source>font-size: 14pt; font-weight: bold;</source>
-        <translation>font-size: 14pt; font-weight: bold;</translation>
-    </message>
-    <message>
         <source>INSTRUCTIONS</source>
         <translation>INSTRUCCIONES</translation>
-    </message>
-    <message>
-        <source>font-weight: bold;</source>
-        <translation>font-weight: bold;</translation>
     </message>
     <message>
         <source>Please enter the settings for your system</source>
@@ -492,10 +422,6 @@ Pulse el botón ------&gt; para continuar.</translation>
     <message>
         <source>Make sure that you have turned OFF the echosounder</source>
         <translation>Asegúrese de haber APAGADO la ecosonda</translation>
-    </message>
-    <message>
-        <source>color: #c00000; font-weight: bold;</source>
-        <translation>color: #c00000; font-weight: bold;</translation>
     </message>
     <message>
         <source>Channel Selected</source>
@@ -641,10 +567,6 @@ Pulse el botón ------&gt; para continuar.</translation>
         <translation>Listo</translation>
     </message>
     <message>
-        <source>font-size: 14pt; font-weight: bold; color: #006000;</source>
-        <translation>font-size: 14pt; font-weight: bold; color: #006000;</translation>
-    </message>
-    <message>
         <source>Note: This process may take up to 20 minutes to complete</source>
         <translation>Nota: este proceso puede tardar hasta 20 minutos</translation>
     </message>
@@ -662,10 +584,6 @@ Pulse el botón ------&gt; para continuar.</translation>
     <message>
         <source>COMMISSIONING</source>
         <translation>PUESTA EN MARCHA</translation>
-    </message>
-    <message>
-        <source>font-size: 14pt; font-weight: bold;</source>
-        <translation>font-size: 14pt; font-weight: bold;</translation>
     </message>
     <message>
         <source>Boat under way at normal speed</source>
@@ -690,10 +608,6 @@ Pulse el botón ------&gt; para continuar.</translation>
     <message>
         <source>INSTRUCTIONS</source>
         <translation>INSTRUCCIONES</translation>
-    </message>
-    <message>
-        <source>font-weight: bold;</source>
-        <translation>font-weight: bold;</translation>
     </message>
     <message>
         <source>Connect the echosounder to the Tavrin KT, switch on and select the correct frequency before harbour test and calibration</source>
@@ -799,10 +713,6 @@ Pulse el botón ------&gt; para continuar.</translation>
         <translation>GANANCIA MANUAL  </translation>
     </message>
     <message>
-        <source>font-weight: bold; font-size: 14pt;</source>
-        <translation>font-weight: bold; font-size: 14pt;</translation>
-    </message>
-    <message>
         <source>Channel Number</source>
         <translation>Número de canal</translation>
     </message>
@@ -850,10 +760,6 @@ Pulse el botón ------&gt; para continuar.</translation>
         <source>Accept</source>
         <translation>Aceptar</translation>
     </message>
-    <message>
-        <source>color: #555;</source>
-        <translation>color: #555;</translation>
-    </message>
 </context>
 <context>
     <name>frmSplash</name>
@@ -862,16 +768,8 @@ Pulse el botón ------&gt; para continuar.</translation>
         <translation>≈≈ KT ≈≈</translation>
     </message>
     <message>
-        <source>font-size: 28pt; color: #1b4f8a;</source>
-        <translation>font-size: 28pt; color: #1b4f8a;</translation>
-    </message>
-    <message>
         <source>WELCOME</source>
         <translation>BIENVENIDO</translation>
-    </message>
-    <message>
-        <source>font-size: 20pt; font-weight: bold;</source>
-        <translation>font-size: 20pt; font-weight: bold;</translation>
     </message>
     <message>
         <source>SETUP SOFTWARE</source>

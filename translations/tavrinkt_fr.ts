@@ -12,10 +12,6 @@
         <translation>CHOIX DU CANAL</translation>
     </message>
     <message>
-        <source>font-weight: bold; font-size: 14pt;</source>
-        <translation>font-weight: bold; font-size: 14pt;</translation>
-    </message>
-    <message>
         <source>Present Active Channel</source>
         <translation>Canal actif actuel</translation>
     </message>
@@ -26,10 +22,6 @@
     <message>
         <source>1</source>
         <translation>1</translation>
-    </message>
-    <message>
-        <source>background: transparent;</source>
-        <translation>background: transparent;</translation>
     </message>
     <message>
         <source>kHz</source>
@@ -59,10 +51,6 @@
         <source>FINISH</source>
         <translation>TERMINER</translation>
     </message>
-    <message>
-        <source>color: #555;</source>
-        <translation>color: #555;</translation>
-    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -75,22 +63,12 @@
         <translation>Tavrin KT</translation>
     </message>
     <message>
-        <source>font-size: 26pt; font-weight: bold; color: #1b4f8a;</source>
-        <translation>font-size: 26pt; font-weight: bold; color: #1b4f8a;</translation>
-    </message>
-    <message>
         <source>Echosounder interface unit - installation wizard</source>
         <translation>Boîtier d&apos;interface sondeur - assistant d&apos;installation</translation>
     </message>
     <message>
         <source>The installation, step by step</source>
         <translation>L&apos;installation, étape par étape</translation>
-    </message>
-    <message>
-        <source>QRadioButton::indicator { width: 8px; height: 8px; border-radius: 6px; border: 2px solid #8aa1bd; background: transparent; }
-QRadioButton::indicator:checked { border-color: #1b4f8a; background: #1b4f8a; }</source>
-        <translation>QRadioButton::indicator { width: 8px; height: 8px; border-radius: 6px; border: 2px solid #8aa1bd; background: transparent; }
-QRadioButton::indicator:checked { border-color: #1b4f8a; background: #1b4f8a; }</translation>
     </message>
     <message>
         <source>Connect the unit</source>
@@ -168,10 +146,6 @@ QRadioButton::indicator:checked { border-color: #1b4f8a; background: #1b4f8a; }<
         <translation>A</translation>
     </message>
     <message>
-        <source>color: #c00000; font-weight: bold;</source>
-        <translation>color: #c00000; font-weight: bold;</translation>
-    </message>
-    <message>
         <source>B</source>
         <translation>B</translation>
     </message>
@@ -218,10 +192,6 @@ QRadioButton::indicator:checked { border-color: #1b4f8a; background: #1b4f8a; }<
     <message>
         <source>INSTRUCTIONS :    </source>
         <translation>CONSIGNES :    </translation>
-    </message>
-    <message>
-        <source>font-weight: bold;</source>
-        <translation>font-weight: bold;</translation>
     </message>
     <message>
         <source>Connect Tavrin KT as per the drawing shown above.</source>
@@ -271,10 +241,6 @@ QRadioButton::indicator:checked { border-color: #1b4f8a; background: #1b4f8a; }<
         <translation>ÉTAT DE LA CONNEXION</translation>
     </message>
     <message>
-        <source>font-weight: bold; font-size: 14pt;</source>
-        <translation>font-weight: bold; font-size: 14pt;</translation>
-    </message>
-    <message>
         <source>Tavrin KT connected to</source>
         <translation>Tavrin KT branché sur</translation>
     </message>
@@ -319,10 +285,6 @@ QRadioButton::indicator:checked { border-color: #1b4f8a; background: #1b4f8a; }<
         <translation>----</translation>
     </message>
     <message>
-        <source>color: #b00000;</source>
-        <translation>color: #b00000;</translation>
-    </message>
-    <message>
         <source>This procedure may taske few minutes.</source>
         <translation>Cette opération peut prendre quelques minutes.</translation>
     </message>
@@ -333,10 +295,6 @@ QRadioButton::indicator:checked { border-color: #1b4f8a; background: #1b4f8a; }<
     <message>
         <source>If Tavrin KT is not detected, please correct the problem and retry</source>
         <translation>Si le Tavrin KT n&apos;est pas détecté, corrigez le problème et réessayez</translation>
-    </message>
-    <message>
-        <source>color: #b00000; font-weight: bold;</source>
-        <translation>color: #b00000; font-weight: bold;</translation>
     </message>
     <message>
         <source>WARNING :</source>
@@ -370,10 +328,6 @@ QRadioButton::indicator:checked { border-color: #1b4f8a; background: #1b4f8a; }<
         <translation>CHOIX DU CANAL</translation>
     </message>
     <message>
-        <source>font-weight: bold; font-size: 14pt;</source>
-        <translation>font-weight: bold; font-size: 14pt;</translation>
-    </message>
-    <message>
         <source>CHANNEL   1</source>
         <translation>CANAL   1</translation>
     </message>
@@ -382,20 +336,12 @@ QRadioButton::indicator:checked { border-color: #1b4f8a; background: #1b4f8a; }<
         <translation>Fréquence</translation>
     </message>
     <message>
-        <source>background: transparent;</source>
-        <translation>background: transparent;</translation>
-    </message>
-    <message>
         <source>kHz</source>
         <translation>kHz</translation>
     </message>
     <message>
         <source>Already calibrated</source>
         <translation>Déjà étalonné</translation>
-    </message>
-    <message>
-        <source>color: #006000;</source>
-        <translation>color: #006000;</translation>
     </message>
     <message>
         <source>SETTINGS</source>
@@ -449,16 +395,8 @@ QRadioButton::indicator:checked { border-color: #1b4f8a; background: #1b4f8a; }<
         <translation>Patientez pendant l&apos;autotest du système</translation>
     </message>
     <message>
-        <source>font-size: 14pt;</source>
-        <translation>font-size: 14pt;</translation>
-    </message>
-    <message>
         <source>SYSTEM PASSED SELF TEST</source>
         <translation>AUTOTEST RÉUSSI</translation>
-    </message>
-    <message>
-        <source>font-size: 14pt; font-weight: bold; color: #006000;</source>
-        <translation>font-size: 14pt; font-weight: bold; color: #006000;</translation>
     </message>
 </context>
 <context>
@@ -472,16 +410,8 @@ QRadioButton::indicator:checked { border-color: #1b4f8a; background: #1b4f8a; }<
         <translation>RÉGLAGES CLIENT</translation>
     </message>
     <message>
-        <source>font-size: 14pt; font-weight: bold;</source>
-        <translation>font-size: 14pt; font-weight: bold;</translation>
-    </message>
-    <message>
         <source>INSTRUCTIONS</source>
         <translation>CONSIGNES</translation>
-    </message>
-    <message>
-        <source>font-weight: bold;</source>
-        <translation>font-weight: bold;</translation>
     </message>
     <message>
         <source>Please enter the settings for your system</source>
@@ -490,10 +420,6 @@ QRadioButton::indicator:checked { border-color: #1b4f8a; background: #1b4f8a; }<
     <message>
         <source>Make sure that you have turned OFF the echosounder</source>
         <translation>Vérifiez que le sondeur est bien ÉTEINT</translation>
-    </message>
-    <message>
-        <source>color: #c00000; font-weight: bold;</source>
-        <translation>color: #c00000; font-weight: bold;</translation>
     </message>
     <message>
         <source>Channel Selected</source>
@@ -639,10 +565,6 @@ QRadioButton::indicator:checked { border-color: #1b4f8a; background: #1b4f8a; }<
         <translation>Terminé</translation>
     </message>
     <message>
-        <source>font-size: 14pt; font-weight: bold; color: #006000;</source>
-        <translation>font-size: 14pt; font-weight: bold; color: #006000;</translation>
-    </message>
-    <message>
         <source>Note: This process may take up to 20 minutes to complete</source>
         <translation>Note : cette opération peut durer jusqu&apos;à 20 minutes</translation>
     </message>
@@ -660,10 +582,6 @@ QRadioButton::indicator:checked { border-color: #1b4f8a; background: #1b4f8a; }<
     <message>
         <source>COMMISSIONING</source>
         <translation>MISE EN SERVICE</translation>
-    </message>
-    <message>
-        <source>font-size: 14pt; font-weight: bold;</source>
-        <translation>font-size: 14pt; font-weight: bold;</translation>
     </message>
     <message>
         <source>Boat under way at normal speed</source>
@@ -688,10 +606,6 @@ QRadioButton::indicator:checked { border-color: #1b4f8a; background: #1b4f8a; }<
     <message>
         <source>INSTRUCTIONS</source>
         <translation>CONSIGNES</translation>
-    </message>
-    <message>
-        <source>font-weight: bold;</source>
-        <translation>font-weight: bold;</translation>
     </message>
     <message>
         <source>Connect the echosounder to the Tavrin KT, switch on and select the correct frequency before harbour test and calibration</source>
@@ -797,10 +711,6 @@ QRadioButton::indicator:checked { border-color: #1b4f8a; background: #1b4f8a; }<
         <translation>GAIN MANUEL  </translation>
     </message>
     <message>
-        <source>font-weight: bold; font-size: 14pt;</source>
-        <translation>font-weight: bold; font-size: 14pt;</translation>
-    </message>
-    <message>
         <source>Channel Number</source>
         <translation>Numéro de canal</translation>
     </message>
@@ -848,10 +758,6 @@ QRadioButton::indicator:checked { border-color: #1b4f8a; background: #1b4f8a; }<
         <source>Accept</source>
         <translation>Valider</translation>
     </message>
-    <message>
-        <source>color: #555;</source>
-        <translation>color: #555;</translation>
-    </message>
 </context>
 <context>
     <name>frmSplash</name>
@@ -860,16 +766,8 @@ QRadioButton::indicator:checked { border-color: #1b4f8a; background: #1b4f8a; }<
         <translation>≈≈ KT ≈≈</translation>
     </message>
     <message>
-        <source>font-size: 28pt; color: #1b4f8a;</source>
-        <translation>font-size: 28pt; color: #1b4f8a;</translation>
-    </message>
-    <message>
         <source>WELCOME</source>
         <translation>BIENVENUE</translation>
-    </message>
-    <message>
-        <source>font-size: 20pt; font-weight: bold;</source>
-        <translation>font-size: 20pt; font-weight: bold;</translation>
     </message>
     <message>
         <source>SETUP SOFTWARE</source>

@@ -68,6 +68,12 @@ TEST(WithoutADisplay, OptionsThatNeedNoWindowDoTheirWork) {
          {"--speed", "5"},
          2,
          "--speed, --simulation-folder and --replay work only together with --simulate."},
+        // A language not shipped: refused before any window, naming those that are.
+        {KT_WIZARD_PROGRAM, {"--language", "pt", "--list-ports"}, 2,
+         "The language \"pt\" is not shipped with this program. Languages shipped: en (English), "
+         "de (Deutsch), es (Español), fr (Français), nb (Norsk bokmål)."},
+        {KT_GAIN_PROGRAM, {"--language", "xx"}, 2, "Languages shipped: en (English), de"},
+        {KT_WIZARD_PROGRAM, {"--language", "de", "--list-ports"}, 0, "Port map ("},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QFileInfo(c.program).fileName().toStdString() + " " +
