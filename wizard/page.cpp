@@ -76,7 +76,7 @@ void Page::onWindow(std::function<void()> update) {
     wizard_.device().post(this, std::move(update));
 }
 
-void Page::message(const QString& text, const QString& title) {
+void Page::message(const Phrase& text, const QString& title) {
     wizard_.message(text, title);
 }
 

@@ -51,7 +51,7 @@ class Page : public DeviceWindow {
     void onWindow(std::function<void()> update);
     // From device work or the window: a modal message, shown once the device worker is idle
     // (Wizard::message); no work waits for OK.
-    void message(const QString& text, const QString& title = QStringLiteral("Tavrin KT"));
+    void message(const Phrase& text, const QString& title = QStringLiteral("Tavrin KT"));
     // Default reaction to a failed exchange: back to port detection, telling the technician
     // on the way, once the page has let go of the port.
     virtual void deviceFailed(const QString& error);

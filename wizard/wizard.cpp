@@ -73,7 +73,7 @@ void Wizard::GoToPage(PageId next) {
     }
 }
 
-void Wizard::GoToPageTelling(PageId next, const QString& text) {
+void Wizard::GoToPageTelling(PageId next, const Phrase& text) {
     if (ending_) return;
     leaveCurrent();
     env_.device.whenIdle(this, [this, next, text] {
@@ -125,16 +125,16 @@ void Wizard::journalFailed(const QString& reason) {
 
 Page* Wizard::currentPage() const { return current_.data(); }
 
-void Wizard::message(const QString& text, const QString& title) {
+void Wizard::message(const Phrase& text, const QString& title) {
     // Never waited for by device work: a warning may come from the middle of a command (the
     // unit must get the rest of it on time) or of a listening loop that counts its 10-ms
     // ticks, and a box that only tells never holds the unit.
     env_.device.afterWork(this, [this, text, title] {
         if (ending_) {  // nobody is there to press OK: the log keeps it
-            env_.log.WriteLog(notShownLine(text));
+            env_.log.WriteLog(notShownLine(text.english()));
             return;
         }
-        env_.messages.show(title, text);
+        env_.messages.show(title, text.shown());
     });
 }
 

@@ -15,6 +15,7 @@
 #include "link/clock.h"
 #include "link/log.h"
 #include "link/page_names.h"
+#include "link/phrase.h"
 #include "link/wire_journal.h"
 #include "records/installation_record.h"
 #include "wizard/program_state.h"
@@ -63,7 +64,7 @@ public:
     // GoToPage with a box on the way: the current page's unload lets go of the unit and
     // closes its port, the box comes once that work is done, and the next page loads after
     // OK. A box that only tells never holds the unit or its port.
-    void GoToPageTelling(PageId next, const QString& text);
+    void GoToPageTelling(PageId next, const Phrase& text);
     // The current page's window was closed, or "Finish": unload and end the program.
     // `farewell` runs on the window thread once the unload's work is done (the unit let go,
     // the port closed), just before the program ends: a last box holds nothing on the line.
@@ -89,7 +90,7 @@ public:
     // work. It shows once the device worker is idle (at once when it is), so no work waits
     // for OK. Once the program is ending the message goes to the log instead: nobody is
     // there to press OK.
-    void message(const QString& text, const QString& title = QStringLiteral("Tavrin KT"));
+    void message(const Phrase& text, const QString& title = QStringLiteral("Tavrin KT"));
     void ShowHelpFile();
     // Queues device work with what runs on the window thread after it (Page::runDevice, so
     // the page takes no input meanwhile).

@@ -43,6 +43,7 @@ def main():
     parser.add_argument("--lupdate", required=True)
     parser.add_argument("--lrelease", required=True)
     parser.add_argument("--sources", required=True, help="file listing the windows' sources")
+    parser.add_argument("--lupdate-options", default="", help="the build's, separated by ;")
     parser.add_argument("ts", nargs="+")
     args = parser.parse_args()
     sources = Path(args.sources).read_text().split(";")
@@ -51,8 +52,9 @@ def main():
         for ts in map(Path, args.ts):
             copy = Path(folder) / ts.name
             shutil.copy(ts, copy)
-            read = subprocess.run([args.lupdate, "-no-obsolete", "-locations", "none", *sources,
-                                   "-ts", str(copy)], capture_output=True, text=True)
+            options = [o for o in args.lupdate_options.split(";") if o]
+            read = subprocess.run([args.lupdate, *options, *sources, "-ts", str(copy)],
+                                  capture_output=True, text=True)
             found = re.search(r"\((\d+) new and (\d+) already existing\)", read.stdout)
             if read.returncode != 0 or not found:
                 faults.append(f"{ts.name}: lupdate failed: {read.stdout}{read.stderr}")

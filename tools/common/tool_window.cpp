@@ -108,13 +108,13 @@ void ToolWindow::queueToolWork(const QString& doing, DeviceWork work, std::funct
         [this](const QString& error) { deviceFailed(error); });
 }
 
-void ToolWindow::message(const QString& text) {
+void ToolWindow::message(const Phrase& text) {
     env_.device.afterWork(this, [this, text] {
         if (stopping()) {  // nobody is there to press OK: the log keeps it
-            env_.log.WriteLog(notShownLine(text));
+            env_.log.WriteLog(notShownLine(text.english()));
             return;
         }
-        env_.device.message(kTitle, text);
+        env_.device.message(kTitle, text.shown());
     });
 }
 

@@ -11,6 +11,7 @@
 
 #include "frame/device_window.h"
 #include "link/log.h"
+#include "link/phrase.h"
 #include "link/wire_journal.h"
 #include "worker/device_runner.h"
 
@@ -74,7 +75,7 @@ class ToolWindow : public DeviceWindow {
                    std::function<void()> done = {});
     // A modal message titled "Tavrin KT", shown once the device worker is idle: no work
     // waits for OK.
-    void message(const QString& text);
+    void message(const Phrase& text);
     // Form_Unload, then the end of the program (after "FINISH", "Accept" or closing).
     void endTool();
     // The end of the finish path once its exchange has worked: unload, and count the tool as
