@@ -106,12 +106,19 @@ bool VirtualInstallation::run(Ms limit) {
     // The autopilot looks at the page every 50 ms of unit time, as it does on the window's
     // timer in the program.
     std::unique_ptr<Timer> pilotTimer = p.clock.makeTimer();
-    pilotTimer->onTick = [&p] { p.pilot.step(); };
+    pilotTimer->onTick = [this, &p] {
+        if (eachStep) eachStep();
+        p.pilot.step();
+    };
     pilotTimer->start(50);
     p.wizard.start();
     p.clock.runUntil([&p] { return p.wizard.ended(); }, limit);
     pilotTimer->stop();
     return p.wizard.ended() && p.pilot.completed();
+}
+
+Page* VirtualInstallation::currentPage() const {
+    return parts_->wizard.currentPage();
 }
 
 const std::vector<QString>& VirtualInstallation::messages() const {

@@ -6,6 +6,7 @@
 // needs a QApplication.
 
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -31,6 +32,11 @@ class VirtualInstallation {
     // The wizard finds these devices on their COM numbers instead of the simulated unit and
     // GPS (a replayed journal, say). Before run().
     void serveInstead(const std::map<int, sim::SimDevice*>& devices);
+
+    // Runs at every step of the autopilot, just before it looks at the page.
+    std::function<void()> eachStep;
+    // The page on screen; none before the first and after the last.
+    Page* currentPage() const;
 
     // Starts the wizard and lets virtual time run until the program has ended or `limit` of
     // unit time has passed. True when the autopilot reached Finish and the program ended.

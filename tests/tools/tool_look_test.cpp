@@ -10,11 +10,14 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QSvgRenderer>
+#include <functional>
 #include <string_view>
 
 #include "frame/hands.h"
 #include "frame/help_window.h"
+#include "frame/languages.h"
 #include "link/commands.h"
+#include "tests/support/text_fit.h"
 #include "tests/tools/tool_rig.h"
 #include "tools/channel/channel_window.h"
 #include "tools/gain/gain_window.h"
@@ -206,4 +209,28 @@ TEST(ToolKeys, F1OpensTheHelpAtTheToolsSection) {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == "HelpWindow") w->close();
     }
+}
+
+// Both tools in every language shipped: no text cut, no window larger than a small boat
+// laptop's 1024 x 600 screen.
+template <typename Window>
+void expectToolFits(const std::function<void(QWidget&)>& use = {}) {
+    ToolRig t;
+    t.unitStarts(0, {200, 38, 0, 0}, 55);
+    auto window = t.start<Window>();
+    if (use) use(*window);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_EQ(cutTexts(*window), QStringList()) << window->metaObject()->className();
+    EXPECT_LE(window->frameGeometry().width(), 1024);
+    EXPECT_LE(window->frameGeometry().height(), 600);
+}
+
+TEST(ToolLook, BothToolsFitInEveryLanguage) {
+    for (const Language& language : shippedLanguages()) {
+        SCOPED_TRACE(language.code.toStdString());
+        speak(language.code);
+        expectToolFits<ChannelWindow>();
+        expectToolFits<GainWindow>([](QWidget& gain) { click(gain, QStringLiteral("Command1")); });
+    }
+    speak(QStringLiteral("en"));
 }
