@@ -107,6 +107,15 @@ qint64 lockOwner(const QString& file) {
 
 }  // namespace
 
+QString serialLockFile(const QString& device, const ProcessTable& processes) {
+    const QString name = lockFileNames({device}).value(0);
+    for (const QString& folder : processes.lockFolders) {
+        const QString path = QDir(folder).filePath(name);
+        if (QFileInfo(path).isFile()) return path;
+    }
+    return {};
+}
+
 std::vector<PortHolder> ProcessTable::holdersOf(const QString& device) const {
     if (device.isEmpty()) return {};
     const QStringList devices = deviceNames(device);

@@ -45,6 +45,11 @@ struct ProcessTable {
 // keeps them busy. Stop it (sudo systemctl stop ModemManager) and try again."
 QString adapterClaimerNote(const PortHolder& claimer, const ProcessTable& processes);
 
+// The lock file Qt Serial Port keeps for `device` while this program holds it open: Qt takes
+// the first lock folder where the file already is or that it may write, so the first folder
+// that holds it is where Qt put it. Empty where there is none.
+QString serialLockFile(const QString& device, const ProcessTable& processes = {});
+
 // The cause told when `device` is in use by another program: the holders by name and
 // process id where they can be found, else a running adapter claimer as the likely one.
 QString portInUseCause(const QString& device, const ProcessTable& processes = {});

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QSerialPort>
 
+#include "link/file_owner.h"
 #include "link/port_holders.h"
 
 namespace kt {
@@ -65,6 +66,9 @@ void SerialLink::openDevice(int port, const PortOptions& options) {
         throw LinkError(inUse ? LinkError::Kind::PortInUse : LinkError::Kind::OpenFailed,
                         openFailureText(ports_.describe(port), device, error).toStdString());
     }
+    // A run under sudo that is killed leaves Qt's lock file behind; the user's next run may
+    // replace a stale one only if it is the user's.
+    if (sudoCaller()) giveToSudoCaller(serialLockFile(device));
     // RTS can only be set once the port is open; a pseudo-terminal refuses it. The port is
     // named without asking the system for its adapter: that takes long enough for a running
     // unit to send a data line before the first command.

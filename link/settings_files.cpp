@@ -29,15 +29,6 @@ FileWriteWatcher& watcher() {
     return current;
 }
 
-void tellWatcher(const QString& path) {
-    FileWriteWatcher told;
-    {
-        std::lock_guard lock(watcherMutex);
-        told = watcher();
-    }
-    if (told) told(path);
-}
-
 bool isSeparator(char c) {
     return kSeparators[static_cast<unsigned char>(c)];
 }
@@ -105,8 +96,17 @@ void setFileWriteWatcher(FileWriteWatcher newWatcher) {
     watcher() = std::move(newWatcher);
 }
 
+void noteFileWrite(const QString& path) {
+    FileWriteWatcher told;
+    {
+        std::lock_guard lock(watcherMutex);
+        told = watcher();
+    }
+    if (told) told(path);
+}
+
 bool writeFileAtomically(const QString& path, const QByteArray& content, QString* error) {
-    tellWatcher(path);
+    noteFileWrite(path);
     QSaveFile file(path);
     const bool opened = file.open(QIODevice::WriteOnly);
     if (opened) giveToSudoCaller(file);  // a new file replaces the old one, owner and all

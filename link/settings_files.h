@@ -39,9 +39,12 @@ std::optional<int> ReadBanksContent(const QByteArray& content, QString* error);
 // for the disk (the file is synced), so the wizard calls it from device work only.
 bool writeFileAtomically(const QString& path, const QByteArray& content, QString* error);
 
-// Told the path of each file writeFileAtomically is about to write, on the thread that writes
-// it: the tests check that no file is written on the window thread. None by default.
+// Told the path of each file the program is about to write (writeFileAtomically, the
+// report's reserved name, each append to log.txt), on the thread that writes it: the tests
+// check that no file is written on the window thread. None by default.
 using FileWriteWatcher = std::function<void(const QString& path)>;
 void setFileWriteWatcher(FileWriteWatcher watcher);
+// Tells the watcher, if one is set.
+void noteFileWrite(const QString& path);
 
 }  // namespace kt

@@ -93,7 +93,7 @@ void WireJournal::write(const QByteArray& event) {
         file_.close();
     }
     // Told outside the lock: the warning may wait for a person while other threads write.
-    if (onFailure) onFailure(failure);
+    onFailure(failure);
 }
 
 bool WireJournal::appendLocked(const QByteArray& line) {

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "link/clock.h"
+#include "link/guarded_callback.h"
 #include "link/wire_journal_reader.h"
 
 namespace kt {
@@ -53,7 +54,7 @@ public:
     // This program's run as its start line names it; empty before programStarted.
     std::optional<JournalRun> run() const;
     // The first line that cannot be written is reported once; later ones are dropped.
-    std::function<void(const QString& reason)> onFailure;
+    GuardedCallback<const QString&> onFailure;
 
 private:
     void write(const QByteArray& event);

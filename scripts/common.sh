@@ -11,7 +11,8 @@ KT_PACKAGES=(build-essential cmake ninja-build pkg-config ccache
              dpkg-dev file    # the Debian package: dpkg-shlibdeps, and file for CPack
              help2man lintian   # its manual pages, and Debian's checker in its test
              appstream desktop-file-utils  # the package test checks its AppStream file and menu entries
-             xdg-utils)         # the package depends on it: its test installs it with dpkg -i
+             xdg-utils          # the package depends on it: its test installs it with dpkg -i
+             librsvg2-bin)      # a second SVG renderer the report's pictures are checked with
 KT_BUILD_DIR=${KT_BUILD_DIR:-build}
 
 say() { printf '\033[1m==> %s\033[0m\n' "$*"; }

@@ -392,6 +392,7 @@ QString newReportPath(const QString& folder, const QString& serialNumber, const 
     const QString stem = name.chopped(int(QStringLiteral(".html").size()));
     QString path = dir.filePath(name);
     for (int suffix = 2;; ++suffix) {
+        noteFileWrite(path);
         QFile reserved(path);
         if (reserved.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             giveToSudoCaller(reserved);

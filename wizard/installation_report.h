@@ -19,7 +19,7 @@ QString reportFileName(const QString& serialNumber, const QDateTime& when);
 
 // The path of a new run's report in `folder`: reportFileName, with "-2", "-3", ... before
 // ".html" while that name is taken, so no run replaces another run's report. The file is
-// created (empty) to hold the name for this run.
+// created (empty) to hold the name for this run, so the wizard calls it from device work.
 QString newReportPath(const QString& folder, const QString& serialNumber, const QDateTime& when);
 
 struct WrittenReport {

@@ -34,7 +34,7 @@ Wizard::~Wizard() {
 void Wizard::start() {
     state_ = ProgramState{};  // DevicePort 1, GpsPort 2, SystemType 1, PowerCode 2, ChannelCount 4
     installation_ = InstallationRecord{};
-    reportFile_.clear();
+    reportName_ = std::make_shared<ReportName>();
     reportPath_.clear();
     GoToPage(PageId::Splash);
 }
@@ -161,13 +161,12 @@ void Wizard::writeReport(std::function<void(const QString& failure)> written,
     stampReport(installation_);
     // A run that went back and found another unit reports under that unit's name.
     const QString serial = installation_.unit ? installation_.unit->serialNumber : QString();
-    if (reportFile_.isEmpty() || serial != reportSerial_) {
-        reportFile_ = newReportPath(env_.dataFolder, serial, installation_.written);
-        reportSerial_ = serial;
-    }
     auto outcome = std::make_shared<WrittenReport>();
-    DeviceWork work = [outcome, page = renderReport(installation_), path = reportFile_](Link&) {
-        *outcome = writeReportPage(page, path);
+    DeviceWork work = [outcome, page = renderReport(installation_), name = reportName_,
+                       folder = env_.dataFolder, serial, when = installation_.written](Link&) {
+        if (name->file.isEmpty() || serial != name->serial)
+            *name = ReportName{newReportPath(folder, serial, when), serial};
+        *outcome = writeReportPage(page, name->file);
     };
     auto done = [this, outcome, written = std::move(written)] {
         QString failure;

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "database/tuning_data.h"
 #include "link/app_settings.h"
@@ -128,8 +129,13 @@ private:
     ProgramState state_;
     InstallationRecord installation_;
     QString reportPath_;
-    QString reportFile_;    // this run's report file, chosen at its first save
-    QString reportSerial_;  // the unit that file is named after
+    // This run's report file, named at its first save by the device work that writes it
+    // (naming it makes the file); only that work touches it.
+    struct ReportName {
+        QString file;
+        QString serial;  // the unit the file is named after
+    };
+    std::shared_ptr<ReportName> reportName_ = std::make_shared<ReportName>();
     std::map<PageId, PageFactory> factories_;
     QPointer<Page> current_;
     QRect pageGeometry_;  // where the last page stood; empty before the first

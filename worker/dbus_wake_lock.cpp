@@ -3,7 +3,10 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
+#include <QThread>
 #include <QVariantMap>
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace kt {
@@ -53,8 +56,32 @@ bool answered(const QDBusMessage& reply) {
 DbusWakeLock::DbusWakeLock(QDBusConnection session, QDBusConnection system, NoteLine note)
     : session_(std::move(session)), system_(std::move(system)), note_(std::move(note)) {}
 
+DbusWakeLock::DbusWakeLock(std::function<DbusBuses()> connectBuses, NoteLine note)
+    : session_(QString()), system_(QString()), note_(std::move(note)) {
+    auto buses = std::make_shared<std::optional<DbusBuses>>();
+    connecting_ = QThread::create([connectBuses = std::move(connectBuses), buses] {
+        *buses = connectBuses();
+    });
+    connect(connecting_, &QThread::finished, this, [this, buses] {
+        if (*buses) busesConnected(**buses);
+    });
+    connecting_->start();
+}
+
 DbusWakeLock::~DbusWakeLock() {
     release();
+    if (connecting_) {  // a program that ends at once: the thread must not outlive Qt
+        connecting_->wait();
+        delete connecting_;
+    }
+}
+
+void DbusWakeLock::busesConnected(const DbusBuses& buses) {
+    session_ = buses.session;
+    system_ = buses.system;
+    connecting_->wait();  // it has said it finished: only its last steps are left
+    delete std::exchange(connecting_, nullptr);
+    if (wanted_) askPortal();
 }
 
 void DbusWakeLock::hold(const QString& reason) {
@@ -62,7 +89,7 @@ void DbusWakeLock::hold(const QString& reason) {
     wanted_ = true;
     ++holding_;
     reason_ = reason;
-    askPortal();
+    if (!connecting_) askPortal();
 }
 
 void DbusWakeLock::release() {
@@ -132,8 +159,9 @@ void DbusWakeLock::callThen(QDBusConnection& bus, const QDBusMessage& call,
 namespace kt {
 
 std::unique_ptr<WakeLock> systemWakeLock(NoteLine note) {
-    return std::make_unique<DbusWakeLock>(QDBusConnection::sessionBus(),
-                                          QDBusConnection::systemBus(), std::move(note));
+    return std::make_unique<DbusWakeLock>(
+        [] { return DbusBuses{QDBusConnection::sessionBus(), QDBusConnection::systemBus()}; },
+        std::move(note));
 }
 
 }  // namespace kt

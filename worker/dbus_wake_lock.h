@@ -1,7 +1,8 @@
 #pragma once
 // The wake lock on a Linux desktop: the freedesktop portal's Inhibit on the session bus, and
 // where no portal answers, the login manager's Inhibit on the system bus. Every call is
-// asynchronous with a short timeout: the window never waits on the bus.
+// asynchronous with a short timeout, and the buses are connected to on a thread of their own:
+// the window never waits on the bus.
 
 #include <QDBusConnection>
 #include <QDBusUnixFileDescriptor>
@@ -11,20 +12,30 @@
 #include "worker/wake_lock.h"
 
 class QDBusMessage;
+class QThread;
 
 namespace kt {
+
+struct DbusBuses {
+    QDBusConnection session;
+    QDBusConnection system;
+};
 
 class DbusWakeLock : public QObject, public WakeLock {
     Q_OBJECT
   public:
     // The buses are given so that tests can point the lock at buses of their own.
     DbusWakeLock(QDBusConnection session, QDBusConnection system, NoteLine note);
+    // `connectBuses` runs on a thread of its own, since connecting waits for the bus daemons; a
+    // hold asked for meanwhile is asked once the buses are there.
+    DbusWakeLock(std::function<DbusBuses()> connectBuses, NoteLine note);
     ~DbusWakeLock() override;
 
     void hold(const QString& reason) override;
     void release() override;
 
   private:
+    void busesConnected(const DbusBuses& buses);
     void askPortal();
     void askLoginManager();
     void noneAnswered();
@@ -37,6 +48,7 @@ class DbusWakeLock : public QObject, public WakeLock {
 
     QDBusConnection session_;
     QDBusConnection system_;
+    QThread* connecting_ = nullptr;  // until the buses are there
     NoteLine note_;
     QString reason_;
     quint64 holding_ = 0;  // counts holds: a reply meant for an earlier one is let go at once

@@ -41,9 +41,20 @@ void DeviceRunner::runAwake(const QString& reason, QObject* owner, DeviceWork wo
     queue(std::move(item));
 }
 
-void DeviceRunner::afterWork(QObject* owner, std::function<void()> fn) {
+namespace {
+bool onTheWindowThread() {
     const QCoreApplication* app = QCoreApplication::instance();
-    if (app && QThread::currentThread() == app->thread()) {
+    return app && QThread::currentThread() == app->thread();
+}
+
+void onWindowThread(QObject* owner, std::function<void()> fn) {
+    QObject* target = owner ? owner : QCoreApplication::instance();
+    QMetaObject::invokeMethod(target, std::move(fn), Qt::QueuedConnection);
+}
+}  // namespace
+
+void DeviceRunner::afterWork(QObject* owner, std::function<void()> fn) {
+    if (onTheWindowThread()) {
         whenIdle(owner, std::move(fn));
         return;
     }
@@ -85,6 +96,8 @@ void InlineRunner::message(const QString& title, const QString& text) {
 }
 
 void InlineRunner::post(QObject* owner, std::function<void()> update) {
+    // From another thread (the log's writer telling of a failure): through the event loop.
+    if (!onTheWindowThread()) return onWindowThread(owner, std::move(update));
     QPointer<QObject> guard(owner);
     if (!owner || guard) update();
 }
@@ -114,11 +127,6 @@ protected:
 private:
     std::function<void()> body_;
 };
-
-void onWindowThread(QObject* owner, std::function<void()> fn) {
-    QObject* target = owner ? owner : QCoreApplication::instance();
-    QMetaObject::invokeMethod(target, std::move(fn), Qt::QueuedConnection);
-}
 }  // namespace
 
 ThreadedRunner::ThreadedRunner(std::function<std::unique_ptr<Link>()> makeLink, MessageSink& messages)

@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -236,6 +238,52 @@ std::map<QString, double> textPositions(const QByteArray& svg) {
         positions[match.captured(2)] = match.captured(1).toDouble();
     }
     return positions;
+}
+
+// The picture as librsvg draws it (a browser's or a desktop's viewer, not Qt's), at the size it
+// was made for; empty where rsvg-convert is not installed.
+QImage drawnByRsvg(const QByteArray& svg) {
+    const QString rsvg = QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
+    if (rsvg.isEmpty()) return {};
+    QProcess convert;
+    convert.start(rsvg, {QStringLiteral("--format=png"), QStringLiteral("--background-color=white"),
+                         QStringLiteral("--width=%1").arg(kReportChartSize.width()),
+                         QStringLiteral("--height=%1").arg(kReportChartSize.height())});
+    convert.write(svg);
+    convert.closeWriteChannel();
+    if (!convert.waitForFinished(30000) || convert.exitCode() != 0) return {};
+    return QImage::fromData(convert.readAllStandardOutput(), "PNG");
+}
+
+// The leftmost column with ink (a dark pixel), -1 for none: in the report's plots the letters
+// of the side title.
+int firstInkedColumn(const QImage& image) {
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qGray(image.pixel(x, y)) < 160) return x;
+    return -1;
+}
+
+// The side title is turned on its side at the picture's left edge: drawn by Qt or by librsvg,
+// none of its letters is cut there.
+TEST(InstallationReport, SideTitlesAreWholeAtTheLeftEdge) {
+    const std::vector<QByteArray> images = embeddedImages(renderReport(filledRecord()));
+    ASSERT_EQ(images.size(), 3u);
+    const bool haveRsvg = !QStandardPaths::findExecutable(QStringLiteral("rsvg-convert")).isEmpty();
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        SCOPED_TRACE("picture " + std::to_string(i + 1));
+        // Ink from a little way in (the title's first letters are not cut), and near the
+        // edge (the title is there).
+        const int nearTheEdge = kReportChartSize.width() / 10;
+        const int byQt = firstInkedColumn(drawn(images[i]));
+        EXPECT_GE(byQt, 2);
+        EXPECT_LT(byQt, nearTheEdge);
+        if (!haveRsvg) continue;
+        const QImage byRsvg = drawnByRsvg(images[i]);
+        ASSERT_FALSE(byRsvg.isNull()) << "rsvg-convert drew nothing";
+        EXPECT_GE(firstInkedColumn(byRsvg), 2);
+        EXPECT_LT(firstInkedColumn(byRsvg), nearTheEdge);
+    }
 }
 
 // As on the tuning page: the response over a logarithmic frequency axis, so 200 kHz lies

@@ -271,6 +271,7 @@ TEST_P(PageBoxes, ShowWithNothingOnTheLineWaiting) {
     std::vector<AtBox> seen;
     watchBoxes(f.rig, seen);
     c.drive(f);
+    f.rig.settle();
     expectMoment(seen, c.box);
     f.leave();
 }
@@ -346,6 +347,7 @@ TEST_P(ToolBoxes, ShowWithNothingOnTheLineWaiting) {
     std::vector<AtBox> seen;
     watchBoxes(t.base, seen);
     const std::unique_ptr<ToolWindow> window = c.drive(t);
+    t.base.settle();
     expectMoment(seen, c.box);
     if (t.finished == 0) window->close();
     EXPECT_EQ(t.finished, 1);

@@ -13,8 +13,11 @@ namespace {
 
 class CommissioningFaults : public ::testing::TestWithParam<FaultCase> {};
 
-// Presses a button of the page if the page is still up and the button can be pressed.
+// Presses a button of the page if the page is still up and the button can be pressed; what
+// came from other threads meanwhile (the log's failure) is handled first, as between a
+// person's clicks.
 void press(FaultRig& f, const char* name) {
+    f.rig.settle();
     if (!f.onPage()) return;
     auto* button = f.rig.control<QPushButton>(QString::fromLatin1(name));
     if (button && button->isEnabled()) kt::hands::click(button);

@@ -118,6 +118,7 @@ void FaultRig::leave() {
 }
 
 void FaultRig::expectCleanEnd(const Contract& contract, const std::string& where) {
+    rig.settle();
     expectPortClosed(rig.link, where);
     expectRelease(rig.link.trace(), contract.release, where);
     if (contract.release == Release::LineLost) {

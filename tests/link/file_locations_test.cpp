@@ -5,14 +5,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 
 #include "link/app_settings.h"
 #include "link/file_owner.h"
 #include "link/log.h"
+#include "link/serial_link.h"
 #include "link/settings_files.h"
 #include "link/wire_journal.h"
 #include "sim/virtual_clock.h"
+#include "tests/support/pty.h"
 
 using namespace kt;
 
@@ -311,6 +314,36 @@ TEST(FileOwner, UnderSudoWhatARunMakesIsTheCallersFromTheStart) {
         EXPECT_EQ(ownerOf(mapping), c.expectedOwner);
         EXPECT_EQ(ownerOf(mapping + "/comms.ini"), c.expectedOwner);
     }
+}
+
+// Qt Serial Port locks a port with a file of root's under sudo, and a killed run leaves it: the
+// user's next run could not replace it in the sticky lock folder. It is the caller's as soon as
+// the port is open.
+TEST(FileOwner, UnderSudoTheSerialPortsLockFileIsTheCallers) {
+    if (geteuid() != 0) GTEST_SKIP() << "sudo's programs run as root";
+    const SudoEnvironment sudo("nobody", "65534", "65534");
+    test::Pty pty;
+    RealClock clock;
+    SerialLink link(clock, PortMap({{3, pty.slavePath}}));
+    link.OpenPort(3, PortProfile::Probe);
+    ASSERT_TRUE(link.isOpen());
+    // Wherever Qt put it: a lock file of this port naming this process.
+    const QString name = QStringLiteral("LCK..") + pty.slavePath.mid(5).replace(u'/', u'_');
+    QStringList locks;
+    for (const char* folder : {"/var/lock", "/run/lock", "/var/lock/lockdev", "/var/spool/locks",
+                               "/var/spool/uucp", "/etc/locks", "/tmp", "/var/tmp"}) {
+        const QString path = QDir(QString::fromLatin1(folder)).filePath(name);
+        qint64 pid = 0;
+        QString host, program;
+        if (QLockFile(path).getLockInfo(&pid, &host, &program) && pid == getpid()) locks << path;
+    }
+    if (locks.isEmpty()) GTEST_SKIP() << "Qt made no lock file for " << name.toStdString();
+    for (const QString& lock : locks) {
+        EXPECT_EQ(ownerOf(lock), 65534u) << lock.toStdString();
+        EXPECT_EQ(QFileInfo(lock).groupId(), 65534u) << lock.toStdString();
+    }
+    link.ReleaseAndClose();
+    for (const QString& lock : locks) EXPECT_FALSE(QFile::exists(lock)) << "left after the close";
 }
 
 // Under sudo the mapping program's copy and the practice folder go to the home of the user

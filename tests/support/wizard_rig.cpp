@@ -72,7 +72,13 @@ void WizardRig::press(const QString& name) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+void WizardRig::settle() const {
+    log->flush();
+    QCoreApplication::sendPostedEvents();
+}
+
 std::vector<QString> WizardRig::logMessages() const {
+    log->flush();
     std::vector<QString> out;
     QFile file(dir.path() + QStringLiteral("/log.txt"));
     if (!file.open(QIODevice::ReadOnly)) return out;
@@ -88,6 +94,7 @@ std::vector<QString> WizardRig::logMessages() const {
 }
 
 QString WizardRig::logText() const {
+    log->flush();
     QFile file(dir.path() + QStringLiteral("/log.txt"));
     return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
 }

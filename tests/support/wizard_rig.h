@@ -77,6 +77,9 @@ struct WizardRig {
     void press(const QString& name);
     // Advances virtual time, firing page timers on the way.
     void advance(Ms d) { clock.advance(d); }
+    // Lets the log's writer write what is queued, and what it told from its thread (the box
+    // of an unwritable log) reach the window thread.
+    void settle() const;
     // The log's lines (without time stamps), in order.
     std::vector<QString> logMessages() const;
     QString logText() const;

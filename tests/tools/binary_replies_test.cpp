@@ -142,6 +142,7 @@ TEST(BinaryRepliesOverARealPort, KtgainShowsRaisesAndStoresEveryGainByte) {
         }),
                   raised);
         EXPECT_TRUE(s.unit([](const sim::SimUnit& u) { return u.released() && !u.midExchange(); }));
+        s.log.flush();  // the tools' own log, on the rig's file
         EXPECT_EQ(s.t.base.logMessages().back(),
                   "Final Gimble Gain set " + formatGeneral(from + 0.1 * from));
         s.t.base.messages.shown.clear();
@@ -181,6 +182,7 @@ TEST(BinaryRepliesOverARealPort, KtchannelReadsEveryFrequencyByteAndEveryActiveC
             << s.t.base.messages.texts().front().toStdString();
         EXPECT_EQ(s.unit([](const sim::SimUnit& u) { return u.working().activeChannel; }), chosen);
         EXPECT_TRUE(s.unit([](const sim::SimUnit& u) { return u.released() && !u.midExchange(); }));
+        s.log.flush();  // the tools' own log, on the rig's file
         EXPECT_EQ(s.t.base.logMessages().back(),
                   "New Channel selected is" + QString::number(chosen));
         s.t.base.messages.shown.clear();

@@ -408,6 +408,70 @@ TEST(JournalCheck, ARunningProgramFindsItsOwnRunInTheFileItWrites) {
               std::string::npos);
 }
 
+// A journal written by another program that still runs on this computer (a second wizard
+// while the support file is saved from the command line): the run is a live process of the
+// start line's program that started then, and is told as still running; once it has gone, or
+// for a process of that name started at another time, the run is judged.
+TEST(JournalCheck, ARunOfAProgramThatStillRunsIsToldAsRunning) {
+    QProcess running;
+    running.start("sleep", {"30"});
+    ASSERT_TRUE(running.waitForStarted());
+    const QDateTime now = QDateTime::currentDateTime();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("wire.log");
+    const auto checkStartedAt = [&](const QDateTime& when) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("0 start sleep " + when.toString(Qt::ISODateWithMs).toLatin1() +
+                   " serial ports\n5 open COM3 /dev/ttyUSB0 tool\n6 send 32\n");
+        file.close();
+        return checkJournalFile(path.toStdString());
+    };
+    EXPECT_EQ(checkStartedAt(now),
+              "line 3: sleep (started at line 1) was still running when this was written: the "
+              "journal stops here, and what it had open then is not judged\n");
+    for (const QDateTime& other : {now.addSecs(-3600), now.addSecs(60)})
+        EXPECT_NE(checkStartedAt(other).find("sleep (started at line 1) has no end"),
+                  std::string::npos)
+            << other.toString(Qt::ISODateWithMs).toStdString();
+    running.kill();
+    running.waitForFinished();
+    const std::string ended = checkStartedAt(now);
+    EXPECT_NE(ended.find("COM3 (opened at line 2) was still open"), std::string::npos) << ended;
+    EXPECT_NE(ended.find("has no end"), std::string::npos) << ended;
+}
+
+// A run whose start went to wire.1.log when the journal rotated is judged by what it did: the
+// check reads its first part from there, and names those lines by that file.
+TEST(JournalCheck, ARunThatBeganBeforeTheRotationIsReadFromTheOlderFile) {
+    QTemporaryDir dir;
+    const auto write = [&](const char* name, const QByteArray& text) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write("wire.1.log",
+          "0 start ktgain 2026-03-02T09:00:00.000 serial ports\n5 end\n"
+          "0 start TavrinKT 2026-03-02T09:30:00.000 serial ports\n"
+          "10 open COM3 /dev/ttyUSB0 self test\n11 send 32\n");
+    const std::string path = dir.filePath("wire.log").toStdString();
+
+    write("wire.log", "20 pause 100 ms\n120 page Form6\n130 end\n");
+    EXPECT_EQ(checkJournalFile(path),
+              "line 3: COM3 (opened at wire.1.log line 4) was still open at the program's end\n"
+              "line 3: the unit on COM3 was left in command mode at the program's end: ATTENTION "
+              "at wire.1.log line 5 had no RELEASE after it\n");
+
+    write("wire.log", "20 pause 100 ms\n120 send 33\n121 close COM3\n");
+    const JournalRun self{"TavrinKT", "2026-03-02T09:30:00.000"};
+    EXPECT_EQ(checkJournalFile(path, self),
+              "line 3: TavrinKT (started at wire.1.log line 3) was still running when this was "
+              "written: the journal stops here, and what it had open then is not judged\n");
+
+    write("wire.log", "0 start ktgain 2026-03-02T10:00:00.000 serial ports\n5 end\n");
+    EXPECT_EQ(checkJournalFile(path), "") << "a journal that starts with a start stands alone";
+}
+
 TEST(JournalText, ExchangesReadAsCommandsValuesRepliesAndPauses) {
     const std::vector<std::string> lines = readable(
         kStart + "9242 open COM3 /dev/ttyUSB0 probe\n"

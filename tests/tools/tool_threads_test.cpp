@@ -133,5 +133,6 @@ TEST(ToolOnWorker, GainLoadReachesAPseudoTerminalAt4800WithoutFlowControl) {
     window.close();
     ASSERT_TRUE(spinUntil([&] { return finished; }));
     EXPECT_EQ(pty.readAll(), "!");
+    log.flush();  // the tool's own log, on the rig's file
     EXPECT_EQ(t.base.logMessages(), (std::vector<QString>{"Final Gimble Gain set "}));
 }

@@ -3,6 +3,8 @@
 // are asked, while a practice tuning runs on the worker thread as in the program.
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 #include <poll.h>
 #include <unistd.h>
 
@@ -179,6 +181,7 @@ struct PracticeTuning {
     bool isTuning() { return program.wizard.currentId() == PageId::Form7 && program.runner.busy(); }
     bool leftTuning() { return program.wizard.currentId() != PageId::Form7; }
     QString log() const {
+        program.log.flush();
         QFile file(program.log.path());
         return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
     }
@@ -269,6 +272,28 @@ TEST_F(KeepAwakeOnTheBus, WhereNoneAnswersTheLogSaysSoAndTheTuningGoesOn) {
         EXPECT_EQ(rig->log().count(line), 1) << rig->log().toStdString();
         QDBusConnection::disconnectFromBus("kt-nowhere");
     }
+}
+
+// Connecting to the buses waits for their daemons: it happens on a thread of its own, and a
+// hold asked for meanwhile is asked once the buses are there.
+TEST_F(KeepAwakeOnTheBus, TheBusesAreConnectedOffTheWindowThread) {
+    FakePortal portal(services);
+    std::atomic<bool> onWindowThread{true};
+    const QThread* window = QThread::currentThread();
+    DbusWakeLock lock(
+        [&] {
+            onWindowThread = QThread::currentThread() == window;
+            QThread::msleep(200);  // a slow bus
+            return DbusBuses{bus.connect(), bus.connect()};
+        },
+        nullptr);
+    lock.hold(QStringLiteral("Tuning the Tavrin KT"));
+    EXPECT_TRUE(portal.calls.empty()) << "asked before the buses were there";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return portal.holding(); }, 10000));
+    EXPECT_FALSE(onWindowThread);
+    lock.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !portal.holding(); }, 10000));
+    EXPECT_EQ(portal.calls, (std::vector<QString>{kTuningPortal, "Close"}));
 }
 
 // A desktop without a power manager for one piece of work has none for the next: the log

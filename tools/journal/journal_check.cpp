@@ -8,6 +8,7 @@
 
 #include "link/reply.h"
 #include "tools/journal/journal_exchanges.h"
+#include "tools/journal/live_runs.h"
 
 namespace kt::journal {
 
@@ -20,7 +21,7 @@ std::string bytesText(int count) {
 }
 
 // What came while a command still owed value bytes.
-std::string cameInstead(const std::optional<JournalEvent>& event) {
+std::string cameInstead(const std::optional<JournalEvent>& event, const LineNames& names) {
     if (!event) return "the journal ended";
     std::string what;
     switch (event->kind) {
@@ -31,7 +32,7 @@ std::string cameInstead(const std::optional<JournalEvent>& event) {
         case Kind::Start: what = "the next program started"; break;
         default: what = "an error came"; break;
     }
-    return what + " (line " + std::to_string(event->line) + ')';
+    return what + " (" + names(event->line) + ')';
 }
 
 // Findings as they are made, handed on in line order: one made later can name an earlier
@@ -62,7 +63,8 @@ class FindingsInOrder {
 // Findings of one kind in a row become the first of them, counting the rest.
 class Collapser {
   public:
-    explicit Collapser(std::function<void(const Finding&)> tell) : tell_(std::move(tell)) {}
+    Collapser(std::function<void(const Finding&)> tell, LineNames names)
+        : tell_(std::move(tell)), names_(std::move(names)) {}
 
     void add(const Finding& finding) {
         if (first_ && first_->kind == finding.kind) {
@@ -77,8 +79,8 @@ class Collapser {
     void finish() {
         if (!first_) return;
         if (more_ > 0)
-            first_->text += " (and " + std::to_string(more_) + " more like it, the last at line " +
-                            std::to_string(lastLine_) + ')';
+            first_->text += " (and " + std::to_string(more_) + " more like it, the last at " +
+                            names_(lastLine_) + ')';
         tell_(*first_);
         first_.reset();
         more_ = 0;
@@ -86,6 +88,7 @@ class Collapser {
 
   private:
     std::function<void(const Finding&)> tell_;
+    LineNames names_;
     std::optional<Finding> first_;
     int more_ = 0;
     int lastLine_ = 0;
@@ -95,9 +98,11 @@ class Collapser {
 
 class JournalChecker::Checker {
   public:
-    Checker(std::function<void(const Finding&)> tell, const std::optional<JournalRun>& stillRunning)
+    Checker(std::function<void(const Finding&)> tell, const std::optional<JournalRun>& stillRunning,
+            const LineNames& names)
         : stillRunning_(stillRunning),
-          collapser_(std::move(tell)),
+          names_(names),
+          collapser_(std::move(tell), names),
           findings_([this](const Finding& finding) { collapser_.add(finding); }) {}
 
     void take(const JournalItem& item) {
@@ -157,6 +162,7 @@ private:
                                            "stopped (a crash, a kill, a power cut)", "no end");
                 }
                 started_ = event;
+                goingElsewhere_.reset();
                 break;
             case Kind::End:
                 endRun(event.line, "the program's end");
@@ -224,7 +230,7 @@ private:
         } else if (exchange.valuesOwed > 0) {
             report(sent.line,
                    name + " still owed " + bytesText(exchange.valuesOwed) + " when " +
-                       cameInstead(exchange.owedUntil),
+                       cameInstead(exchange.owedUntil, names_),
                    "value owed");
         } else if (info->valueBytes > 0 && exchange.value() > info->highestValue) {
             std::string text = name + " takes 0 to " + std::to_string(info->highestValue) +
@@ -272,26 +278,28 @@ private:
             leaveProbe(port);
             if (port.open)
                 report(line,
-                       com + " (opened at line " + std::to_string(port.opened) +
-                           ") was still open at " + when,
+                       com + " (opened at " + names_(port.opened) + ") was still open at " + when,
                        "left open " + com);
             if (port.attention)
                 report(line,
                        "the unit on " + com + " was left in command mode at " + when +
-                           ": ATTENTION at line " + std::to_string(port.attention) +
-                           " had no RELEASE after it",
+                           ": ATTENTION at " + names_(port.attention) + " had no RELEASE after it",
                        "not released " + com);
         }
         ports_.clear();
     }
 
-    // The run read is the one still writing the journal (the program that asks).
-    bool runsStill() const {
-        return stillRunning_ && started_ && stillRunning_->startedBy(*started_);
+    // The run read is still writing the journal: the program that asks, or another one on
+    // this computer (asked once per run, as it looks through the processes).
+    bool runsStill() {
+        if (!started_) return false;
+        if (stillRunning_ && stillRunning_->startedBy(*started_)) return true;
+        if (!goingElsewhere_) goingElsewhere_ = runStillGoing(*started_);
+        return *goingElsewhere_;
     }
 
     std::string programName() const {
-        return started_ ? started_->name + " (started at line " + std::to_string(started_->line) + ')'
+        return started_ ? started_->name + " (started at " + names_(started_->line) + ')'
                         : std::string("the program");
     }
 
@@ -300,6 +308,8 @@ private:
     }
 
     std::optional<JournalRun> stillRunning_;
+    LineNames names_;
+    std::optional<bool> goingElsewhere_;  // of the run started last, once asked
     std::map<int, Port> ports_;
     int current_ = 0;
     std::deque<Query> queries_;  // on the current port, reply still owed
@@ -312,8 +322,8 @@ private:
 };
 
 JournalChecker::JournalChecker(std::function<void(const Finding&)> tell,
-                               const std::optional<JournalRun>& stillRunning)
-    : checker_(std::make_unique<Checker>(std::move(tell), stillRunning)) {}
+                               const std::optional<JournalRun>& stillRunning, LineNames names)
+    : checker_(std::make_unique<Checker>(std::move(tell), stillRunning, names)) {}
 
 JournalChecker::~JournalChecker() = default;
 
@@ -335,8 +345,13 @@ std::vector<Finding> checkJournal(const WireJournalContent& content,
     return findings;
 }
 
-std::string findingLine(const Finding& finding) {
-    return "line " + std::to_string(finding.line) + ": " + finding.text;
+std::string LineNames::operator()(int line) const {
+    if (line > 0 || olderFile.empty()) return "line " + std::to_string(line);
+    return olderFile + " line " + std::to_string(line + olderLines + 1);
+}
+
+std::string findingLine(const Finding& finding, const LineNames& names) {
+    return names(finding.line) + ": " + finding.text;
 }
 
 }  // namespace kt::journal

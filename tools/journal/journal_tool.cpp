@@ -3,9 +3,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <sstream>
+#include <variant>
+#include <vector>
 
 #include "tools/journal/journal_check.h"
 
@@ -71,16 +76,86 @@ std::string runsHeld(int count) {
     return std::to_string(count) + (count == 1 ? " run" : " runs");
 }
 
+// The older file a journal rotated into: wire.1.log beside wire.log.
+std::string olderFileOf(const std::string& path) {
+    const std::filesystem::path journal(path);
+    return (journal.parent_path() / (journal.stem().string() + ".1" + journal.extension().string()))
+        .string();
+}
+
+std::optional<std::string> wholeFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Whether the journal's first event is a start: if not, its first run began in the older file.
+bool beginsWithAStart(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    for (std::string line; std::getline(file, line);) {
+        bool isStart = false;
+        bool isEvent = false;
+        int number = 0;
+        readJournalLines(line, number, [&](JournalLine&& read) {
+            const auto* event = std::get_if<JournalEvent>(&read);
+            isEvent = event != nullptr;
+            isStart = event && event->kind == JournalEvent::Kind::Start;
+        });
+        if (isEvent) return isStart;
+    }
+    return true;  // nothing to go on
+}
+
+// For a check of the whole journal: the part of its first run still in the older file (from
+// that file's last start on), handed on ahead of the journal with the lines numbered up to 0;
+// the names the findings then give those lines.
+LineNames readRotatedStart(const std::string& path, const std::function<void(JournalLine&&)>& take) {
+    if (beginsWithAStart(path)) return {};
+    const std::string older = olderFileOf(path);
+    const auto text = wholeFile(older);
+    if (!text) return {};
+    std::vector<JournalLine> lines;  // the older file's last run
+    bool started = false;
+    bool ended = false;
+    int count = 0;
+    readJournalLines(*text, count, [&](JournalLine&& line) {
+        const auto* event = std::get_if<JournalEvent>(&line);
+        if (event && event->kind == JournalEvent::Kind::Start) {
+            lines.clear();
+            started = true;
+            ended = false;
+        }
+        if (event && event->kind == JournalEvent::Kind::End) ended = true;
+        if (started) lines.push_back(std::move(line));
+    });
+    if (!started || ended) return {};
+    const LineNames names{std::filesystem::path(older).filename().string(), count};
+    for (JournalLine& line : lines) {
+        std::visit([&](auto& read) { read.line -= count + 1; }, line);
+        take(std::move(line));
+    }
+    return names;
+}
+
 }  // namespace
 
 int printJournalFile(const JournalRequest& request, std::ostream& out, std::ostream& errors) {
     bool anyFinding = false;
+    // Lines read ahead of the journal; the checker is made once their names are known.
+    std::vector<JournalLine> rotated;
+    const LineNames names =
+        request.check && request.run == 0
+            ? readRotatedStart(request.path,
+                               [&](JournalLine&& line) { rotated.push_back(std::move(line)); })
+            : LineNames{};
     JournalChecker checker(
         [&](const Finding& finding) {
-            out << findingLine(finding) << '\n';
+            out << findingLine(finding, names) << '\n';
             anyFinding = true;
         },
-        request.stillRunning);
+        request.stillRunning, names);
     JournalPrinter printer(request.text, [&](const std::string& line) { out << line << '\n'; });
     const auto takeItem = [&](const JournalItem& item) {
         if (request.check)
@@ -89,6 +164,7 @@ int printJournalFile(const JournalRequest& request, std::ostream& out, std::ostr
             printer.take(item);
     };
     ExchangeSplitter splitter(takeItem);
+    for (JournalLine& line : rotated) splitter.add(std::move(line));
     RunSelection selection(request.run);
     std::string error;
     if (!readLines(

@@ -1,7 +1,7 @@
 // Form3 and Form4 with their device work on the worker thread, as in the program: the
 // results reach the widgets, and the pages move on, only through the window thread. The files
 // the wizard writes on a click are synced to the disk: the worker writes them, never the
-// window thread.
+// window thread; log.txt is appended by the log's own writer, never by the window thread.
 
 #include <gtest/gtest.h>
 
@@ -106,11 +106,18 @@ TEST(PagesOnTheWorkerThread, DetectionThenChannelPageThenCalibration) {
     EXPECT_TRUE(messages.shown[1].text.contains("The report of this installation is saved as"));
     EXPECT_EQ(unit.working().activeChannel, 1);
 
+    program.log.flush();
     QStringList names;
+    bool logged = false;
     for (const auto& file : files.written()) {
         EXPECT_FALSE(file.byWindow) << file.name.toStdString() << " written on the window thread";
-        names << file.name;
+        if (file.name == "log.txt")
+            logged = true;  // each time the log's writer appends, in between the others
+        else
+            names << file.name;
     }
+    EXPECT_TRUE(logged);
+    // The report's name is taken by making it empty at the first save, then it is written.
     const QString report = QFileInfo(wizard.reportPath()).fileName();
-    EXPECT_EQ(names, QStringList({"comms.ini", "comms.ini", "banks.ini", report, report}));
+    EXPECT_EQ(names, QStringList({"comms.ini", "comms.ini", "banks.ini", report, report, report}));
 }
