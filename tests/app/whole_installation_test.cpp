@@ -146,7 +146,7 @@ TEST(WholeInstallation, NewUnitThenConfiguredUnitThenTheTools) {
     EXPECT_EQ(channel1["calibrated"].toInt(), 1);
     const QString finalLine = first[find(first, "Calibration Finished and final gain value set to ..", 0)];
     const QString gain = finalLine.section("..", 1).section(' ', 0, 0);
-    EXPECT_EQ(QString::number(unit["registers"].toObject()["97"].toInt()), QString::number(qRound(gain.toDouble())))
+    EXPECT_EQ(QString::number(unit["registers"].toObject()["97"].toInt()), QString::number(static_cast<int>(kt::roundHalfEven(gain.toDouble()))))
         << finalLine.toStdString();
 
     // A second installation on the now configured unit goes to the settings without a self test.
