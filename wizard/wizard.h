@@ -6,11 +6,11 @@
 #include <QRect>
 #include <QString>
 #include <QUrl>
-#include <atomic>
 #include <functional>
 #include <map>
 
 #include "database/tuning_data.h"
+#include "frame/closing.h"
 #include "link/app_settings.h"
 #include "link/clock.h"
 #include "link/log.h"
@@ -80,7 +80,9 @@ public:
     PageId currentId() const { return currentId_; }
     bool ended() const { return ended_; }
     // True from the moment the program is asked to end (read by device work too).
-    bool ending() const { return ending_; }
+    bool ending() const { return ending_.now(); }
+    // What the program still tells from then on (frame/closing.h).
+    const Closing& closing() const { return ending_; }
     PortMap portMap() const { return PortMap(env_.settings.portDevices); }
 
     // Plain WriteLog for pages.
@@ -133,7 +135,7 @@ private:
     QPointer<Page> current_;
     QRect pageGeometry_;  // where the last page stood; empty before the first
     PageId currentId_ = PageId::Splash;
-    std::atomic<bool> ending_{false};
+    Closing ending_;
     bool ended_ = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "link/commands.h"
 #include "link/exchanges.h"
+#include "link/stopping.h"
 
 namespace kt {
 
@@ -31,18 +32,21 @@ void probePort(Link& link, int port, Probe probe,
 std::vector<int> listFreePorts(Link& link, Log& log, const PortHeld& held) {
     std::vector<int> free;
     QStringList named;
-    for (int port = kFirstComPort; port <= kLastComPort; ++port) {
-        probePort(
-            link, port,
-            [&] {
-                free.push_back(port);
-                named << link.describePort(port);
-            },
-            [&](const LinkError& error) {
-                if (held && error.kind() == LinkError::Kind::PortInUse)
-                    held(QString::fromStdString(error.what()));
-            });
-    }
+    // A close ends the listing between two ports: nothing has been sent to any of them.
+    StoppableWork(link, QStringLiteral("Listing the COM ports"), log).run([&] {
+        for (int port = kFirstComPort; port <= kLastComPort; ++port) {
+            probePort(
+                link, port,
+                [&] {
+                    free.push_back(port);
+                    named << link.describePort(port);
+                },
+                [&](const LinkError& error) {
+                    if (held && error.kind() == LinkError::Kind::PortInUse)
+                        held(QString::fromStdString(error.what()));
+                });
+        }
+    });
     log.WriteLog(free.empty() ? QStringLiteral("No free COM port.")
                               : QStringLiteral("Free COM ports: ") + named.join(QStringLiteral(", ")));
     return free;
@@ -76,7 +80,7 @@ void scanForUnit(Link& link, Log& log, const std::vector<int>& ports,
         probing(link.describePort(port));
         std::optional<UnitAnswer> answer;
         probePort(link, port, [&] {
-            link.SendByte(cmd::ATTENTION);
+            attentionAtOnce(link);
             const Reply identity = ask(link, cmd::GET_IDENTITY, 100);
             if (!isUnitIdentity(identity)) return;
             answer = UnitAnswer{port, link.portDetails(port), replyText(identity, 8), {}};
