@@ -122,6 +122,8 @@ void DeviceWindow::queueWork(const QString& doing, DeviceWork work, std::functio
     auto onFailure = [self, failed = std::move(failed)](const QString& error) {
         if (!self) return;
         self->workEnded(RunState::Failed);
+        // Once closing, untold: stopped work has written its own stopped line, and a stop point
+        // outside any StoppableWork was reported where it was reached (Link::stopPoint).
         self->closing().failure(failed, error);
     };
     if (doing.isEmpty()) {
