@@ -12,6 +12,7 @@
 #include "bench/served_unit.h"
 #include "link/commands.h"
 #include "link/serial_link.h"
+#include "link/stopping.h"
 #include "pages/connection/channel_reads.h"
 #include "pages/tuning/filter_tuning.h"
 
@@ -79,7 +80,9 @@ Timing tuningSweep(Link& link, bench::PauseCountingClock& clock, int* readings) 
     values.PotLow = 80;
     values.PotSpan = 40;
     CountingReport report;
-    const Timing t = timed(clock, [&] { tunefilter1(link, values, report); });
+    // As the tuning runs it: its stop points inside a StoppableWork.
+    StoppableWork tuning(link, QStringLiteral("Tuning"), StoppableWork::LogLine{});
+    const Timing t = timed(clock, [&] { tuning.run([&] { tunefilter1(link, values, report); }); });
     link.ReleaseAndClose();
     *readings = report.readings;
     return t;

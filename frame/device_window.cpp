@@ -55,7 +55,7 @@ DeviceWindow::~DeviceWindow() {
 }
 
 DeviceWindow::RunState DeviceWindow::runState() const {
-    if (stopping_) return RunState::Stopping;
+    if (stopping()) return RunState::Stopping;
     if (working_ > 0) return RunState::Running;
     return lastOutcome_;
 }
@@ -122,8 +122,9 @@ void DeviceWindow::queueWork(const QString& doing, DeviceWork work, std::functio
     auto onFailure = [self, failed = std::move(failed)](const QString& error) {
         if (!self) return;
         self->workEnded(RunState::Failed);
-        if (self->stopping_) return;  // the work was stopped because the window is closing
-        if (failed) failed(error);
+        // Once closing, untold: stopped work has written its own stopped line, and a stop point
+        // outside any StoppableWork was reported where it was reached (Link::stopPoint).
+        self->closing().failure(failed, error);
     };
     if (doing.isEmpty()) {
         device_.run(this, std::move(work), std::move(finished), std::move(onFailure));
@@ -160,7 +161,7 @@ void DeviceWindow::workEnded(RunState outcome) {
 }
 
 void DeviceWindow::beginStopping() {
-    stopping_ = true;
+    stopping_.begin();
     applyRunState();
 }
 
@@ -342,13 +343,13 @@ void DeviceWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
-    if (stopping_) return;       // already ending
+    if (stopping()) return;      // already ending
     if (!confirmStop()) return;  // "No": the work goes on as if nothing happened
     stopAndEnd();                // also when the work ended while the question was open
 }
 
 void DeviceWindow::stopAndEnd() {
-    if (stopping_) return;
+    if (stopping()) return;
     beginStopping();
     device_.stopRunning();  // running work ends at its next stop point
     endWindow();            // the unload queues behind it

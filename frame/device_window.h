@@ -7,10 +7,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
-#include <atomic>
 #include <functional>
 #include <map>
 
+#include "frame/closing.h"
 #include "worker/device_runner.h"
 
 namespace kt {
@@ -29,7 +29,10 @@ class DeviceWindow : public QWidget {
     // Work is queued or running (also while the window is stopping).
     bool working() const { return working_ > 0; }
     // The window is closing; also from device work (a message then goes to the log).
-    bool stopping() const { return stopping_; }
+    bool stopping() const { return stopping_.now(); }
+    // What the window still tells once it is closing (frame/closing.h): its own close, or for
+    // a wizard page the program's end.
+    virtual const Closing& closing() const { return stopping_; }
 
   protected:
     explicit DeviceWindow(DeviceRunner& device);
@@ -63,7 +66,7 @@ class DeviceWindow : public QWidget {
     bool takesInput() const;
 
     // Queues device work; `done` runs on the window thread when it has finished, `failed`
-    // with the error text when it threw, except while the window is stopping. Work with a
+    // with the error text when it threw, unless the window is closing by then. Work with a
     // `doing` keeps the computer awake until it ends and says why in words.
     void queueWork(const QString& doing, DeviceWork work, std::function<void()> done,
                    std::function<void(const QString&)> failed);
@@ -119,7 +122,7 @@ class DeviceWindow : public QWidget {
     QPointer<QWidget> startingControl_;
     bool waitsForFirstWork_ = false;
     int working_ = 0;
-    std::atomic<bool> stopping_{false};  // read by device work too (stopping())
+    Closing stopping_;  // read by device work too (stopping())
     RunState lastOutcome_ = RunState::Idle;
     QString longWork_;  // what runs for minutes now, empty when nothing does
     QString longWorkIfStopped_;

@@ -10,9 +10,17 @@ QString replyAsText(const Reply& reply) {
 }
 
 void attention(Link& link, int pause) {
-    link.SendByte(cmd::ATTENTION);
-    link.Delay(pause);
+    attentionUnread(link, pause);
     link.ReadReply();
+}
+
+void attentionUnread(Link& link, int pause) {
+    attentionAtOnce(link);
+    link.Delay(pause);
+}
+
+void attentionAtOnce(Link& link) {
+    link.SendByte(cmd::ATTENTION);
 }
 
 Reply ask(Link& link, cmd::Code command, int pause) {

@@ -16,6 +16,10 @@ QString replyAsText(const Reply& reply);
 
 // ATTENTION, a pause, and what the unit sent before it listened read and thrown away.
 void attention(Link& link, int pause);
+// ATTENTION and a pause; nothing is read (what the unit sent stays for the next read).
+void attentionUnread(Link& link, int pause);
+// ATTENTION alone: the command after it follows back to back.
+void attentionAtOnce(Link& link);
 
 // A command, a pause, and the unit's reply to it.
 Reply ask(Link& link, cmd::Code command, int pause);

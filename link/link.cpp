@@ -160,6 +160,11 @@ void Link::listen(int n) {
 QString Link::describePort(int port) const { return describedPort(port, portDetails(port)); }
 
 void Link::stopPoint() {
+    if (stoppableWorks_ == 0 && stopsHeld_ == 0) {
+        reportMisplacedStop("A stop point on COM" + std::to_string(port_) +
+                            " outside any StoppableWork: a stop there would write no stopped "
+                            "line and run no finishing step.");
+    }
     if (!dues_.owesNothing()) {
         reportMisplacedStop("A stop point on COM" + std::to_string(port_) +
                             " found the unit still owed " + dues_.describe() + ".");

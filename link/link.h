@@ -105,16 +105,21 @@ public:
     bool stopRequested() const { return stop_; }
     // A stop point: a boundary between whole exchanges, where work may end. Throws
     // WorkStopped when a stop was asked for, unless a NoStop scope holds stops. Work puts it
-    // only where the unit is owed nothing (UnitDues); one that finds the unit owed value
-    // bytes or a load is a programming error, reported at once, stop or not.
+    // only inside a StoppableWork (which writes the stopped line and runs the finishing
+    // steps) and only where the unit is owed nothing (UnitDues); one outside any
+    // StoppableWork where a stop could end the work, or one that finds the unit owed value
+    // bytes or a load, is a programming error, reported at once, stop or not.
     void stopPoint();
     // What the unit on the open port is owed of what this link sent since opening it.
     const UnitDues& dues() const { return dues_; }
 
 protected:
     friend class NoStop;
+    friend class StoppableWork;
     void holdStops() { ++stopsHeld_; }
     void allowStops() { --stopsHeld_; }
+    void enterStoppable() { ++stoppableWorks_; }
+    void leaveStoppable() { --stoppableWorks_; }
 
     virtual void openDevice(int port, const PortOptions& options) = 0;
     virtual void writeByte(std::uint8_t byte) = 0;
@@ -138,6 +143,7 @@ private:
     std::map<int, PortProfile> held_;  // ports whose unit is in command mode, as last opened
     UnitDues dues_;                    // what the unit is owed since the port was opened
     std::atomic<int> stopsHeld_{0};
+    std::atomic<int> stoppableWorks_{0};  // StoppableWorks running on this link
 };
 
 // Work ended at a stop point because the program is closing; never shown to anyone.

@@ -1,8 +1,9 @@
 #pragma once
 // Stopping device work when the window closes. Work ends only at its stop points
-// (Link::stopPoint), between whole exchanges; a stop point that finds the unit still owed
-// something (UnitDues) is a programming error. Finishing steps and stores run in a NoStop
-// scope; each procedure names, in one StoppableWork, what the unit is owed at its end.
+// (Link::stopPoint), between whole exchanges, each inside a StoppableWork that names the
+// work and what the unit is owed at its end; a stop point outside one, or one that finds the
+// unit still owed something (UnitDues), is a programming error. Finishing steps and stores
+// run in a NoStop scope.
 
 #include <QString>
 #include <functional>
@@ -27,10 +28,13 @@ private:
     Link& link_;
 };
 
-// Device work that may end at a stop point. It holds what the unit is owed when the work
-// ends: the finishing steps run whether it completes or is stopped (not after a failed line,
-// which reaches nothing), inside NoStop; a stop then writes "<name> stopped: ..." once and
-// passes on.
+// Device work that may end at a stop point: every stop point belongs inside one, and one
+// outside any is a programming error (Link::stopPoint). It holds what the unit is owed when
+// the work ends, and the finishing steps run inside NoStop whenever the line still works:
+// after the work completes, after a stop (which then writes "<name> stopped: ..." once and
+// passes on), and after a failure on the unit's or the program's side, such as a register
+// load refused, before the failure passes on. Not after a failed line (a LinkError): the
+// unit cannot be reached, or is owed the rest of a command, so nothing more is sent.
 class StoppableWork {
 public:
     using LogLine = std::function<void(const QString&)>;
@@ -44,6 +48,7 @@ public:
 
     template <typename Work>
     auto run(Work work) -> decltype(work()) {
+        const Running running(link_);
         try {
             if constexpr (std::is_void_v<decltype(work())>) {
                 work();
@@ -56,10 +61,23 @@ public:
         } catch (const WorkStopped&) {
             stopped();
             throw;
+        } catch (const LinkError&) {
+            throw;  // the line failed: nothing more reaches the unit
+        } catch (...) {
+            finish();  // refused, the line still works: the unit gets what it is owed
+            throw;
         }
     }
 
 private:
+    // Marks the link as running stoppable work for the life of run().
+    struct Running {
+        explicit Running(Link& link) : link_(link) { link_.enterStoppable(); }
+        ~Running() { link_.leaveStoppable(); }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+        Link& link_;
+    };
     void finish();
     void stopped();
     Link& link_;
@@ -68,8 +86,8 @@ private:
     std::vector<std::function<void()>> finishing_;
 };
 
-// Where a misplaced stop point is told: by default the journal and the program's warnings;
-// the tests make it a failure. The text names the stop point's port and what is owed.
+// Where a misplaced stop point is told: by default the program's warnings; the tests make it
+// a failure. The text names the stop point's port and what is wrong with it.
 using MisplacedStopHandler = std::function<void(const std::string& what)>;
 void setMisplacedStopHandler(MisplacedStopHandler handler);
 void reportMisplacedStop(const std::string& what);

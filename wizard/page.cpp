@@ -27,32 +27,28 @@ Timer* Page::addTimer(int intervalMs, bool running, std::function<void()> onTick
     return timers_.back().get();
 }
 
-std::function<void(const QString&)> Page::toldUnlessEnding(
+std::function<void(const QString&)> Page::orDeviceFailed(
     std::function<void(const QString&)> failed) {
+    if (failed) return failed;
     QPointer<Page> self(this);
-    return [self, failed = std::move(failed)](const QString& error) {
-        if (!self || self->wizard_.ending()) return;
-        if (failed) {
-            failed(error);
-        } else {
-            self->deviceFailed(error);
-        }
+    return [self](const QString& error) {
+        if (self) self->deviceFailed(error);
     };
 }
 
 void Page::runDevice(DeviceWork work, std::function<void()> done,
                      std::function<void(const QString&)> failed) {
-    queueWork({}, std::move(work), std::move(done), toldUnlessEnding(std::move(failed)));
+    queueWork({}, std::move(work), std::move(done), orDeviceFailed(std::move(failed)));
 }
 
 void Page::runDeviceAwake(const QString& doing, DeviceWork work, std::function<void()> done,
                           std::function<void(const QString&)> failed) {
-    queueWork(doing, std::move(work), std::move(done), toldUnlessEnding(std::move(failed)));
+    queueWork(doing, std::move(work), std::move(done), orDeviceFailed(std::move(failed)));
 }
 
 void Page::runLongDevice(const LongWork& job, DeviceWork work, std::function<void()> done,
                          std::function<void(const QString&)> failed) {
-    queueLongWork(job, std::move(work), std::move(done), toldUnlessEnding(std::move(failed)));
+    queueLongWork(job, std::move(work), std::move(done), orDeviceFailed(std::move(failed)));
 }
 
 void Page::setBackButton(QPushButton* button, PageId page) {

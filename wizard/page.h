@@ -58,14 +58,16 @@ class Page : public DeviceWindow {
 
     // F1 opens the help at the page's section, as "?" does.
     void showHelp() override;
+    // A page is closing once the program is ending: then nobody is there to read its boxes
+    // or its failures, whichever page's work they come from.
+    const Closing& closing() const override { return wizard_.closing(); }
     // Closing the window ends the program after the page's unload handler has run.
     bool closesNow() const override;
     void endWindow() override;
 
   private:
-    // A failure while the program ends is not told: the work was stopped on purpose.
-    std::function<void(const QString&)> toldUnlessEnding(
-        std::function<void(const QString&)> failed);
+    // `failed`, or without one deviceFailed.
+    std::function<void(const QString&)> orDeviceFailed(std::function<void(const QString&)> failed);
     Wizard& wizard_;
     std::vector<std::unique_ptr<Timer>> timers_;
 };

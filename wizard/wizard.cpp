@@ -56,7 +56,7 @@ void Wizard::leaveCurrent() {
 }
 
 void Wizard::GoToPage(PageId next) {
-    if (ending_) return;
+    if (ending()) return;
     leaveCurrent();
     currentId_ = next;  // also for a page not built into this program (tests of a decision)
     if (env_.journal) env_.journal->page(QString::fromLatin1(pageName(next)));
@@ -74,7 +74,7 @@ void Wizard::GoToPage(PageId next) {
 }
 
 void Wizard::GoToPageTelling(PageId next, const Phrase& text) {
-    if (ending_) return;
+    if (ending()) return;
     leaveCurrent();
     env_.device.whenIdle(this, [this, next, text] {
         message(text);  // the worker is idle: shown at once
@@ -97,8 +97,8 @@ void Wizard::placePage(Page* page, PageId id) {
 }
 
 void Wizard::endProgram(std::function<void()> farewell) {
-    if (ending_) return;
-    ending_ = true;
+    if (ending()) return;
+    ending_.begin();
     env_.device.stopRunning();  // running work ends at its next stop point
     leaveCurrent();               // the unload work queues behind it
     // The channel page leaves the unit in command mode for the pages after it; a program
@@ -130,11 +130,7 @@ void Wizard::message(const Phrase& text, const QString& title) {
     // unit must get the rest of it on time) or of a listening loop that counts its 10-ms
     // ticks, and a box that only tells never holds the unit.
     env_.device.afterWork(this, [this, text, title] {
-        if (ending_) {  // nobody is there to press OK: the log keeps it
-            env_.log.WriteLog(notShownLine(text.english()));
-            return;
-        }
-        env_.messages.show(title, text.shown());
+        ending_.tell(env_.log, text, [&] { env_.messages.show(title, text.shown()); });
     });
 }
 

@@ -6,12 +6,12 @@
 #include <QRect>
 #include <QString>
 #include <QUrl>
-#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
 
 #include "database/tuning_data.h"
+#include "frame/closing.h"
 #include "link/app_settings.h"
 #include "link/clock.h"
 #include "link/log.h"
@@ -82,7 +82,9 @@ public:
     PageId currentId() const { return currentId_; }
     bool ended() const { return ended_; }
     // True from the moment the program is asked to end (read by device work too).
-    bool ending() const { return ending_; }
+    bool ending() const { return ending_.now(); }
+    // What the program still tells from then on (frame/closing.h).
+    const Closing& closing() const { return ending_; }
     PortMap portMap() const { return PortMap(env_.settings.portDevices); }
 
     // Plain WriteLog for pages.
@@ -140,7 +142,7 @@ private:
     QPointer<Page> current_;
     QRect pageGeometry_;  // where the last page stood; empty before the first
     PageId currentId_ = PageId::Splash;
-    std::atomic<bool> ending_{false};
+    Closing ending_;
     bool ended_ = false;
 };
 

@@ -106,8 +106,7 @@ double searchGain(Link& link, CommissioningView& view, RunProgress& progress,
             view.message(QStringLiteral("Calibration set to max gain"), kMessageTitle);
             view.log(QStringLiteral(" Gimble gain set to max "));
         }
-        link.SendByte(ATTENTION);
-        link.Delay(5);
+        attentionUnread(link, 5);
         writeGimbalGainAtOnce(link, static_cast<int>(toWhole(gain)));
         link.ReadReply();
         link.SendByte(RELEASE);

@@ -56,8 +56,7 @@ QString calibrationInputProblem(const RfcontRecord& record) {
 void openCommissioning(Link& link, int devicePort, int frequency, TuningData& tuning,
                        RfcontRecord& record, CommissioningView& view) {
     link.OpenPort(devicePort, PortProfile::Commissioning);
-    link.SendByte(ATTENTION);
-    link.Delay(100);
+    attentionUnread(link, 100);
     QString problem;
     try {
         tuning.getRFCONTvalues(frequency, record);
@@ -69,10 +68,7 @@ void openCommissioning(Link& link, int devicePort, int frequency, TuningData& tu
                       .arg(QString::fromStdString(error.what()));
     }
     if (problem.isEmpty()) {
-        link.SendByte(SET_RF_CONTROL);
-        link.Delay(2);
-        link.SendByte(static_cast<int>(toWhole(value(record.NoTest))));
-        link.Delay(2);
+        setRegister(link, SET_RF_CONTROL, static_cast<int>(toWhole(value(record.NoTest))), 2);
         link.SendByte(LOAD_CONTROLS);
         link.Delay(20);
     }
@@ -82,17 +78,13 @@ void openCommissioning(Link& link, int devicePort, int frequency, TuningData& tu
 }
 
 void storeCalibration(Link& link, double finalGimbalGain, Log& log) {
-    link.SendByte(ATTENTION);
-    link.Delay(200);
+    attentionUnread(link, 200);
     // A close before the gain goes out stores nothing (the page's unload lets go of the
     // unit); from the gain on, the calibration is stored whole.
     StoppableWork(link, QStringLiteral("Storing the calibration"), log).run([&] { link.stopPoint(); });
     NoStop whole(link);
     writeGimbalGain(link, finalGimbalGain, 20);
-    link.SendByte(SET_CALIBRATION_FLAG);
-    link.Delay(10);
-    link.SendByte(1);
-    link.Delay(10);
+    setRegister(link, SET_CALIBRATION_FLAG, 1, 10);
     link.SendByte(SAVE_SETTINGS);
     link.Delay(10);
 }

@@ -70,13 +70,12 @@ void ScanCalibration(Link& link, int channelCount, ChannelOverview& overview) {
 }
 
 void makeChannelActive(Link& link, int channel) {
-    link.SendByte(cmd::ATTENTION);
-    link.Delay(60);
+    attentionUnread(link, 60);
     selectChannelWithPauses(link, channel);
 }
 
 void makeChannelActiveAtOnce(Link& link, int channel) {
-    link.SendByte(cmd::ATTENTION);
+    attentionAtOnce(link);
     selectChannelAtOnce(link, channel);
 }
 

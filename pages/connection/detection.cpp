@@ -4,10 +4,15 @@
 
 #include "link/commands.h"
 #include "link/exchanges.h"
+#include "link/stopping.h"
 
 namespace kt {
 
 namespace {
+
+// The scans for the unit and the GPS stop as one: between two ports, where nothing is owed
+// (a unit that answered is released by its own probe).
+const QString kDetection = QStringLiteral("Port detection");
 
 // Runs one port's probe whole, so a unit that answered is released again; an error means
 // the port has nothing to say (`failed` hears it). A closed window ends the scan between two
@@ -31,18 +36,21 @@ void probePort(Link& link, int port, Probe probe,
 std::vector<int> listFreePorts(Link& link, Log& log, const PortHeld& held) {
     std::vector<int> free;
     QStringList named;
-    for (int port = kFirstComPort; port <= kLastComPort; ++port) {
-        probePort(
-            link, port,
-            [&] {
-                free.push_back(port);
-                named << link.describePort(port);
-            },
-            [&](const LinkError& error) {
-                if (held && error.kind() == LinkError::Kind::PortInUse)
-                    held(QString::fromStdString(error.what()));
-            });
-    }
+    // A close ends the listing between two ports: nothing has been sent to any of them.
+    StoppableWork(link, QStringLiteral("Listing the COM ports"), log).run([&] {
+        for (int port = kFirstComPort; port <= kLastComPort; ++port) {
+            probePort(
+                link, port,
+                [&] {
+                    free.push_back(port);
+                    named << link.describePort(port);
+                },
+                [&](const LinkError& error) {
+                    if (held && error.kind() == LinkError::Kind::PortInUse)
+                        held(QString::fromStdString(error.what()));
+                });
+        }
+    });
     log.WriteLog(free.empty() ? QStringLiteral("No free COM port.")
                               : QStringLiteral("Free COM ports: ") + named.join(QStringLiteral(", ")));
     return free;
@@ -72,40 +80,44 @@ QString serialNumberOf(const std::string& identity) {
 
 void scanForUnit(Link& link, Log& log, const std::vector<int>& ports,
                  const std::function<void(const UnitAnswer&)>& found, const PortProbed& probing) {
-    for (int port : ports) {
-        probing(link.describePort(port));
-        std::optional<UnitAnswer> answer;
-        probePort(link, port, [&] {
-            link.SendByte(cmd::ATTENTION);
-            const Reply identity = ask(link, cmd::GET_IDENTITY, 100);
-            if (!isUnitIdentity(identity)) return;
-            answer = UnitAnswer{port, link.portDetails(port), replyText(identity, 8), {}};
-            log.WriteLog(QStringLiteral("Serial No of KT is ") +
-                         QString::fromLatin1(answer->identity));
-            log.WriteLog(QStringLiteral("Tavrin KT found on ") +
-                         describedPort(port, answer->portDetails));
-            answer->version = replyText(ask(link, cmd::GET_VERSION, 100), 8);
-            link.SendByte(cmd::RELEASE);  // the unit goes back to its data lines
-        });
-        // The unit answered; a line lost while reading its version does not undo that.
-        if (answer) found(*answer);
-    }
+    StoppableWork(link, kDetection, log).run([&] {
+        for (int port : ports) {
+            probing(link.describePort(port));
+            std::optional<UnitAnswer> answer;
+            probePort(link, port, [&] {
+                attentionAtOnce(link);
+                const Reply identity = ask(link, cmd::GET_IDENTITY, 100);
+                if (!isUnitIdentity(identity)) return;
+                answer = UnitAnswer{port, link.portDetails(port), replyText(identity, 8), {}};
+                log.WriteLog(QStringLiteral("Serial No of KT is ") +
+                             QString::fromLatin1(answer->identity));
+                log.WriteLog(QStringLiteral("Tavrin KT found on ") +
+                             describedPort(port, answer->portDetails));
+                answer->version = replyText(ask(link, cmd::GET_VERSION, 100), 8);
+                link.SendByte(cmd::RELEASE);  // the unit goes back to its data lines
+            });
+            // The unit answered; a line lost while reading its version does not undo that.
+            if (answer) found(*answer);
+        }
+    });
 }
 
 void scanForGps(Link& link, Log& log, const std::vector<int>& ports, const GpsFound& found,
                 const PortProbed& probing) {
-    for (int port : ports) {
-        probing(link.describePort(port));
-        bool gps = false;
-        probePort(link, port, [&] {
-            link.Delay(100);
-            gps = isGpsData(link.ReadReply());
-        });
-        if (!gps) continue;
-        const QString details = link.portDetails(port);
-        log.WriteLog(QStringLiteral("GPS found on ") + describedPort(port, details));
-        found(port, details);
-    }
+    StoppableWork(link, kDetection, log).run([&] {
+        for (int port : ports) {
+            probing(link.describePort(port));
+            bool gps = false;
+            probePort(link, port, [&] {
+                link.Delay(100);
+                gps = isGpsData(link.ReadReply());
+            });
+            if (!gps) continue;
+            const QString details = link.portDetails(port);
+            log.WriteLog(QStringLiteral("GPS found on ") + describedPort(port, details));
+            found(port, details);
+        }
+    });
 }
 
 }  // namespace kt

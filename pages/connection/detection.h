@@ -20,6 +20,7 @@ using PortHeld = std::function<void(const QString& why)>;
 
 // COM1..COM16 that can be opened with the probe profile, in ascending order. The log names
 // each with the device and adapter behind it; `held` hears of each port another program holds.
+// A close ends it between two ports ("Listing the COM ports stopped: ...").
 std::vector<int> listFreePorts(Link& link, Log& log, const PortHeld& held = nullptr);
 
 // "1 , 3 , 4 , " for the free-port label.
@@ -52,6 +53,7 @@ using PortProbed = std::function<void(const QString& port)>;
 
 // Asks every port for the unit's identity. `found` hears of each port that answered, in
 // port order, so the last one wins; each answer's serial number and port go to the log.
+// A close ends it, as the GPS scan, between two ports ("Port detection stopped: ...").
 void scanForUnit(Link& link, Log& log, const std::vector<int>& ports,
                  const std::function<void(const UnitAnswer&)>& found, const PortProbed& probing);
 

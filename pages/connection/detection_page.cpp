@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "link/settings_files.h"
-#include "link/stopping.h"
 #include "pages/connection/detection.h"
 #include "pages/steady_layout.h"
 #include "ui_detection_page.h"
@@ -116,25 +115,22 @@ void Form3::detectionTick() {
     Log& log = wizard().log();
     runDevice(
         [this, ports = freePorts_, lookForUnit, lookForGps, &log](Link& link) {
-            // A unit that answered is released by its own probe: a stop owes nothing more.
-            StoppableWork(link, QStringLiteral("Port detection"), log).run([&] {
-                if (lookForUnit) {
-                    scanForUnit(
-                        link, log, ports,
-                        [this](const UnitAnswer& answer) {
-                            onWindow([this, answer] { showUnit(answer); });
-                        },
-                        searchingOn(QStringLiteral("Trying %1 ...")));
-                }
-                if (lookForGps) {
-                    scanForGps(
-                        link, log, ports,
-                        [this](int port, const QString& details) {
-                            onWindow([this, port, details] { showGps(port, details); });
-                        },
-                        searchingOn(QStringLiteral("Listening for the GPS on %1 ...")));
-                }
-            });
+            if (lookForUnit) {
+                scanForUnit(
+                    link, log, ports,
+                    [this](const UnitAnswer& answer) {
+                        onWindow([this, answer] { showUnit(answer); });
+                    },
+                    searchingOn(QStringLiteral("Trying %1 ...")));
+            }
+            if (lookForGps) {
+                scanForGps(
+                    link, log, ports,
+                    [this](int port, const QString& details) {
+                        onWindow([this, port, details] { showGps(port, details); });
+                    },
+                    searchingOn(QStringLiteral("Listening for the GPS on %1 ...")));
+            }
         },
         [this] { finishTick(); }, [this](const QString&) { finishTick(); });
 }

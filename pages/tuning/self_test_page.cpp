@@ -1,6 +1,6 @@
 #include "pages/tuning/self_test_page.h"
 
-#include "link/commands.h"
+#include "link/exchanges.h"
 #include "pages/tuning/register_load.h"
 #include "ui_self_test_page.h"
 
@@ -45,8 +45,7 @@ void Form5::load() {
     runDevice(
         [port](Link& link) {
             link.OpenPort(port, PortProfile::SelfTest);
-            link.SendByte(cmd::ATTENTION);
-            link.Delay(10);
+            attentionUnread(link, 10);
         },
         [this] { loadDefaultSet(); });
 }

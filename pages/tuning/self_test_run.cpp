@@ -52,11 +52,9 @@ class Measurer {
     Measurer(Link& link, SelfTestReport& report, SelfTestMeasurements& measured)
         : link_(link), report_(report), measured_(measured) {}
 
-    Measurement measure(int command) {
+    Measurement measure(cmd::Code command) {
         link_.stopPoint();
-        link_.SendByte(command);
-        link_.Delay(50);
-        const Reply reply = link_.ReadReply();
+        const Reply reply = ask(link_, command, 50);
         const std::optional<int> reading = replyWord(reply);
         if (reading) answered_ = true;
         if (!reply.empty()) replied_ = true;
@@ -96,15 +94,12 @@ void captureRunningOutput(Link& link, SelfTestReport& report, int& progress) {
 }
 
 void haltOutputAndSetUpForMeasuring(Link& link, SelfTestReport& report) {
-    link.SendByte(cmd::ATTENTION);
-    link.Delay(100);
+    attentionUnread(link, 100);
     link.stopPoint();
     setRegister(link, cmd::SET_RF_CONTROL, 2, 2);
     link.SendByte(cmd::LOAD_CONTROLS);
     link.Delay(20);
-    link.SendByte(cmd::ATTENTION);
-    link.Delay(100);
-    link.ReadReply();  // what the unit sent before it stopped
+    attention(link, 100);  // what the unit sent before it stopped is thrown away
     link.Delay(20);
     report.progress(60);
     link.ReadReply();
@@ -133,7 +128,7 @@ void measureCurrent(Measurer& measurer, SelfTestReport& report) {
 // `values` converted by `convert`.
 struct Quantity {
     QString heading;
-    int command;
+    cmd::Code command;
     int cycles;
     QString (*line)(int);
     double (*convert)(int);

@@ -4,7 +4,7 @@
 
 #include "charts/charts_module.h"
 #include "frame/pictures/pictures.h"
-#include "link/commands.h"
+#include "link/exchanges.h"
 #include "link/numbers.h"
 #include "pages/tuning/filter_tuning.h"
 #include "ui_tuning_page.h"
@@ -159,8 +159,7 @@ void Form7::load() {
     const int port = s.DevicePort;
     runDevice([port](Link& link) {
         link.OpenPort(port, PortProfile::Tuning);
-        link.SendByte(cmd::ATTENTION);
-        link.Delay(50);
+        attentionUnread(link, 50);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "pages/tuning/tuning_sequence.h"
 
 #include "link/commands.h"
+#include "link/exchanges.h"
 #include "link/stopping.h"
 #include "link/numbers.h"
 #include "pages/tuning/filter_tuning.h"
@@ -22,12 +23,10 @@ Field fieldOf(const std::optional<int>& v) {
     return v ? Field(*v) : std::nullopt;
 }
 
-void writeTunePots(Link& link, int tune1, int tune2, const std::optional<int>& pot, int pause) {
-    for (int command : {tune1, tune2}) {
-        link.SendByte(command);
-        link.Delay(2);
-        link.SendByte(pot.value_or(0));  // an empty window leaves no best pot: 0
-        link.Delay(2);
+void writeTunePots(Link& link, cmd::Code tune1, cmd::Code tune2, const std::optional<int>& pot,
+                   int pause) {
+    for (cmd::Code command : {tune1, tune2}) {
+        setRegister(link, command, pot.value_or(0), 2);  // an empty window leaves no best pot: 0
     }
     link.SendByte(cmd::LOAD_SPI);
     link.Delay(pause);
@@ -43,14 +42,8 @@ void restoreTestOscillator(Link& link, const TuningValues& v) {
 
 // Filter 2 is checked alone: its Q pot gets the nominal value, filter 1's goes to 0.
 void swapQPots(Link& link, const TuningValues& v) {
-    link.SendByte(cmd::SET_RF2_Q);
-    link.Delay(2);
-    link.SendByte(static_cast<int>(v.QPot));
-    link.Delay(2);
-    link.SendByte(cmd::SET_RF1_Q);
-    link.Delay(2);
-    link.SendByte(0);
-    link.Delay(2);
+    setRegister(link, cmd::SET_RF2_Q, static_cast<int>(v.QPot), 2);
+    setRegister(link, cmd::SET_RF1_Q, 0, 2);
     link.SendByte(cmd::LOAD_SPI);
     link.Delay(50);
 }

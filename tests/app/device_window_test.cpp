@@ -14,6 +14,7 @@
 #include "frame/hands.h"
 #include "sim/memory_link.h"
 #include "sim/virtual_clock.h"
+#include "tests/support/stoppable.h"
 
 using namespace kt;
 
@@ -162,7 +163,7 @@ TEST(DeviceWindow, ClosingDuringLongWorkAsksThenStopsAndUnloads) {
             link.Delay(1);
             w.close();
             EXPECT_EQ(w.runState(), yes ? State::Stopping : State::Running);
-            link.stopPoint();
+            test::asStoppable(link, [&] { link.stopPoint(); });
             pastStop = true;
         };
         hands::click(w.start);

@@ -1,9 +1,11 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
 
 #include "link/commands.h"
+#include "link/exchanges.h"
 #include "link/stopping.h"
 #include "sim/memory_link.h"
 #include "sim/sim_unit.h"
@@ -46,6 +48,27 @@ struct StopRig : ::testing::Test {
     StoppableWork::LogLine log = [this](const QString& line) { logged.push_back(line); };
 };
 
+// A procedure as one might add it: a stop point between two whole exchanges, but no
+// StoppableWork around it, so a stop there would write no stopped line and run no
+// finishing step.
+void procedureWithoutStoppableWork(Link& link) {
+    ask(link, GET_ACTIVE_CHANNEL, 20);
+    link.stopPoint();
+    ask(link, GET_GIMBAL_GAIN, 20);
+}
+
+// Runs it on the simulated unit, no stop asked for.
+void runProcedureWithoutStoppableWork() {
+    VirtualClock clock;
+    SimPorts ports;
+    SimUnit unit;
+    ports.attach(1, unit);
+    MemoryLink link{clock, ports};
+    link.OpenPort(1, PortProfile::Tuning);
+    attentionAtOnce(link);
+    procedureWithoutStoppableWork(link);
+}
+
 }  // namespace
 
 TEST(UnitDues, WhatTheUnitIsOwedAfterTheBytesItHeard) {
@@ -75,12 +98,14 @@ TEST(UnitDues, WhatTheUnitIsOwedAfterTheBytesItHeard) {
 
 TEST_F(StopRig, AStopPointThatFindsTheUnitOwedSomethingIsToldAtOnceStopOrNot) {
     MisplacedStops misplaced;
-    link.SendByte(SET_GIMBAL_GAIN);
-    link.stopPoint();
-    link.SendByte(100);
-    link.stopPoint();
-    link.SendByte(LOAD_SPI);
-    link.stopPoint();  // whole again
+    StoppableWork(link, QStringLiteral("Gain"), log).run([&] {
+        link.SendByte(SET_GIMBAL_GAIN);
+        link.stopPoint();
+        link.SendByte(100);
+        link.stopPoint();
+        link.SendByte(LOAD_SPI);
+        link.stopPoint();  // whole again
+    });
     ASSERT_EQ(misplaced.told.size(), 2u);
     EXPECT_EQ(misplaced.told[0], "A stop point on COM1 found the unit still owed 1 value byte of SET_GIMBAL_GAIN.");
     EXPECT_EQ(misplaced.told[1], "A stop point on COM1 found the unit still owed LOAD_SPI.");
@@ -90,12 +115,16 @@ TEST_F(StopRig, AStopPointThatFindsTheUnitOwedSomethingIsToldAtOnceStopOrNot) {
 
 TEST_F(StopRig, NothingStopsInsideANoStopScope) {
     link.requestStop();
-    {
-        NoStop whole(link);
-        EXPECT_NO_THROW(link.stopPoint());
-        NoStop nested(link);
-    }
-    EXPECT_THROW(link.stopPoint(), WorkStopped);
+    StoppableWork work(link, QStringLiteral("Reading"), log);
+    EXPECT_THROW(work.run([&] {
+        {
+            NoStop whole(link);
+            EXPECT_NO_THROW(link.stopPoint());
+            NoStop nested(link);
+        }
+        link.stopPoint();
+    }),
+                 WorkStopped);
 }
 
 // A listening pause (the unit released, owed nothing) is a stop point from its start to its
@@ -109,7 +138,8 @@ TEST_F(StopRig, AStopEndsAListeningPauseAtOnce) {
         EXPECT_NO_THROW(link.listen(200));
     }
     EXPECT_EQ(clock.elapsed() - start, Ms(2000));
-    EXPECT_THROW(link.listen(200), WorkStopped);
+    StoppableWork listening(link, QStringLiteral("Listening"), log);
+    EXPECT_THROW(listening.run([&] { link.listen(200); }), WorkStopped);
     EXPECT_EQ(clock.elapsed() - start, Ms(2000)) << "the stopped pause was waited out";
     clock.duringPause = nullptr;
 }
@@ -163,4 +193,21 @@ TEST_F(StopRig, FinishingStepsRunAfterCompletedWorkButNotAfterAFailedLine) {
                  LinkError);
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(logged.empty());
+}
+
+// The stop contract cannot be forgotten: the handler every test program installs
+// (tests/support/test_main.cpp) fails the test that reaches such a stop point, stop or not.
+TEST(StopContract, AStopPointOutsideAnyStoppableWorkFailsTheTest) {
+    EXPECT_NONFATAL_FAILURE(runProcedureWithoutStoppableWork(),
+                            "A stop point on COM1 outside any StoppableWork");
+}
+
+TEST_F(StopRig, AStopPointInsideAStoppableWorkOrANoStopScopeIsInPlace) {
+    MisplacedStops misplaced;
+    StoppableWork(link, QStringLiteral("Reading"), log).run([&] { procedureWithoutStoppableWork(link); });
+    {
+        NoStop whole(link);  // a stop point there can never end the work
+        procedureWithoutStoppableWork(link);
+    }
+    EXPECT_TRUE(misplaced.told.empty()) << misplaced.told.front();
 }

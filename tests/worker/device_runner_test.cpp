@@ -15,6 +15,7 @@
 #include "sim/virtual_clock.h"
 #include "tests/support/fake_tuning_data.h"
 #include "tests/support/recorded_wake_lock.h"
+#include "tests/support/stoppable.h"
 #include "tests/support/threaded_wizard.h"
 
 using namespace kt;
@@ -125,17 +126,19 @@ TEST(ThreadedRunner, AStopEndsRunningAndQueuedWorkButNotWhatIsQueuedAfterIt) {
     bool failed = false, queuedFailed = false, queuedPassedItsStopPoint = false;
     bool unloadRan = false, unloadSawStop = true;
     runner.run(nullptr, [&](Link& link) {
-        for (int i = 0; i < 1000; ++i) {
-            link.stopPoint();
-            link.Delay(1);
-            if (stopAsked) link.Delay(1);  // asked in the middle: the exchange still ends whole
-            ++exchanges;
-        }
+        test::asStoppable(link, [&] {
+            for (int i = 0; i < 1000; ++i) {
+                link.stopPoint();
+                link.Delay(1);
+                if (stopAsked) link.Delay(1);  // asked in the middle: the exchange still ends whole
+                ++exchanges;
+            }
+        });
     }, {}, [&](const QString&) { failed = true; });
     runner.run(
         nullptr,
         [&](Link& link) {
-            link.stopPoint();
+            test::asStoppable(link, [&] { link.stopPoint(); });
             queuedPassedItsStopPoint = true;  // it would store from here on
         },
         {}, [&](const QString&) { queuedFailed = true; });
@@ -317,7 +320,7 @@ TEST(KeepAwake, LetGoBeforeTheOutcomeWhetherDoneFailedStoppedOrOwnerGone) {
             [&](Link& link) {
                 if (c.ownerGone) owner.reset();
                 if (c.stopped) rig.runner.stopRunning();
-                link.stopPoint();
+                test::asStoppable(link, [&] { link.stopPoint(); });
                 if (c.fails) throw LinkError(LinkError::Kind::LineLost, "The unit stopped answering.");
             },
             [&] { rig.calls.push_back("done"); },

@@ -8,7 +8,7 @@ namespace kt::tool {
 std::optional<int> readActiveChannel(Link& link) {
     attention(link, 100);
     ask(link, cmd::GET_ACTIVE_CHANNEL, 20);
-    link.SendByte(cmd::ATTENTION);
+    attentionAtOnce(link);
     return askByte(link, cmd::GET_ACTIVE_CHANNEL, 20);
 }
 

@@ -102,19 +102,13 @@ void ToolWindow::journalStep(const QString& step) {
 void ToolWindow::queueToolWork(const QString& doing, DeviceWork work, std::function<void()> done) {
     queueWork(
         doing, std::move(work),
-        [this, done = std::move(done)] {
-            if (!stopping() && done) done();
-        },
+        [this, done = std::move(done)] { closing().result(done); },
         [this](const QString& error) { deviceFailed(error); });
 }
 
 void ToolWindow::message(const Phrase& text) {
     env_.device.afterWork(this, [this, text] {
-        if (stopping()) {  // nobody is there to press OK: the log keeps it
-            env_.log.WriteLog(notShownLine(text.english()));
-            return;
-        }
-        env_.device.message(kTitle, text.shown());
+        closing().tell(env_.log, text, [&] { env_.device.message(kTitle, text.shown()); });
     });
 }
 

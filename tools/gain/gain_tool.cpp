@@ -17,14 +17,14 @@ GainReadings readEverything(Link& link) {
 
     link.stopPoint();
     attention(link, 100);
-    link.SendByte(cmd::ATTENTION);
+    attentionAtOnce(link);
     selectChannelAtOnce(link, readings.activeChannel.value_or(0));
     link.Delay(100);
     readings.frequency = askByte(link, cmd::GET_CHANNEL_FREQUENCY, 50);
 
     link.stopPoint();
     attention(link, 100);
-    link.SendByte(cmd::ATTENTION);
+    attentionAtOnce(link);
     readings.previousGain = askByte(link, cmd::GET_GIMBAL_GAIN, 100);
     return readings;
 }
@@ -62,7 +62,7 @@ int percentOf(int byte) {
 
 void storeGain(Link& link) {
     NoStop whole(link);
-    link.SendByte(cmd::ATTENTION);
+    attentionAtOnce(link);
     link.SendByte(cmd::SAVE_SETTINGS);
 }
 

@@ -12,6 +12,7 @@
 #include "sim/virtual_clock.h"
 #include "tests/pages/tuning/scripted_unit.h"
 #include "tests/pages/tuning/tuning_test_support.h"
+#include "tests/support/stoppable.h"
 
 using namespace kt;
 using namespace kt::test;
@@ -139,7 +140,7 @@ TEST_F(SweepRig, TheLargestReadingWinsAndTiesKeepTheHigherPot) {
         SweepBench rig;
         rig.answer(words(c.readings));
         TuningValues v = rig.window(140, 137);
-        tunefilter1(rig.link, v, rig.report);
+        asStoppable(rig.link, [&] { tunefilter1(rig.link, v, rig.report); });
         EXPECT_EQ(v.BestPot1, c.best) << c.legend;
         EXPECT_FALSE(v.BestPot2) << c.legend;
     }
@@ -148,7 +149,7 @@ TEST_F(SweepRig, TheLargestReadingWinsAndTiesKeepTheHigherPot) {
 TEST_F(SweepRig, EachPositionWritesBothTunePotsThenReadsAfter600ms) {
     answer(words({1234, 99}));
     TuningValues v = window(120, 119);
-    tunefilter1(link, v, report);
+    asStoppable(link, [&] { tunefilter1(link, v, report); });
     EXPECT_EQ(link.trace().text(),
               "100 +20 120 +20 101 +20 120 +20 111 +500 53 +100 ? 100 +20 119 +20 101 +20 119 +20 "
               "111 +500 53 +100 ?");
@@ -157,7 +158,7 @@ TEST_F(SweepRig, EachPositionWritesBothTunePotsThenReadsAfter600ms) {
     SweepBench second;
     second.answer(words({5, 6}));
     TuningValues w = second.window(120, 119);
-    tunefilter2(second.link, w, second.report);
+    asStoppable(second.link, [&] { tunefilter2(second.link, w, second.report); });
     EXPECT_EQ(second.link.trace().bytesText(), "103 120 104 120 111 53 103 119 104 119 111 53");
     EXPECT_EQ(w.BestPot2, 119);
     EXPECT_FALSE(w.BestPot1);
@@ -167,7 +168,7 @@ TEST_F(SweepRig, TheBarMovesTowards50ThenTowards80) {
     unit.fallback(cmd::GET_RF_AMPLITUDE, ScriptedUnit::word(7));
     open();
     TuningValues v = window(140, 60);  // TunePot 100: 81 positions, span 80
-    tunefilter1(link, v, report);
+    asStoppable(link, [&] { tunefilter1(link, v, report); });
     // 0.5 a position while the bar is at or below 50: from 15 to 50.5 in 71 steps.
     ASSERT_EQ(report.progressValues.size(), 71u);
     EXPECT_EQ(report.progressValues.front(), 15.5);
@@ -175,7 +176,7 @@ TEST_F(SweepRig, TheBarMovesTowards50ThenTowards80) {
     EXPECT_EQ(v.BestPot1, 140);
 
     report.progressValues.clear();
-    tunefilter2(link, v, report);
+    asStoppable(link, [&] { tunefilter2(link, v, report); });
     // 30 / 80 a position while at or below 80.
     EXPECT_EQ(report.progressValues.front(), 50.875);
     EXPECT_EQ(report.progressValues.back(), 80.125);
@@ -185,13 +186,13 @@ TEST_F(SweepRig, WindowsOfOneAndOfNoPosition) {
     unit.fallback(cmd::GET_RF_AMPLITUDE, ScriptedUnit::word(7));
     open();
     TuningValues one = window(250, 250);  // TunePot 416: no span to divide by
-    tunefilter1(link, one, report);
+    asStoppable(link, [&] { tunefilter1(link, one, report); });
     EXPECT_EQ(one.BestPot1, 250);
     EXPECT_EQ(report.progressValues, (std::vector<double>{55}));
 
     const std::size_t from = link.trace().size();
     TuningValues none = window(4, 5);  // TunePot 3
-    tunefilter1(link, none, report);
+    asStoppable(link, [&] { tunefilter1(link, none, report); });
     EXPECT_FALSE(none.BestPot1);
     EXPECT_EQ(link.trace().since(from).bytesText(), "");
 }
@@ -199,7 +200,7 @@ TEST_F(SweepRig, WindowsOfOneAndOfNoPosition) {
 TEST_F(SweepRig, RepliesThatAreNoReadingsAreLoggedAndLeftOut) {
     answer({"", ScriptedUnit::word(5), "\x01", std::string("\x90\x00", 2)});
     TuningValues v = window(140, 137);
-    tunefilter1(link, v, report);
+    asStoppable(link, [&] { tunefilter1(link, v, report); });
     EXPECT_EQ(v.BestPot1, 139);
     EXPECT_EQ(report.log, (std::vector<QString>{
                               "No readable RF amplitude reply @Pot=140: (nothing)",
@@ -210,7 +211,7 @@ TEST_F(SweepRig, RepliesThatAreNoReadingsAreLoggedAndLeftOut) {
 TEST_F(SweepRig, ASweepWithoutOneReadingMeansTheUnitStoppedAnswering) {
     open();  // answers nothing
     TuningValues v = window(140, 137);
-    EXPECT_THROW(tunefilter2(link, v, report), UnitNotAnswering);
+    EXPECT_THROW(asStoppable(link, [&] { tunefilter2(link, v, report); }), UnitNotAnswering);
     EXPECT_FALSE(v.BestPot2);
     EXPECT_EQ(report.count("No readable RF amplitude reply"), 4);
 }
@@ -282,7 +283,7 @@ TEST(SimulatedFilters, TheBestPotLiesNearButNotAtTheNominalPot) {
         link.SendByte(static_cast<int>(v.QPot));
         link.SendByte(cmd::LOAD_SPI);
         RecordingReport report;
-        tunefilter1(link, v, report);
+        asStoppable(link, [&] { tunefilter1(link, v, report); });
         ASSERT_TRUE(v.BestPot1) << kHz;
         EXPECT_GT(*v.BestPot1, v.TunePot) << kHz;
         EXPECT_LT(*v.BestPot1, v.TunePot * 1.2) << kHz;

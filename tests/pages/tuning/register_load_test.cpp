@@ -1,11 +1,14 @@
 // The register load: 27 registers in one order with their widths and pauses, the three
-// group loads, the two log lines, and loads refused before anything is sent.
+// group loads, the two log lines, loads refused before anything is sent, and what the unit
+// is given back when a load in a StoppableWork is refused or its line is lost.
 
 #include "pages/tuning/register_load.h"
 
 #include <gtest/gtest.h>
 
 #include "link/commands.h"
+#include "link/exchanges.h"
+#include "link/stopping.h"
 #include "sim/memory_link.h"
 #include "sim/sim_unit.h"
 #include "sim/virtual_clock.h"
@@ -195,4 +198,69 @@ TEST_F(LoadRig, TheLargestValuesOfEachWidthAreWritten) {
     const std::string trace = sent().text();
     EXPECT_EQ(trace.rfind("39 +20 255 255 +20", 0), 0u) << trace;
     EXPECT_NE(trace.find("97 +20 255 +20 98 +20 254 +20"), std::string::npos) << trace;
+}
+
+namespace {
+
+// A unit on channel 2 with gimbal gain 120, and work that owes it both back: it changes
+// them, then loads the registers.
+struct OwingRig : ::testing::Test {
+    OwingRig() {
+        ports.attach(3, unit);
+        link.OpenPort(3, PortProfile::Tuning);
+        attentionAtOnce(link);
+    }
+    static UnitSettings starting() {
+        UnitSettings settings;
+        settings.activeChannel = 1;
+        settings.registers[cmd::SET_GIMBAL_GAIN] = 120;
+        return settings;
+    }
+    void changeThenLoad(const TuningRegisters& registers) {
+        StoppableWork work(link, QStringLiteral("Loading"), [](const QString&) {});
+        work.run([&] {
+            const int channel = askByte(link, cmd::GET_ACTIVE_CHANNEL, 20).value();
+            const int gain = askByte(link, cmd::GET_GIMBAL_GAIN, 20).value();
+            work.finishWith([this, channel, gain] {
+                gaveBack = true;
+                selectChannelAtOnce(link, channel);
+                writeGimbalGainAtOnce(link, gain);
+                link.SendByte(cmd::RELEASE);
+            });
+            selectChannelAtOnce(link, 3);
+            writeGimbalGainAtOnce(link, 255);
+            loadJamValues2Flash(link, LoadForm::Tuning, typicalJam(), registers);
+        });
+    }
+    VirtualClock clock;
+    SimPorts ports;
+    SimUnit unit{UnitConfig{}, starting()};
+    MemoryLink link{clock, ports};
+    bool gaveBack = false;
+};
+
+}  // namespace
+
+// The line still works after a refused load: the unit gets its channel and gain back and
+// runs again.
+TEST_F(OwingRig, ARefusedLoadStillGivesTheChannelAndGainBack) {
+    TuningRegisters registers = finalTuning();
+    registers.RfControl.reset();
+    EXPECT_THROW(changeThenLoad(registers), RegisterLoadRefused);
+    EXPECT_TRUE(gaveBack);
+    EXPECT_EQ(unit.working().activeChannel, 1);
+    EXPECT_EQ(unit.loaded(cmd::SET_GIMBAL_GAIN), 120);
+    EXPECT_TRUE(unit.released());
+    EXPECT_FALSE(unit.midExchange());
+}
+
+// A lost line reaches nothing: no finishing step is tried, the unit is left as the cut left it.
+TEST_F(OwingRig, ALostLineTriesNothingMore) {
+    const long cut = unit.bytesReceived() + 20;  // inside the load
+    unit.faults().unplugAfterBytes = cut;
+    EXPECT_THROW(changeThenLoad(finalTuning()), LinkError);
+    EXPECT_FALSE(gaveBack);
+    EXPECT_EQ(unit.bytesReceived(), cut);
+    EXPECT_EQ(unit.working().activeChannel, 3);
+    EXPECT_FALSE(unit.released());
 }

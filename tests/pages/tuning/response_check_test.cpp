@@ -14,6 +14,7 @@
 #include "sim/virtual_clock.h"
 #include "tests/pages/tuning/scripted_unit.h"
 #include "tests/pages/tuning/tuning_test_support.h"
+#include "tests/support/stoppable.h"
 
 using namespace kt;
 using namespace kt::test;
@@ -145,7 +146,7 @@ struct TriangleRig : ::testing::Test {
 TEST_F(TriangleRig, OneSweepFromHalfToTwiceTheFrequencyAndAMatchingQ) {
     triangle(200, 45);  // Q about 200 / (2 x 0.293 x 45) = 7.6 with these points
     values.Qval = 7.6;
-    BodePlot(link, 1, values, report);
+    asStoppable(link, [&] { BodePlot(link, 1, values, report); });
 
     // 140 points from 100 kHz (divider 399) up to about 398.7 kHz; no correction written.
     const std::string trace = link.trace().text();
@@ -170,7 +171,7 @@ TEST_F(TriangleRig, OneSweepFromHalfToTwiceTheFrequencyAndAMatchingQ) {
 
 TEST_F(TriangleRig, TwoFailuresShowOneMessageAndKeepTheNominalQPot) {
     triangle(200, 45);  // Q about 7.6 against 15: the correction cannot help this unit
-    BodePlot(link, 2, values, report);
+    asStoppable(link, [&] { BodePlot(link, 2, values, report); });
     EXPECT_EQ(report.count("Caliculated q not matched this time to Database Value Q"), 2);
     EXPECT_EQ(report.count("Message shown to customer- Caliculated Q not Perfectly matching DB "
                            "Qvalue.click ok"),
@@ -188,7 +189,7 @@ TEST_F(TriangleRig, TwoFailuresShowOneMessageAndKeepTheNominalQPot) {
 
 TEST_F(TriangleRig, AResponseOfZerosIsAFailedCheck) {
     unit.fallback(cmd::GET_RF_AMPLITUDE, ScriptedUnit::word(0));
-    BodePlot(link, 1, values, report);
+    asStoppable(link, [&] { BodePlot(link, 1, values, report); });
     EXPECT_EQ(report.count("No usable Q from this response (every reading was 0), counted as not "
                            "matched"),
               2);
@@ -200,7 +201,7 @@ TEST_F(TriangleRig, AResponseOfZerosIsAFailedCheck) {
 }
 
 TEST_F(TriangleRig, ASweepWithoutOneReadingStopsTheCheck) {
-    EXPECT_THROW(BodePlot(link, 1, values, report), UnitNotAnswering);
+    EXPECT_THROW(asStoppable(link, [&] { BodePlot(link, 1, values, report); }), UnitNotAnswering);
     EXPECT_FALSE(values.FinalQ1);
     EXPECT_EQ(report.count(" 0 no readable RF amplitude reply at 100"), 1);
 }
