@@ -9,9 +9,13 @@ namespace kt {
 
 namespace {
 const QString kCaption = QStringLiteral("Tavrin KT");
-const QString kLoadingCaption = QStringLiteral("Loading Channel Selection Page Please Wait..");
 constexpr int kLastChannel = kMaxChannels - 1;  // channel 4's calibration button sends at once
 const QString kChangingChannel = QStringLiteral("Changing the channel of the Tavrin KT");
+// The exchanges' words (English, marked in context "Form4") as this page shows them; a
+// number has no translation and stays as it is.
+Phrase inPageLanguage(const QString& english) {
+    return {english, QCoreApplication::translate("Form4", english.toUtf8().constData())};
+}
 }  // namespace
 
 Form4::Form4(Wizard& wizard) : Page(wizard), ui_(std::make_unique<Ui::Form4>()) {
@@ -33,13 +37,15 @@ Form4::Form4(Wizard& wizard) : Page(wizard), ui_(std::make_unique<Ui::Form4>()) 
 Form4::~Form4() = default;
 
 void Form4::load() {
-    setWindowTitle(kLoadingCaption);
+    setWindowTitle(tr("Loading Channel Selection Page Please Wait.."));
     const int port = state().DevicePort;
     const int channelCount = state().ChannelCount;
     Wizard& program = wizard();
     const ChannelLoadView view{
-        [this](const QString& text) { onWindow([this, text] { ui_->Label18->setText(text); }); },
-        [&program](const QString& text) { program.message(text, kCaption); },
+        [this](const QString& text) {
+            onWindow([this, text] { ui_->Label18->setText(inPageLanguage(text).shown()); });
+        },
+        [&program](const QString& text) { program.message(inPageLanguage(text), kCaption); },
         [&program](const QString& line) { program.WriteLog(line); }};
     auto overview = std::make_shared<ChannelOverview>();
     runDeviceAwake(

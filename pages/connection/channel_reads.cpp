@@ -1,5 +1,6 @@
 #include "pages/connection/channel_reads.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "link/commands.h"
@@ -10,9 +11,12 @@ namespace kt {
 
 namespace {
 
-const QString kOutOfRange = QStringLiteral(
+// Marked for the page to translate (context "Form4").
+const char* const kOutOfRange = QT_TRANSLATE_NOOP(
+    "Form4",
     "Active channel number read outof range.Active Channel reset to 1,Please RESTART KT and click "
     "OK");
+const char* const kCannotFind = QT_TRANSLATE_NOOP("Form4", "Can't find");
 
 int channelsToRead(int channelCount) {
     return std::clamp(channelCount, 0, kMaxChannels);
@@ -38,9 +42,9 @@ ChannelOverview readChannelOverview(Link& link, int channelCount, const ChannelL
 
     const std::optional<int> active = askByte(link, cmd::GET_ACTIVE_CHANNEL, 20);
     overview.activeChannel = active.value_or(0);
-    view.showActiveChannel(active ? QString::number(*active + 1) : QStringLiteral("Can't find"));
+    view.showActiveChannel(active ? QString::number(*active + 1) : QString::fromUtf8(kCannotFind));
     if (overview.activeChannel > 3) {
-        view.tell(kOutOfRange);
+        view.tell(QString::fromUtf8(kOutOfRange));
         overview.activeChannel = 0;
     }
 

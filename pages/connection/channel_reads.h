@@ -18,7 +18,8 @@ struct ChannelOverview {
     std::array<bool, kMaxChannels> calibrated{};
 };
 
-// What the load exchange tells the page while it runs.
+// What the load exchange tells the page while it runs. Words come in English, marked for the
+// page to translate in context "Form4"; a log line is the log's.
 struct ChannelLoadView {
     std::function<void(const QString&)> showActiveChannel;  // Label18: "3", or "Can't find"
     std::function<void(const QString&)> tell;               // a message, shown after the work

@@ -1,5 +1,6 @@
 #include "pages/connection/detection.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "link/commands.h"
@@ -68,9 +69,13 @@ bool isGpsData(const Reply& reply) {
 
 std::optional<SystemKind> systemKindOf(const std::string& identity) {
     const std::string code = replyField(identity, 3, 2);
-    if (code == "03") return SystemKind{QStringLiteral("1 Channel Fishing System"), 1};
-    if (code == "06") return SystemKind{QStringLiteral("2 Channel Survey System"), 2};
-    if (code == "08") return SystemKind{QStringLiteral("4 Channel Survey System"), 4};
+    // The names are marked for the page to translate; the record keeps them in English.
+    const auto kind = [](const char* name, int channels) {
+        return SystemKind{QString::fromUtf8(name), channels};
+    };
+    if (code == "03") return kind(QT_TRANSLATE_NOOP("Form3", "1 Channel Fishing System"), 1);
+    if (code == "06") return kind(QT_TRANSLATE_NOOP("Form3", "2 Channel Survey System"), 2);
+    if (code == "08") return kind(QT_TRANSLATE_NOOP("Form3", "4 Channel Survey System"), 4);
     return std::nullopt;
 }
 

@@ -30,7 +30,7 @@ QString freePortsText(const std::vector<int>& ports);
 bool isGpsData(const Reply& reply);
 
 struct SystemKind {
-    QString text;    // shown as the system type
+    QString text;    // in English; shown translated in context "Form3"
     int systemType;  // number of channels
 };
 // The system type code (characters 3-4 of the identity); empty for a code not known.

@@ -16,9 +16,6 @@ constexpr int kTickIntervalMs = 20000;
 constexpr int kLastTick = 4;
 
 const QString kWindowsMappingFile = QStringLiteral("C:\\Plotvane\\comms.ini");
-const QString kWait = QStringLiteral("Wait...");
-const QString kNotFound = QStringLiteral("not found");
-const QString kWaitingText = QStringLiteral("Waiting for the next search ...");
 
 bool isWindowsDefaultFolder(const QString& folder) {
     QString normal = QDir::toNativeSeparators(folder).replace(u'/', u'\\');
@@ -47,7 +44,7 @@ Form3::Form3(Wizard& wizard) : Page(wizard), ui_(std::make_unique<Ui::Form3>()) 
 Form3::~Form3() = default;
 
 QString Form3::gpsWarningText(const QString& mappingFolder) {
-    const QString text = QStringLiteral(
+    const QString text = tr(
         "Please verify that the GPS is connected, switched ON and correctly set up.%1"
         "If the GPS is not detected you can add the GPS COM  port number  manually to  %2 file.%3"
         "Please Click ------> button to proceed.");
@@ -60,7 +57,7 @@ QString Form3::gpsWarningText(const QString& mappingFolder) {
 
 void Form3::load() {
     ui_->Label14->clear();
-    showSearching(QStringLiteral("Listing the COM ports ..."));
+    showSearching(tr("Listing the COM ports ..."));
     timer_ = addTimer(kFirstTickMs, true, [this] { detectionTick(); });
     auto ports = std::make_shared<std::vector<int>>();
     auto held = std::make_shared<QStringList>();
@@ -88,7 +85,7 @@ void Form3::showFreePorts(const std::vector<int>& ports) {
     ui_->Label14->setText(freePortsText(ports));
     // The line that may end the search, written now while hidden: its room is kept exactly.
     ui_->DetectionStatus->setText(noUnitText(freePorts_, wizard().env().settings.file));
-    showSearching(kWaitingText);
+    showSearching(tr("Waiting for the next search ..."));
 }
 
 void Form3::showSearching(const QString& what) {
@@ -121,7 +118,7 @@ void Form3::detectionTick() {
                     [this](const UnitAnswer& answer) {
                         onWindow([this, answer] { showUnit(answer); });
                     },
-                    searchingOn(QStringLiteral("Trying %1 ...")));
+                    searchingOn(tr("Trying %1 ...")));
             }
             if (lookForGps) {
                 scanForGps(
@@ -129,7 +126,7 @@ void Form3::detectionTick() {
                     [this](int port, const QString& details) {
                         onWindow([this, port, details] { showGps(port, details); });
                     },
-                    searchingOn(QStringLiteral("Listening for the GPS on %1 ...")));
+                    searchingOn(tr("Listening for the GPS on %1 ...")));
             }
         },
         [this] { finishTick(); }, [this](const QString&) { finishTick(); });
@@ -148,10 +145,11 @@ void Form3::showUnit(const UnitAnswer& answer) {
     unitFound_ = true;
     ui_->Command3->setEnabled(true);
     if (const auto kind = systemKindOf(answer.identity)) {
-        ui_->Label9->setText(kind->text);
+        // The record keeps the English name; the page shows it in the language spoken.
+        ui_->Label9->setText(QCoreApplication::translate("Form3", kind->text.toUtf8().constData()));
         state().SystemType = kind->systemType;
     } else {
-        ui_->Label19->setText(QStringLiteral("Wait"));
+        ui_->Label19->setText(tr("Wait"));
         ui_->UnitDevice->clear();
         state().SystemType = 1;
     }
@@ -179,36 +177,48 @@ void Form3::finishTick() {
     }
     if (unitFound_ && gpsFound_) timer_->stop();
     if (timer_->isActive()) {
-        showSearching(kWaitingText);
+        showSearching(tr("Waiting for the next search ..."));
     } else {
         searchEnded();
     }
 }
 
-QString Form3::noUnitText(const std::vector<int>& ports, const QString& settingsFile) {
+Phrase Form3::noUnitPhrase(const std::vector<int>& ports, const QString& settingsFile) {
+    const QString file = QDir::toNativeSeparators(settingsFile);
+    if (ports.empty()) {
+        return phrase(
+                   "Form3",
+                   "No COM port could be opened, so no Tavrin KT was asked. Check that the unit "
+                   "has power and its cable is plugged in at both ends, and that the port map in "
+                   "%1 names the device of each COM port. Then press <-------- and --------> to "
+                   "search again.")
+            .arg(file);
+    }
     QStringList names;
     for (int port : ports) names << QStringLiteral("COM%1").arg(port);
-    const QString tried =
-        ports.empty() ? QStringLiteral("No COM port could be opened, so no Tavrin KT was asked.")
-                      : QStringLiteral("No Tavrin KT answered on %1.").arg(names.join(u", "));
-    return tried + QStringLiteral(
-                       " Check that the unit has power and its cable is plugged in at both ends, "
-                       "and that the port map in %1 names the device of each COM port. Then press "
-                       "<-------- and --------> to search again.")
-                       .arg(QDir::toNativeSeparators(settingsFile));
+    return phrase("Form3",
+                  "No Tavrin KT answered on %1. Check that the unit has power and its cable is "
+                  "plugged in at both ends, and that the port map in %2 names the device of each "
+                  "COM port. Then press <-------- and --------> to search again.")
+        .arg(names.join(u", "), file);
+}
+
+QString Form3::noUnitText(const std::vector<int>& ports, const QString& settingsFile) {
+    return noUnitPhrase(ports, settingsFile).shown();
 }
 
 // After the last scan without a unit: the page says so in its own words and the log keeps it
-// for support.
+// in English for support.
 void Form3::tellNoUnitAnswered() {
-    const QString text = noUnitText(freePorts_, wizard().env().settings.file);
-    ui_->DetectionStatus->setText(text);
+    const Phrase text = noUnitPhrase(freePorts_, wizard().env().settings.file);
+    ui_->DetectionStatus->setText(text.shown());
     ui_->DetectionStatus->show();
-    // The search is over: no field goes on promising an answer.
-    for (QLabel* field : {ui_->Label19, ui_->Label20, ui_->Label9, ui_->Label11, ui_->Label22}) {
-        if (field->text() == kWait) field->setText(kNotFound);
-    }
-    wizard().WriteLog(text);
+    // The search is over: no field goes on promising an answer. No unit answered, so its
+    // fields still wait; the GPS port does unless the GPS was heard.
+    std::vector<QLabel*> waiting{ui_->Label19, ui_->Label9, ui_->Label11, ui_->Label22};
+    if (!gpsFound_) waiting.push_back(ui_->Label20);
+    for (QLabel* field : waiting) field->setText(tr("not found"));
+    wizard().WriteLog(text.english());
 }
 
 // The files are synced to the disk: the device worker waits for that, never the window, and
@@ -228,9 +238,10 @@ void Form3::writeSettingsAndGoOn() {
 
 void Form3::goOnOnceWritten(const QString& error, const PortsRecord& ports) {
     if (!error.isEmpty()) {
-        message(error +
-                QStringLiteral("\n\nThe tools read the unit's port from this file. Make the folder "
-                               "writable, then press -------> again."));
+        message(phrase("Form3",
+                       "%1\n\nThe tools read the unit's port from this file. Make the "
+                       "folder writable, then press -------> again.")
+                    .arg(error));
         return;
     }
     wizard().installation().ports = ports;

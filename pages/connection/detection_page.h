@@ -23,7 +23,9 @@ class Form3 : public Page {
 
     // The GPS warning's text for the mapping program's folder in use.
     static QString gpsWarningText(const QString& mappingFolder);
-    // The status line after the last scan when no unit answered on the ports tried.
+    // The status line after the last scan when no unit answered on the ports tried: shown in
+    // the language spoken, logged in English.
+    static Phrase noUnitPhrase(const std::vector<int>& ports, const QString& settingsFile);
     static QString noUnitText(const std::vector<int>& ports, const QString& settingsFile);
 
   private:

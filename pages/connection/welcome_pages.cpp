@@ -27,8 +27,8 @@ Form1::~Form1() = default;
 Form2::Form2(Wizard& wizard) : Page(wizard), ui_(std::make_unique<Ui::Form2>()) {
     ui_->setupUi(this);
     showPicture(ui_->Image1, QStringLiteral("connection"), QSize(680, 260),
-                QStringLiteral("How the Tavrin KT, the PC, the power supply, the GPS and the "
-                               "echosounder are connected"));
+                tr("How the Tavrin KT, the PC, the power supply, the GPS and the echosounder are "
+                   "connected"));
     ui_->Label22->setWordWrap(true);
     // The blinking warning keeps its room while it is off, so the lines below stay still.
     keepRoomWhenHidden(ui_->Label9);

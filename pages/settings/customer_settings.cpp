@@ -133,15 +133,25 @@ MinDepthCheck validateMinDepth(const QString& text, DepthUnit unit) {
     return check;
 }
 
+namespace {
+// The frequency as entered: the other-frequency box when Other is chosen, else the list's.
+QString enteredFrequency(const CustomerSettings& s) {
+    return s.comboText == otherFrequencyEntry ? s.otherText : s.comboText;
+}
+}  // namespace
+
 QString notAFrequencyMessage(const CustomerSettings& s) {
     const bool other = s.comboText == otherFrequencyEntry;
-    const QString text = other ? s.otherText : s.comboText;
+    const QString text = enteredFrequency(s);
     if (text.trimmed().isEmpty() || (!other && text == frequencyPrompt))
         return other ? msg::enterFrequency : msg::selectFrequency;
-    return QStringLiteral(
-               "The echosounder frequency \"%1\" is not a number. Please choose the frequency "
-               "from the list, or choose Other and type it in kHz in the Other Freq box.")
-        .arg(text);
+    return QString::fromUtf8(msg::notANumber).arg(text);
+}
+
+Phrase shownMessage(const QString& message, const CustomerSettings& s) {
+    const Phrase notANumber = phrase("Form6", msg::notANumber).arg(enteredFrequency(s));
+    if (message == notANumber.english()) return notANumber;
+    return {message, QCoreApplication::translate("Form6", message.toUtf8().constData())};
 }
 
 NextButtonOutcome decideCustomerSettings(const CustomerSettings& s) {
@@ -150,8 +160,7 @@ NextButtonOutcome decideCustomerSettings(const CustomerSettings& s) {
     const MinDepthCheck minDepth = validateMinDepth(s.minDepthText, s.unit);
     messages = minDepth.messages;
 
-    const QString frequencyText = s.comboText == otherFrequencyEntry ? s.otherText : s.comboText;
-    const std::optional<int> frequency = frequencyFromText(frequencyText);
+    const std::optional<int> frequency = frequencyFromText(enteredFrequency(s));
     std::optional<int> band;
     if (!frequency) {
         messages.push_back(notAFrequencyMessage(s));

@@ -2,9 +2,12 @@
 // The decisions of the customer-settings page, apart from its widgets: the entry checks
 // and their messages, frequency band, depth band, procedure number and the log line.
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 #include <vector>
+
+#include "link/phrase.h"
 
 namespace kt {
 
@@ -14,27 +17,44 @@ enum class PowerClass { UpTo1kW, UpTo3kW, UpTo10kW };
 enum class Transducer { Wide = 1, Narrow = 2 };
 
 namespace msg {
-inline const QString selectFrequency = QStringLiteral("Please select your EchoSounder Frequency");
-inline const QString enterFrequency = QStringLiteral("Please Enter your echosounder frequency");
-inline const QString properFrequency = QStringLiteral("Please Enter Proper frequency number ");
-inline const QString frequencyRange = QStringLiteral("Enter Valid Frequency Between 20 to 255 KHZ");
-inline const QString enterMinDepth = QStringLiteral("Please Enter Min Depth ");
-inline const QString properMinDepth = QStringLiteral("Please Enter Proper MinimumDepth number ");
-inline const QString minDepthLimit =
-    QStringLiteral("Please Enter valid Min Depth (atleast 0.4 meters or more )");
-inline const QString frequencyLimits = QStringLiteral("Frequency not in Limits of 20 to 255khz");
-inline const QString minDepthBand = QStringLiteral("Minimum Depth not > 0.4m");
-inline const QString tooShallow =
-    QStringLiteral("Minimum depth is too shallow for  these settings");
-inline const QString tooDeep = QStringLiteral("Minimum depth is too Deep for  these settings");
-inline const QString valuesError =
-    QStringLiteral("Found Some error in Values Selected, Please Try again");
+// In English, as the log would have them; marked for the page to translate (context "Form6").
+inline const QString selectFrequency =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Form6", "Please select your EchoSounder Frequency"));
+inline const QString enterFrequency =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Form6", "Please Enter your echosounder frequency"));
+inline const QString properFrequency =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Form6", "Please Enter Proper frequency number "));
+inline const QString frequencyRange =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Form6", "Enter Valid Frequency Between 20 to 255 KHZ"));
+inline const QString enterMinDepth =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Form6", "Please Enter Min Depth "));
+inline const QString properMinDepth =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Form6", "Please Enter Proper MinimumDepth number "));
+inline const QString minDepthLimit = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("Form6", "Please Enter valid Min Depth (atleast 0.4 meters or more )"));
+inline const QString frequencyLimits =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Form6", "Frequency not in Limits of 20 to 255khz"));
+inline const QString minDepthBand =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Form6", "Minimum Depth not > 0.4m"));
+inline const QString tooShallow = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("Form6", "Minimum depth is too shallow for  these settings"));
+inline const QString tooDeep =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Form6", "Minimum depth is too Deep for  these settings"));
+inline const QString valuesError = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("Form6", "Found Some error in Values Selected, Please Try again"));
+// The next button's word on a frequency that is no number; %1 is what was entered.
+inline const char* const notANumber = QT_TRANSLATE_NOOP(
+    "Form6",
+    "The echosounder frequency \"%1\" is not a number. Please choose the frequency from the list, "
+    "or choose Other and type it in kHz in the Other Freq box.");
 }  // namespace msg
 
-// The combo entry that opens the other-frequency box.
+// The combo entry that opens the other-frequency box: an entry of the tuning data's frequency
+// list, never translated.
 inline const QString otherFrequencyEntry = QStringLiteral("Other");
-// The combo's text before a frequency is chosen: no frequency.
-inline const QString frequencyPrompt = QStringLiteral("Please Select Frequency");
+// The combo's text before a frequency is chosen: no frequency. The page shows it translated.
+inline const QString frequencyPrompt =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Form6", "Please Select Frequency"));
 
 // Metres per entered unit: 1, 0.3 and 1.8 exactly, as the depth tables were drawn up.
 double unitFactor(DepthUnit unit);
@@ -103,6 +123,9 @@ NextButtonOutcome decideCustomerSettings(const CustomerSettings& settings);
 // The next button's word on a frequency that is no number: where none was chosen (the
 // combo's prompt, an empty box) the page's own request for one, else plain words.
 QString notAFrequencyMessage(const CustomerSettings& settings);
+
+// One of the messages above as the page shows it: in the language spoken, logged in English.
+Phrase shownMessage(const QString& message, const CustomerSettings& settings);
 
 QString customerSettingsLogLine(const CustomerSettings& settings, int procedureNo);
 

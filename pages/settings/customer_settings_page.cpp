@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QLocale>
 #include <QScopedValueRollback>
 
 #include "charts/charts_module.h"
+#include "frame/languages.h"
 #include "ui_customer_settings_page.h"
 
 namespace kt {
@@ -37,6 +39,8 @@ Form6::Form6(Wizard& wizard) : Page(wizard), ui_(std::make_unique<Ui::Form6>()) 
     setNextButton(ui_->Command3);
     connect(ui_->Command3, &QPushButton::clicked, this, [this] { next(); });
     connect(ui_->Combo1, &QComboBox::currentTextChanged, this, [this] { frequencyChosen(); });
+    connect(ui_->Combo1, &QComboBox::editTextChanged, this, [this] { promptShown_ = false; });
+    showDecimalSignNote();
 }
 
 Form6::~Form6() = default;
@@ -51,13 +55,25 @@ void Form6::fillFrequencyList() {
     try {
         ui_->Combo1->addItems(wizard().tuning().frequencyList());
     } catch (const DatabaseError& e) {
-        message(QString::fromStdString(e.what()) +
-                QStringLiteral(
-                    "\n\nThe frequency list stays empty: type the echosounder frequency in kHz."));
+        message(phrase("Form6",
+                       "%1\n\nThe frequency list stays empty: type the echosounder "
+                       "frequency in kHz.")
+                    .arg(QString::fromStdString(e.what())));
     }
     // Adding items selects the first; the box opens on its prompt instead.
     ui_->Combo1->setCurrentIndex(-1);
-    ui_->Combo1->setEditText(frequencyPrompt);
+    ui_->Combo1->setEditText(
+        QCoreApplication::translate("Form6", frequencyPrompt.toUtf8().constData()));
+    promptShown_ = true;
+}
+
+// Numbers are read with a full stop in every language; where the language spoken writes
+// decimals otherwise, the page says so beside the depth boxes. English shows nothing more.
+void Form6::showDecimalSignNote() {
+    if (QLocale(spokenLanguage()).decimalPoint() == QStringLiteral(".")) return;
+    auto* note = new QLabel(tr("Decimals with a full stop: %1").arg(QStringLiteral("0.4")), this);
+    note->setObjectName(QStringLiteral("DecimalSignNote"));
+    ui_->row14->insertWidget(ui_->row14->indexOf(ui_->Label23) + 1, note);
 }
 
 bool Form6::eventFilter(QObject* watched, QEvent* event) {
@@ -121,13 +137,15 @@ void Form6::maxDepthFocusGained() {
 }
 
 void Form6::refuse(const std::vector<QString>& messages, QWidget* box) {
-    for (const QString& text : messages) message(text);
+    const CustomerSettings typed = entered();
+    for (const QString& text : messages) message(shownMessage(text, typed));
     if (!messages.empty()) box->setFocus(Qt::OtherFocusReason);
 }
 
 CustomerSettings Form6::entered() const {
     CustomerSettings s;
-    s.comboText = ui_->Combo1->currentText();
+    // The prompt counts as no frequency whatever language it is shown in.
+    s.comboText = promptShown_ ? frequencyPrompt : ui_->Combo1->currentText();
     s.otherText = ui_->Text3->text();
     s.minDepthText = ui_->Text2->text();
     s.maxDepthText = ui_->Text1->text();
@@ -143,7 +161,7 @@ CustomerSettings Form6::entered() const {
 
 void Form6::next() {
     const NextButtonOutcome outcome = decideCustomerSettings(entered());
-    for (const QString& text : outcome.messages) message(text);
+    for (const QString& text : outcome.messages) message(shownMessage(text, entered()));
     if (!outcome.selection) return;
     const SettingsSelection& selection = *outcome.selection;
     state().EchoFrequency = selection.echoFrequency;

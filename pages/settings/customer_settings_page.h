@@ -28,6 +28,7 @@ class Form6 : public Page {
 
   private:
     void fillFrequencyList();
+    void showDecimalSignNote();
     void comboFocusLost();
     void frequencyChosen();
     void otherFrequencyFocusLost();
@@ -42,6 +43,7 @@ class Form6 : public Page {
     std::vector<std::pair<QLabel*, QRadioButton*>> optionLabels_;
     bool leaving_ = false;
     bool checking_ = false;
+    bool promptShown_ = false;  // the combo still shows its prompt: no frequency chosen
 };
 
 }  // namespace kt

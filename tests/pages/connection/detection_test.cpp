@@ -9,6 +9,7 @@
 
 #include "pages/connection/detection_page.h"
 #include "sim/sim_gps.h"
+#include "tests/support/speaking.h"
 #include "tests/support/wizard_rig.h"
 
 using namespace kt;
@@ -253,6 +254,27 @@ TEST_F(Detection, WithoutAUnitTheLastTickSaysWhereItLookedAndWhatToCheck) {
     // Said once: no further tick repeats it.
     rig.advance(Ms(60000));
     EXPECT_EQ(rig.logMessages().size(), 3u);
+}
+
+// The fields are judged by what the search found, not by their words: in German the last scan
+// without a unit still leaves no field waiting, and the log keeps the status line in English.
+TEST_F(Detection, InGermanTheLastScanWithoutAUnitLeavesNoFieldWaitingAndLogsInEnglish) {
+    const Speaking german("de");
+    SimUnit modem;
+    modem.faults().silent = true;
+    rig.ports.attach(4, modem);
+    rig.show(PageId::Form3);
+    const QString wait = QCoreApplication::translate("Form3", "Wait...");
+    ASSERT_NE(wait, kWait) << "German is spoken";
+    EXPECT_EQ(text("Label19"), wait);
+    rig.advance(Ms(72000));
+
+    for (const char* name : {"Label19", "Label20", "Label9", "Label11", "Label22"})
+        EXPECT_EQ(text(name), QCoreApplication::translate("kt::Form3", "not found")) << name;
+    const Phrase status = Form3::noUnitPhrase({4}, rig.wizard->env().settings.file);
+    EXPECT_TRUE(status.english().startsWith("No Tavrin KT answered on COM4."));
+    EXPECT_EQ(text("DetectionStatus"), status.shown());
+    EXPECT_EQ(rig.logMessages().back(), status.english());
 }
 
 TEST(DetectionStatus, WithoutFreePortsItSaysNoPortCouldBeOpened) {

@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 
 #include "frame/hands.h"
+#include "tests/support/speaking.h"
 #include "tests/support/wizard_rig.h"
 
 using namespace kt;
@@ -303,6 +304,45 @@ TEST_F(Form6Page, AnUnchangedFrequencyPromptAsksForAFrequency) {
     rig.click("Command3");
     EXPECT_EQ(rig.messages.texts(),
               std::vector<QString>{"Please select your EchoSounder Frequency"});
+    EXPECT_EQ(rig.wizard->currentId(), PageId::Form6);
+}
+
+// Numbers are typed with a full stop in every language. Where the language writes decimals
+// otherwise, the depth boxes say so; the English page shows nothing more.
+TEST_F(Form6Page, WhereDecimalsTakeACommaTheDepthBoxesSayAFullStopIsTyped) {
+    EXPECT_EQ(rig.page()->findChild<QLabel*>("DecimalSignNote"), nullptr) << "English";
+    const Speaking german("de");
+    open();
+    auto* note = rig.page()->findChild<QLabel*>("DecimalSignNote");
+    ASSERT_TRUE(note);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(),
+              QCoreApplication::translate("kt::Form6", "Decimals with a full stop: %1").arg("0.4"));
+
+    pick("200");
+    type("Text2", "0.4");
+    focus("Text1");
+    EXPECT_TRUE(rig.messages.shown.empty());
+    EXPECT_EQ(box("Text1")->text(), "8");
+    choose("Option8");
+    rig.click("Command3");
+    EXPECT_TRUE(rig.messages.shown.empty());
+    EXPECT_EQ(rig.wizard->currentId(), PageId::Form7);
+    EXPECT_EQ(rig.wizard->state().ProcedureNo, 110);
+    EXPECT_TRUE(rig.logMessages().back().contains("MinDepth= 0.4 Maxidepth= 8"));
+}
+
+// The prompt is known by the page's state, not by its words: in German too, leaving it as it
+// stands asks for a frequency.
+TEST_F(Form6Page, InGermanAnUnchangedFrequencyPromptAsksForAFrequency) {
+    const Speaking german("de");
+    open();
+    EXPECT_EQ(combo()->currentText(),
+              QCoreApplication::translate("Form6", "Please Select Frequency"));
+    type("Text2", "10");
+    rig.click("Command3");
+    EXPECT_EQ(rig.messages.texts(), std::vector<QString>{QCoreApplication::translate(
+                                        "Form6", "Please select your EchoSounder Frequency")});
     EXPECT_EQ(rig.wizard->currentId(), PageId::Form6);
 }
 
