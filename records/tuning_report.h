@@ -5,6 +5,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "link/phrase.h"
+
 namespace kt {
 
 // The page values of Form7: nominal pots, dividers, sweep window and results.
@@ -51,6 +53,9 @@ class TuningReport {
     virtual void WriteLog(const QString& line) = 0;
     virtual void progress(double value) = 0;        // ProgressBar1
     virtual void message(const QString& text) = 0;  // modal, shown once the work is over
+    // The same for a text that may go to the log instead (the program ending): the log keeps
+    // its English.
+    virtual void message(const Phrase& text) { message(text.shown()); }
     virtual void checked(int /*box*/) {}            // Check1..Check4
     virtual void tuningFinished() {}                // Label6 "Tuning Finished"
 

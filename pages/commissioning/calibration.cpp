@@ -1,10 +1,12 @@
 #include "pages/commissioning/calibration.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "link/commands.h"
 #include "link/log.h"
 #include "link/numbers.h"
+#include "link/phrase.h"
 #include "link/stopping.h"
 #include "pages/commissioning/commissioning_steps.h"
 
@@ -36,9 +38,10 @@ int measureGimbalTimeout(Link& link, CommissioningView& view) {
     int interval = 0;  // a measurement without two lines keeps the last value
     double intervalSum = 0.0;
     for (int measurement = 1; measurement <= kMeasurements; ++measurement) {
-        view.setStatus(QStringLiteral("Measuring the data-line interval (%1 of %2)")
-                           .arg(measurement)
-                           .arg(kMeasurements));
+        view.setStatus(
+            QCoreApplication::translate("Form8", "Measuring the data-line interval (%1 of %2)")
+                .arg(measurement)
+                .arg(kMeasurements));
         int lines = 0;
         for (int tick = 0; tick <= kMaxIntervalTick; ++tick) {
             link.stopPoint();
@@ -74,7 +77,7 @@ double searchGain(Link& link, CommissioningView& view, RunProgress& progress,
     progress.add(5);
     link.SendByte(RELEASE);
     const auto showStep = [&](double stepGain) {
-        view.setStatus(QStringLiteral("Gain search: gain %1, %2 of %3 lines")
+        view.setStatus(QCoreApplication::translate("Form8", "Gain search: gain %1, %2 of %3 lines")
                            .arg(formatGeneral(stepGain))
                            .arg(lines)
                            .arg(formatGeneral(inputs.RXPC)));
@@ -103,7 +106,7 @@ double searchGain(Link& link, CommissioningView& view, RunProgress& progress,
         gain = found ? gain * inputs.GM : gain + 1;
         if (gain >= kMaxGain) {
             gain = kMaxGain;
-            view.message(QStringLiteral("Calibration set to max gain"), kMessageTitle);
+            view.message(phrase("Form8", "Calibration set to max gain"), kMessageTitle);
             view.log(QStringLiteral(" Gimble gain set to max "));
         }
         attentionUnread(link, 5);
@@ -145,14 +148,17 @@ void matchTxp(Link& link, CommissioningView& view, RunProgress& progress,
         }
         if (progress.value() <= 95) progress.add(1);
         view.setStatus(
-            readTxp ? QStringLiteral("Matching TXP: try %1, TXP %2").arg(result.tries).arg(*readTxp)
-                    : QStringLiteral("Matching TXP: try %1, no TXP reply").arg(result.tries));
+            readTxp ? QCoreApplication::translate("Form8", "Matching TXP: try %1, TXP %2")
+                          .arg(result.tries)
+                          .arg(*readTxp)
+                    : QCoreApplication::translate("Form8", "Matching TXP: try %1, no TXP reply")
+                          .arg(result.tries));
         view.log(QStringLiteral(" Set TxIC value as ") + QString::number(sentTxic) +
                  QStringLiteral("Read TXP Value is  ") + number(readTxp) +
                  QStringLiteral(" Correction ") + formatGeneral(correction) +
                  QStringLiteral(" New TxIC value as ") + number(newTxic));
         if (result.tries > kTryLimit) {
-            view.message(QStringLiteral("TXP set to Default"), QStringLiteral("TavrinKT"));
+            view.message(phrase("Form8", "TXP set to Default"), QStringLiteral("TavrinKT"));
             link.SendByte(SET_TXIC);
             C2BandSEND(link, 0);
             txic = 0;
@@ -195,7 +201,7 @@ CalibrationResult runCalibration(Link& link, CommissioningView& view,
 
     progress.set(100);
     view.finished(CommissioningView::Outcome::Passed);
-    view.setStatus(QStringLiteral("Calibration finished: gain %1, TxIC %2")
+    view.setStatus(QCoreApplication::translate("Form8", "Calibration finished: gain %1, TxIC %2")
                        .arg(formatGeneral(result.FinalGimbalGain))
                        .arg(result.TxIC));
     view.log(QStringLiteral("Calibration Finished and final gain value set to ..") +

@@ -19,9 +19,9 @@ namespace {
 
 const QString kTitle = QStringLiteral("Tavrin KT");
 
-QString endWords(bool calibrated) {
-    return calibrated ? QStringLiteral("The installation is complete.")
-                      : QStringLiteral("The wizard ends without a calibration stored in the unit.");
+// The end of the installation and what is said about its report, as one whole text.
+QString endText(bool calibrated, const char* ifCalibrated, const char* ifNotCalibrated) {
+    return QCoreApplication::translate("Form8", calibrated ? ifCalibrated : ifNotCalibrated);
 }
 
 // Where nothing on this computer opens the report or its folder, the box says so and gives
@@ -44,10 +44,17 @@ QString notOpenedText(bool folder, const QString& path) {
 void offerReport(Wizard& wizard, bool calibrated) {
     const QFileInfo report(QDir::fromNativeSeparators(wizard.reportPath()));
     const QString text =
-        endWords(calibrated) +
-        QStringLiteral("\n\nThe report of this installation is saved as\n%1\nin the folder\n%2")
+        endText(calibrated,
+                QT_TRANSLATE_NOOP("Form8",
+                                  "The installation is complete.\n\nThe report of this "
+                                  "installation is saved as\n%1\nin the folder\n%2"),
+                QT_TRANSLATE_NOOP("Form8",
+                                  "The wizard ends without a calibration stored in the "
+                                  "unit.\n\nThe report of this installation is saved "
+                                  "as\n%1\nin the folder\n%2"))
             .arg(report.fileName(), QDir::toNativeSeparators(report.path()));
-    const QStringList buttons{QStringLiteral("Open report"), QStringLiteral("Show folder")};
+    const QStringList buttons{QCoreApplication::translate("Form8", "Open report"),
+                              QCoreApplication::translate("Form8", "Show folder")};
     MessageSink& messages = wizard.env().messages;
     for (;;) {
         const int pressed = messages.offer(kTitle, text, buttons);
@@ -67,10 +74,16 @@ void showEnd(Wizard& wizard, const QString& reportFailure, bool calibrated) {
     }
     MessageSink& messages = wizard.env().messages;
     messages.show(kTitle, reportFailure);
-    messages.show(kTitle, endWords(calibrated) +
-                              QStringLiteral("\n\nIts report could not be saved; the log %1 keeps "
-                                             "every step.")
-                                  .arg(QDir::toNativeSeparators(wizard.log().path())));
+    messages.show(kTitle, endText(calibrated,
+                                  QT_TRANSLATE_NOOP("Form8",
+                                                    "The installation is complete.\n\nIts "
+                                                    "report could not be saved; the log %1 keeps "
+                                                    "every step."),
+                                  QT_TRANSLATE_NOOP("Form8",
+                                                    "The wizard ends without a calibration stored "
+                                                    "in the unit.\n\nIts report could not be "
+                                                    "saved; the log %1 keeps every step."))
+                              .arg(QDir::toNativeSeparators(wizard.log().path())));
 }
 
 }  // namespace
@@ -95,7 +108,7 @@ class Form8::RunView : public CommissioningView {
         post([page = page_, button = button_, label = finished_] {
             page->setCursor(Qt::WaitCursor);
             label->setVisible(false);
-            button->setText(QStringLiteral("Please Wait"));
+            button->setText(QCoreApplication::translate("Form8", "Please Wait"));
         });
     }
     void finished(Outcome outcome) override {
@@ -110,6 +123,9 @@ class Form8::RunView : public CommissioningView {
         if (status_) post([label = status_, words] { label->setText(words); });
     }
     void message(const QString& text, const QString& title) override {
+        wizard_.message(text, title);
+    }
+    void message(const Phrase& text, const QString& title) override {
         wizard_.message(text, title);
     }
     void log(const QString& line) override { wizard_.WriteLog(line); }
@@ -165,10 +181,12 @@ Form8::~Form8() = default;
 
 std::shared_ptr<Form8::RunView> Form8::makeView(Run run) {
     if (run == Run::HarbourTest) {
-        return std::make_shared<RunView>(*this, ui_->Command1, QStringLiteral("Harbour Test"),
+        return std::make_shared<RunView>(*this, ui_->Command1,
+                                         QCoreApplication::translate("Form8", "Harbour Test"),
                                          ui_->ProgressBar1, ui_->Label3, nullptr);
     }
-    return std::make_shared<RunView>(*this, ui_->Command2, QStringLiteral("Calibration at sea"),
+    return std::make_shared<RunView>(*this, ui_->Command2,
+                                     QCoreApplication::translate("Form8", "Calibration at sea"),
                                      ui_->ProgressBar2, ui_->Label12, ui_->CalibrationStatus);
 }
 
@@ -210,8 +228,10 @@ void Form8::harbourTest() {
     auto view = makeView(Run::HarbourTest);
     auto result = std::make_shared<HarbourTestResult>();
     runLongDevice(
-        {QStringLiteral("harbour test"), QStringLiteral("Running the harbour test of the Tavrin KT"),
-         QStringLiteral("Nothing will be stored in the unit, and it is let go as it was before.")},
+        {QCoreApplication::translate("Form8", "harbour test"),
+         QStringLiteral("Running the harbour test of the Tavrin KT"),
+         QCoreApplication::translate(
+             "Form8", "Nothing will be stored in the unit, and it is let go as it was before.")},
         [inputs, view, result](Link& link) { *result = runHarbourTest(link, *view, inputs); },
         [this, result] {
             if (result->SavedGimbalGain) SavedGimbalGain = *result->SavedGimbalGain;
@@ -235,10 +255,12 @@ void Form8::calibrate() {
     auto view = makeView(Run::Calibration);
     auto result = std::make_shared<CalibrationResult>();
     runLongDevice(
-        {QStringLiteral("calibration"), QStringLiteral("Calibrating the Tavrin KT"),
-         QStringLiteral("Nothing will be stored in the unit, but the gimbal gain and transmit "
-                        "current set so far stay in its working memory until it is switched off. "
-                        "The unit is let go.")},
+        {QCoreApplication::translate("Form8", "calibration"),
+         QStringLiteral("Calibrating the Tavrin KT"),
+         QCoreApplication::translate(
+             "Form8",
+             "Nothing will be stored in the unit, but the gimbal gain and transmit current set so "
+             "far stay in its working memory until it is switched off. The unit is let go.")},
         [inputs, view, result](Link& link) { *result = runCalibration(link, *view, inputs); },
         [this, result] {
             FinalGimbalGain = result->FinalGimbalGain;
@@ -255,7 +277,7 @@ void Form8::calibrate() {
 }
 
 void Form8::finish() {
-    ui_->Command5->setText(QStringLiteral("Wait"));
+    ui_->Command5->setText(QCoreApplication::translate("Form8", "Wait"));
     if (!CalibrationDone) {
         closeWizard();
         return;
@@ -288,9 +310,9 @@ void Form8::saveReport() {
     wizard().writeReport(
         [this](const QString& failure) {
             message(failure.isEmpty()
-                        ? QStringLiteral("The installation report so far is saved as %1")
+                        ? phrase("Form8", "The installation report so far is saved as %1")
                               .arg(wizard().reportPath())
-                        : failure);
+                        : Phrase(failure));
             keysBackToNext();
         },
         [this](DeviceWork work, std::function<void()> done) {

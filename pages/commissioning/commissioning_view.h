@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "link/phrase.h"
+
 namespace kt {
 
 // The title of the commissioning messages (one message of the calibration has its own).
@@ -30,6 +32,9 @@ class CommissioningView {
     // A modal message with an OK button; returns at once: the box shows once the run's work
     // is over (no exchange waits for OK).
     virtual void message(const QString& text, const QString& title) = 0;
+    // The same for a text that may go to the log instead (the program ending): the log keeps
+    // its English.
+    virtual void message(const Phrase& text, const QString& title) { message(text.shown(), title); }
     virtual void log(const QString& line) = 0;
 };
 

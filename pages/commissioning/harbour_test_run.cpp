@@ -2,6 +2,7 @@
 
 #include "link/commands.h"
 #include "link/log.h"
+#include "link/phrase.h"
 #include "link/stopping.h"
 #include "pages/commissioning/commissioning_steps.h"
 
@@ -21,9 +22,10 @@ void endWithoutGain(Link& link, CommissioningView& view, RunProgress& progress) 
     link.SendByte(RELEASE);
     link.Delay(10);
     view.message(
-        QStringLiteral("The unit did not answer when asked for its gimbal gain, so the "
-                       "harbour test was stopped before anything was changed.\n\nCheck that "
-                       "the unit is connected and switched on, then try again."),
+        phrase("Form8",
+               "The unit did not answer when asked for its gimbal gain, so the harbour test was "
+               "stopped before anything was changed.\n\nCheck that the unit is connected and "
+               "switched on, then try again."),
         kMessageTitle);
     progress.set(0);
     view.finished(CommissioningView::Outcome::NotPassed);
@@ -64,7 +66,7 @@ void listenAtFullGain(Link& link, CommissioningView& view, const HarbourTestInpu
     if (result.passed) {
         view.log(collected);
     } else {
-        view.message(QStringLiteral("Could not get minimum strings..Please try again"),
+        view.message(phrase("Form8", "Could not get minimum strings..Please try again"),
                      kMessageTitle);
         progress.set(0);
     }

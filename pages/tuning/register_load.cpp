@@ -114,23 +114,22 @@ Value valueOf(const Row& row, LoadForm form, const JamRecord& jam, const TuningR
 }
 
 void refuseUnwritable(const Row& row, const Value& v) {
-    const QString registerName =
-        QStringLiteral("Register %1 (%2)").arg(row.code).arg(QString::fromLatin1(row.name));
-    QString why;
+    const QString name = QString::fromLatin1(row.name);
     if (!v.value) {
-        why = QStringLiteral("%1 cannot be loaded: %2 has no value. Check the tuning database.")
-                  .arg(registerName, v.source);
-    } else {
-        const std::int64_t top = row.width == 1 ? 255 : 65535;
-        if (toWholeIn(*v.value, 0, top)) return;
-        why = QStringLiteral(
-                  "%1 cannot be loaded with the value %2 (%3): it must be a whole "
-                  "number from 0 to %4.")
-                  .arg(registerName, formatGeneral(*v.value), v.source)
-                  .arg(top);
+        throw RegisterLoadRefused(
+            phrase("Form5",
+                   "Register %1 (%2) cannot be loaded: %3 has no value. Check "
+                   "the tuning database. Nothing has been sent to the unit.")
+                .arg(QString::number(row.code), name, v.source));
     }
-    throw RegisterLoadRefused(
-        (why + QStringLiteral(" Nothing has been sent to the unit.")).toStdString());
+    const std::int64_t top = row.width == 1 ? 255 : 65535;
+    if (toWholeIn(*v.value, 0, top)) return;
+    throw RegisterLoadRefused(phrase("Form5",
+                                     "Register %1 (%2) cannot be loaded with the value %3 (%4): it "
+                                     "must be a whole number from 0 to %5. Nothing has been sent "
+                                     "to the unit.")
+                                  .arg(QString::number(row.code), name, formatGeneral(*v.value),
+                                       v.source, QString::number(top)));
 }
 
 }  // namespace

@@ -9,15 +9,22 @@
 #include "records/installation_record.h"
 #include "database/records.h"
 #include "link/link.h"
+#include "link/phrase.h"
 
 namespace kt {
 
 enum class LoadForm { SelfTest, Tuning };
 
 // A value that is missing or does not fit its width: nothing of the load has been sent.
+// what() is the English for the log; why() is also what the technician is shown.
 class RegisterLoadRefused : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit RegisterLoadRefused(const Phrase& why)
+        : std::runtime_error(why.english().toStdString()), why_(why) {}
+    const Phrase& why() const { return why_; }
+
+  private:
+    Phrase why_;
 };
 
 // Checks every value, then writes the registers with their pauses and returns the line for

@@ -6,6 +6,7 @@
 #include "link/commands.h"
 #include "link/exchanges.h"
 #include "link/numbers.h"
+#include "link/phrase.h"
 #include "pages/tuning/filter_tuning.h"
 
 namespace kt {
@@ -165,7 +166,8 @@ void BodePlot(Link& link, int filter, TuningValues& v, TuningReport& report) {
             report.WriteLog(
                 QStringLiteral("Message shown to customer- Caliculated Q not Perfectly "
                                "matching DB Qvalue.click ok"));
-            report.message(QStringLiteral(
+            report.message(phrase(
+                "Form7",
                 "Customer Information .Caliculated Q not Perfectly matching DB Qvalue.click ok "));
             finalQ(v, filter) = static_cast<int>(v.QPot);
         }

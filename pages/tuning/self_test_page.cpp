@@ -1,6 +1,9 @@
 #include "pages/tuning/self_test_page.h"
 
+#include <QCoreApplication>
+
 #include "link/exchanges.h"
+#include "link/phrase.h"
 #include "pages/tuning/register_load.h"
 #include "ui_self_test_page.h"
 
@@ -56,7 +59,7 @@ void Form5::loadDefaultSet() {
     } catch (const DatabaseError& error) {
         wizard().GoToPageTelling(
             PageId::Form4,
-            QStringLiteral("The self test cannot start: the tuning database cannot be read (%1).")
+            phrase("Form5", "The self test cannot start: the tuning database cannot be read (%1).")
                 .arg(QString::fromStdString(error.what())));
         return;
     }
@@ -72,16 +75,18 @@ void Form5::tuneandselftest() {
     auto report = std::make_shared<PageReport>(
         wizard(), [this](std::function<void()> update) { onWindow(std::move(update)); }, *ui_);
     runLongDevice(
-        {QStringLiteral("self test"), QStringLiteral("Self-testing the Tavrin KT"),
-         QStringLiteral("Nothing will be stored in the unit, but the register values the self test "
-                        "has loaded stay in its working memory until it is switched off. The unit "
-                        "is let go.")},
+        {QCoreApplication::translate("Form5", "self test"),
+         QStringLiteral("Self-testing the Tavrin KT"),
+         QCoreApplication::translate("Form5",
+                                     "Nothing will be stored in the unit, but the register values "
+                                     "the self test has loaded stay in its working memory until it "
+                                     "is switched off. The unit is let go.")},
         [jam, tuning, outcome, report](Link& link) {
             try {
                 outcome->result =
                     kt::tuneandselftest(link, jam, tuning, *report, outcome->measured);
             } catch (const RegisterLoadRefused& refused) {
-                outcome->refused = QString::fromStdString(refused.what());
+                outcome->refused = refused.why();
             }
         },
         [this, outcome] { finished(*outcome); });
@@ -89,26 +94,29 @@ void Form5::tuneandselftest() {
 
 void Form5::finished(const Outcome& outcome) {
     std::optional<SelfTestRecord>& record = wizard().installation().selfTest;
-    if (!outcome.refused.isEmpty()) {
-        record = SelfTestRecord{false, QStringLiteral("not started: ") + outcome.refused, {}};
-        wizard().WriteLog(QStringLiteral("Self test not started: ") + outcome.refused);
-        wizard().GoToPageTelling(PageId::Form4, outcome.refused);
+    if (outcome.refused) {
+        const QString& why = outcome.refused->english();
+        record = SelfTestRecord{false, QStringLiteral("not started: ") + why, {}};
+        wizard().WriteLog(QStringLiteral("Self test not started: ") + why);
+        wizard().GoToPageTelling(PageId::Form4, *outcome.refused);
         return;
     }
     if (outcome.result == SelfTestResult::NoAnswer) {
         notPassed(QStringLiteral("the unit answered no measurement command"),
-                  QStringLiteral("The Tavrin KT did not answer the self test measurements, so the "
-                                 "self test has not passed. Check that the unit is powered and its "
-                                 "cable is plugged in, then choose the channel again."),
+                  phrase("Form5",
+                         "The Tavrin KT did not answer the self test measurements, so the self "
+                         "test has not passed. Check that the unit is powered and its cable is "
+                         "plugged in, then choose the channel again."),
                   outcome.measured);
         return;
     }
     if (outcome.result == SelfTestResult::NoReading) {
         notPassed(QStringLiteral("no measurement reply of the unit was a reading"),
-                  QStringLiteral("The Tavrin KT answered the self test measurements, but not one "
-                                 "answer was a reading (the log shows what it sent), so the self "
-                                 "test has not passed. Check the cable and that the port is the "
-                                 "unit's, then choose the channel again."),
+                  phrase("Form5",
+                         "The Tavrin KT answered the self test measurements, but not one answer "
+                         "was a reading (the log shows what it sent), so the self test has not "
+                         "passed. Check the cable and that the port is the unit's, then choose "
+                         "the channel again."),
                   outcome.measured);
         return;
     }
@@ -117,7 +125,7 @@ void Form5::finished(const Outcome& outcome) {
     wizard().GoToPage(PageId::Form6);
 }
 
-void Form5::notPassed(const QString& why, const QString& text,
+void Form5::notPassed(const QString& why, const Phrase& text,
                       const SelfTestMeasurements& measured) {
     wizard().installation().selfTest = SelfTestRecord{false, why, measured};
     wizard().WriteLog(QStringLiteral("Self test not passed: ") + why);
@@ -131,7 +139,7 @@ void Form5::watchdogExpired() {
         false, QStringLiteral("timed out: the unit did not finish the self test"), {}};
     // The unit is let go before the technician is asked to restart it.
     wizard().GoToPageTelling(PageId::Form4,
-                             QStringLiteral("TimeOut,Please restart KT and click OK "));
+                             phrase("Form5", "TimeOut,Please restart KT and click OK "));
 }
 
 void Form5::unload() {

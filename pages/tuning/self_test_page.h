@@ -2,6 +2,9 @@
 // Form5 "SELF TEST": shown for a unit that has never been set up. Loads the default
 // parameter set, records what the unit sends and measures it, then moves on to Form6.
 
+#include <optional>
+
+#include "link/phrase.h"
 #include "pages/tuning/self_test_run.h"
 #include "wizard/page.h"
 
@@ -26,14 +29,14 @@ class Form5 : public Page {
   private:
     struct Outcome {
         SelfTestResult result = SelfTestResult::NoAnswer;
-        QString refused;  // why the default set could not be loaded
+        std::optional<Phrase> refused;  // why the default set could not be loaded
         SelfTestMeasurements measured;
     };
     void loadDefaultSet();
     void tuneandselftest();
     void finished(const Outcome& outcome);
     // The self test ran but gave no reading: logged, told, and back to the channel page.
-    void notPassed(const QString& why, const QString& text, const SelfTestMeasurements& measured);
+    void notPassed(const QString& why, const Phrase& text, const SelfTestMeasurements& measured);
     void watchdogExpired();
     // A tick that waited for device work may arrive after the page was left.
     bool isCurrent() { return wizard().currentPage() == this; }

@@ -1,11 +1,13 @@
 #include "pages/tuning/tuning_page.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "charts/charts_module.h"
 #include "frame/pictures/pictures.h"
 #include "link/exchanges.h"
 #include "link/numbers.h"
+#include "link/phrase.h"
 #include "pages/tuning/filter_tuning.h"
 #include "ui_tuning_page.h"
 
@@ -30,6 +32,7 @@ class PageReport : public TuningReport {
 
     void WriteLog(const QString& line) override { wizard_.WriteLog(line); }
     void message(const QString& text) override { wizard_.message(text); }
+    void message(const Phrase& text) override { wizard_.message(text); }
     void progress(double value) override {
         const int shown = static_cast<int>(std::clamp<std::int64_t>(toWhole(value), 0, 100));
         onWindow_([ui = &ui_, shown] { ui->ProgressBar1->setValue(shown); });
@@ -42,7 +45,7 @@ class PageReport : public TuningReport {
     }
     void tuningFinished() override {
         onWindow_([ui = &ui_] {
-            ui->Label6->setText(QStringLiteral("Tuning Finished"));
+            ui->Label6->setText(QCoreApplication::translate("Form7", "Tuning Finished"));
             ui->Label6->setVisible(true);
         });
     }
@@ -118,8 +121,8 @@ TuningRecord reportedRun(TuningRecord kept, const TuningRun& run) {
     return kept;
 }
 
-QString cannotStart(const DatabaseError& error) {
-    return QStringLiteral("Tuning cannot start: the tuning database cannot be read (%1).")
+Phrase cannotStart(const DatabaseError& error) {
+    return phrase("Form7", "Tuning cannot start: the tuning database cannot be read (%1).")
         .arg(QString::fromStdString(error.what()));
 }
 
@@ -183,11 +186,12 @@ void Form7::tuneAll() {
     const JamRecord jam = s.JamRecord;
     const int powerCode = s.PowerCode;
     runLongDevice(
-        {QStringLiteral("tuning"), QStringLiteral("Tuning the Tavrin KT"),
-         QStringLiteral("Nothing will be stored in the unit, unless the tuning is already storing "
-                        "its result (that is then finished). The register values and filter "
-                        "settings loaded so far stay in its working memory until it is switched "
-                        "off. The unit is let go.")},
+        {QCoreApplication::translate("Form7", "tuning"), QStringLiteral("Tuning the Tavrin KT"),
+         QCoreApplication::translate(
+             "Form7",
+             "Nothing will be stored in the unit, unless the tuning is already storing its result "
+             "(that is then finished). The register values and filter settings loaded so far "
+             "stay in its working memory until it is switched off. The unit is let go.")},
         [run, report, band, jam, powerCode](Link& link) {
             runTuningSequence(link, *run, band, jam, powerCode, *report);
         },
@@ -215,10 +219,11 @@ void Form7::finished(const TuningRun& run) {
 
 void Form7::noResponse(const QString& why) {
     wizard().WriteLog(QStringLiteral("Tuning stopped, nothing stored: ") + why);
-    leaveFor(PageId::Form6, QStringLiteral("TimeOut,no response from Tavrin KT ,Please Try again"));
+    leaveFor(PageId::Form6,
+             phrase("Form7", "TimeOut,no response from Tavrin KT ,Please Try again"));
 }
 
-void Form7::leaveFor(PageId page, const QString& text) {
+void Form7::leaveFor(PageId page, const Phrase& text) {
     stopTimers();
     wizard().GoToPageTelling(page, text);
 }

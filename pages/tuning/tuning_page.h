@@ -30,7 +30,7 @@ class Form7 : public Page {
     void tuneAll();
     void finished(const TuningRun& run);
     void noResponse(const QString& why);
-    void leaveFor(PageId page, const QString& text);
+    void leaveFor(PageId page, const Phrase& text);
     // A tick that waited for device work may arrive after the page was left.
     bool isCurrent() { return wizard().currentPage() == this; }
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "frame/hands.h"
+#include "frame/languages.h"
 #include "link/commands.h"
 #include "tests/support/threaded_wizard.h"
 #include "tests/support/wizard_rig.h"
@@ -233,6 +234,34 @@ TEST_F(CommissioningPage, HarbourTestShowsItIsBusyThenPassesOrFails) {
         EXPECT_EQ(rig.unit.loaded(cmd::SET_GIMBAL_GAIN), 100) << "the unit's own gain";
     }
     EXPECT_EQ(count("[Harbour Test Starts at Frequency, Channel]200,0"), 2);
+}
+
+// In German a run's button shows the form's German caption again after the run, not the
+// English one.
+TEST_F(CommissioningPage, InGermanTheRunButtonsGetTheirGermanCaptionsBack) {
+    struct German {
+        German() { speak(QStringLiteral("de")); }
+        ~German() { speak(QStringLiteral("en")); }
+    } german;
+    open();
+    const struct {
+        const char* button;
+        const char* bar;
+        const char* finished;
+        const char* caption;
+    } runs[] = {{"Command1", "ProgressBar1", "Label3", "Hafentest"},
+                {"Command2", "ProgressBar2", "Label12", "Kalibrierung auf See"}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.button);
+        EXPECT_EQ(text(run.button), run.caption);
+        watchRun(run.bar, run.button, run.finished);
+        rig.click(run.button);
+
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.front().caption, QCoreApplication::translate("Form8", "Please Wait"));
+        EXPECT_TRUE(shown(run.finished));
+        EXPECT_EQ(text(run.button), run.caption);
+    }
 }
 
 // While the harbour test runs, what cannot act looks disabled and takes no click; the help

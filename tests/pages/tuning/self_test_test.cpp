@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <algorithm>
 
 #include "link/commands.h"
 #include "pages/tuning/self_test_page.h"
@@ -15,6 +16,7 @@
 #include "sim/virtual_clock.h"
 #include "tests/pages/tuning/scripted_unit.h"
 #include "tests/pages/tuning/tuning_test_support.h"
+#include "tests/support/marked_translation.h"
 
 using namespace kt;
 using namespace kt::test;
@@ -188,6 +190,14 @@ struct Form5Rig {
         }
         return mine.bytesText();
     }
+    // Procedure 999 with a TVG clock that is no byte: the load is refused.
+    void breakTheDefaultSet() {
+        JamRecord broken;
+        rig.tuning.getJamValues(999, broken);
+        broken.C_TVG = 300;
+        rig.tuning.jam.erase(999);
+        rig.tuning.jam.insert({999, broken});
+    }
     void show() {
         rig.show(PageId::Form5);
         afterLoad = rig.link.trace().size();
@@ -274,11 +284,7 @@ TEST(Form5, WatchdogShowsItsMessageOnceAndGoesBackToTheChannelPage) {
 
 TEST(Form5, ADefaultSetThatCannotBeLoadedIsNotSent) {
     Form5Rig f;
-    JamRecord broken;
-    f.rig.tuning.getJamValues(999, broken);
-    broken.C_TVG = 300;
-    f.rig.tuning.jam.erase(999);
-    f.rig.tuning.jam.insert({999, broken});
+    f.breakTheDefaultSet();
     f.show();
     f.rig.advance(Ms(100));
 
@@ -287,6 +293,27 @@ TEST(Form5, ADefaultSetThatCannotBeLoadedIsNotSent) {
         "Register 68 (TVG clock) cannot be loaded with the value 300 (C_TVG)"));
     EXPECT_EQ(f.rig.wizard->currentId(), PageId::Form4);
     EXPECT_EQ(f.bytesUntilClosed(), "33");  // only the release on the way out
+}
+
+// In another language the technician reads the refusal translated; the log and the report
+// keep its English.
+TEST(Form5, ARefusedDefaultSetIsToldTranslatedAndLoggedInEnglish) {
+    const MarkedTranslation translation({QStringLiteral("Form5")});
+    Form5Rig f;
+    f.breakTheDefaultSet();
+    f.show();
+    f.rig.advance(Ms(100));
+
+    const QString english = QStringLiteral(
+        "Register 68 (TVG clock) cannot be loaded with the value 300 (C_TVG): it must be a whole "
+        "number from 0 to 255. Nothing has been sent to the unit.");
+    ASSERT_EQ(f.rig.messages.shown.size(), 1u);
+    EXPECT_EQ(f.rig.messages.shown[0].text, MarkedTranslation::marked(english));
+    const std::vector<QString> log = logEntries(f.rig);
+    EXPECT_NE(std::find(log.begin(), log.end(), "Self test not started: " + english), log.end());
+    EXPECT_FALSE(f.rig.logText().contains(MarkedTranslation::marked({})));
+    ASSERT_TRUE(f.rig.wizard->installation().selfTest);
+    EXPECT_EQ(f.rig.wizard->installation().selfTest->outcome, "not started: " + english);
 }
 
 TEST(Form5, WaysOutWithoutASelfTest) {
