@@ -102,8 +102,9 @@ void Autopilot::step() {
 }
 
 void Autopilot::openFirstChannel(Page& page, const QString& settings) {
-    // Loaded; give the page's one-shot timer time to judge the channels first.
-    if (page.windowTitle().startsWith(QStringLiteral("Loading")) || ++stage_ <= 6) return;
+    // Loaded (step() waits while the page reads the channels); give the page's one-shot
+    // timer time to judge the channels first.
+    if (++stage_ <= 6) return;
     photographPage(page);
     // Channel 1's SETTINGS is no next button: the keyboard reaches it with Tab.
     if (!choices_.keyboardOnly) {
