@@ -330,9 +330,9 @@ bool DeviceWindow::eventFilter(QObject* watched, QEvent* event) {
 
 bool DeviceWindow::confirmStop() {
     if (longWork_.isEmpty()) return true;
-    return device_.ask(QStringLiteral("Tavrin KT"),
-                       QStringLiteral("The %1 is still running. Stop it now?\n\n%2")
-                           .arg(longWork_, longWorkIfStopped_));
+    return device_.ask(
+        QStringLiteral("Tavrin KT"),
+        tr("The %1 is still running. Stop it now?\n\n%2").arg(longWork_, longWorkIfStopped_));
 }
 
 void DeviceWindow::closeEvent(QCloseEvent* event) {

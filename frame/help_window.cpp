@@ -46,7 +46,7 @@ void makeHelpWindow() {
     helpWindow = new QWidget;
     helpWindow->setAttribute(Qt::WA_DeleteOnClose);
     helpWindow->setObjectName(QStringLiteral("HelpWindow"));
-    helpWindow->setWindowTitle(QStringLiteral("Tavrin KT Help"));
+    helpWindow->setWindowTitle(QCoreApplication::translate("HelpWindow", "Tavrin KT Help"));
     placeOnScreen(helpWindow);
     auto* layout = new QVBoxLayout(helpWindow);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -57,7 +57,7 @@ void makeHelpWindow() {
     auto* row = new QHBoxLayout;
     row->setContentsMargins(8, 4, 8, 8);
     row->addStretch();
-    saveButton = new QPushButton(QStringLiteral("Save support file..."), helpWindow);
+    saveButton = new QPushButton(saveSupportFileText(), helpWindow);
     saveButton->setObjectName(QStringLiteral("SaveSupportFile"));
     QObject::connect(saveButton, &QPushButton::clicked, helpWindow, [] {
         if (saveSupportFile) saveSupportFile(helpWindow);
@@ -71,6 +71,10 @@ void makeHelpWindow() {
                          &QWidget::close);
 }
 }  // namespace
+
+QString saveSupportFileText() {
+    return QCoreApplication::translate("SupportFile", "Save support file...");
+}
 
 void setHelpSupportFileAction(std::function<void(QWidget* parent)> save) {
     saveSupportFile = std::move(save);

@@ -15,6 +15,8 @@ void ShowHelpFile(const QString& programFolder, const QString& section = {});
 // A program that can write a support file gives the help window its "Save support file..."
 // button this way; without it the window has none.
 void setHelpSupportFileAction(std::function<void(QWidget* parent)> save);
+// That button's text, and the save dialog's title, in the technician's language.
+QString saveSupportFileText();
 
 // The open help window's source file, empty when none is open (for tests).
 QString openHelpFile();

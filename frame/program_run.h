@@ -74,6 +74,7 @@ public:
     // The simulated devices or the replay; none on the real ports.
     sim::PracticeRun* practice() { return practice_ ? &*practice_ : nullptr; }
     QString practiceNote() const { return practice_ ? practice_->note : QString(); }
+    QString practiceBanner() const { return practice_ ? practice_->bannerNote : QString(); }
     SupportSources& support() { return support_; }
     void saveSupportFile(QWidget* parent);
 

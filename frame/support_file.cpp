@@ -14,7 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "frame/help_window.h"
 #include "link/file_owner.h"
+#include "link/phrase.h"
 #include "link/wire_journal.h"
 
 #ifndef KT_VERSION
@@ -148,11 +150,26 @@ QString writeZip(const std::vector<Entry>& entries, QSaveFile& file) {
     return {};
 }
 
-QString cannotWrite(const QString& zipFile, const QString& why) {
-    return QStringLiteral(
-               "The support file could not be written to %1: %2. Choose a folder you "
-               "can write to (your home folder or a USB stick) and try again.")
+Phrase cannotWrite(const QString& zipFile, const QString& why) {
+    return phrase("SupportFile",
+                  "The support file could not be written to %1: %2. Choose a folder you "
+                  "can write to (your home folder or a USB stick) and try again.")
         .arg(QDir::toNativeSeparators(zipFile), why);
+}
+
+// Empty on success, else why not: in English for the terminal, in the technician's language
+// for the window.
+Phrase writeSupportZip(const SupportSources& sources, const QString& zipFile) {
+    QSaveFile file(zipFile);
+    if (!file.open(QIODevice::WriteOnly)) return cannotWrite(zipFile, file.errorString());
+    giveToSudoCaller(file);
+    if (const QString error = writeZip(supportEntries(sources), file); !error.isEmpty()) {
+        file.cancelWriting();
+        return cannotWrite(zipFile,
+                           file.error() != QFileDevice::NoError ? file.errorString() : error);
+    }
+    if (!file.commit()) return cannotWrite(zipFile, file.errorString());
+    return QString();
 }
 
 }  // namespace
@@ -202,21 +219,14 @@ QString supportFileName(const QDateTime& when) {
 }
 
 QString writeSupportFile(const SupportSources& sources, const QString& zipFile) {
-    QSaveFile file(zipFile);
-    if (!file.open(QIODevice::WriteOnly)) return cannotWrite(zipFile, file.errorString());
-    giveToSudoCaller(file);
-    if (const QString error = writeZip(supportEntries(sources), file); !error.isEmpty()) {
-        file.cancelWriting();
-        return cannotWrite(zipFile,
-                           file.error() != QFileDevice::NoError ? file.errorString() : error);
-    }
-    if (!file.commit()) return cannotWrite(zipFile, file.errorString());
-    return {};
+    return writeSupportZip(sources, zipFile).english();
 }
 
+
 QString askSupportFilePath(QWidget* parent, const QString& suggested) {
-    return QFileDialog::getSaveFileName(parent, kSaveSupportFileText, suggested,
-                                        QStringLiteral("Zip files (*.zip)"));
+    return QFileDialog::getSaveFileName(
+        parent, saveSupportFileText(), suggested,
+        QCoreApplication::translate("SupportFile", "Zip files (*.zip)"));
 }
 
 void saveSupportFile(QWidget* parent, const SupportSources& sources, MessageSink& messages,
@@ -225,16 +235,17 @@ void saveSupportFile(QWidget* parent, const SupportSources& sources, MessageSink
         QDir(sources.dataFolder).filePath(supportFileName(QDateTime::currentDateTime()));
     const QString zipFile = choosePath(parent, suggested);
     if (zipFile.isEmpty()) return;
-    const QString error = writeSupportFile(sources, zipFile);
+    const Phrase error = writeSupportZip(sources, zipFile);
     const QString title = QStringLiteral("Tavrin KT");
-    if (!error.isEmpty()) {
-        messages.show(title, error);
+    if (!error.english().isEmpty()) {
+        messages.show(title, error.shown());
         return;
     }
     const QFileInfo saved(zipFile);
     messages.show(title,
-                  QStringLiteral("The support file is saved:\n%1\nin the folder\n%2\n\nSend "
-                                 "this one file to support.")
+                  QCoreApplication::translate("SupportFile",
+                                              "The support file is saved:\n%1\nin the folder\n%2"
+                                              "\n\nSend this one file to support.")
                       .arg(saved.fileName(), QDir::toNativeSeparators(saved.absolutePath())));
 }
 

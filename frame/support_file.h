@@ -55,6 +55,4 @@ QString askSupportFilePath(QWidget* parent, const QString& suggested);
 void saveSupportFile(QWidget* parent, const SupportSources& sources, MessageSink& messages,
                      const SupportPathChooser& choosePath = askSupportFilePath);
 
-inline const QString kSaveSupportFileText = QStringLiteral("Save support file...");
-
 }  // namespace kt

@@ -15,8 +15,10 @@ namespace kt {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("PortHolders", text);
+// Marked for the translators under one context, but given in English: these texts go into
+// the port's open failure, which log.txt keeps, and into --list-ports' output.
+QString english(const char* source) {
+    return QString::fromUtf8(source);
 }
 
 // A service that takes new USB serial adapters for itself, and how to stop it.
@@ -152,7 +154,9 @@ std::vector<PortHolder> ProcessTable::adapterClaimers() const {
 QString ProcessTable::describe(const PortHolder& holder) const {
     const qint64 self = ownPid ? ownPid : QCoreApplication::applicationPid();
     const QString text =
-        holder.pid == self ? tr("%1 (process %2, this program)") : tr("%1 (process %2)");
+        holder.pid == self
+            ? english(QT_TRANSLATE_NOOP("PortHolders", "%1 (process %2, this program)"))
+            : english(QT_TRANSLATE_NOOP("PortHolders", "%1 (process %2)"));
     return text.arg(holder.name).arg(holder.pid);
 }
 
@@ -162,15 +166,20 @@ QString ProcessTable::describe(const std::vector<PortHolder>& holders) const {
         named << describe(holders[i]);
     QString text = named.join(QStringLiteral(", "));
     if (holders.size() > kHoldersNamed)
-        text = tr("%1 and %2 more").arg(text).arg(holders.size() - kHoldersNamed);
+        text = english(QT_TRANSLATE_NOOP("PortHolders", "%1 and %2 more"))
+                   .arg(text)
+                   .arg(holders.size() - kHoldersNamed);
     return text;
 }
 
 QString adapterClaimerNote(const PortHolder& claimer, const ProcessTable& processes) {
     for (const AdapterClaimer& known : kAdapterClaimers) {
         if (claimer.name != QLatin1String(known.name)) continue;
-        return tr("%1 is running: it takes new USB serial adapters for itself and keeps them "
-                  "busy. Stop it (%2) and try again.")
+        return english(
+                   QT_TRANSLATE_NOOP(
+                       "PortHolders",
+                       "%1 is running: it takes new USB serial adapters for itself and keeps them "
+                       "busy. Stop it (%2) and try again."))
             .arg(processes.describe(claimer), QLatin1String(known.stop));
     }
     return {};
@@ -179,14 +188,18 @@ QString adapterClaimerNote(const PortHolder& claimer, const ProcessTable& proces
 QString portInUseCause(const QString& device, const ProcessTable& processes) {
     const std::vector<PortHolder> holders = processes.holdersOf(device);
     if (!holders.empty())
-        return tr("it is in use by another program: %1. Close that program and try again.")
+        return english(
+                   QT_TRANSLATE_NOOP(
+                       "PortHolders",
+                       "it is in use by another program: %1. Close that program and try again."))
             .arg(processes.describe(holders));
     // A service running as another user keeps its open files to itself; name it by its kind.
     const std::vector<PortHolder> claimers = processes.adapterClaimers();
     if (!claimers.empty())
-        return tr("it is in use by another program. %1")
+        return english(QT_TRANSLATE_NOOP("PortHolders", "it is in use by another program. %1"))
             .arg(adapterClaimerNote(claimers.front(), processes));
-    return tr("it is in use by another program. Close that program and try again.");
+    return english(QT_TRANSLATE_NOOP(
+        "PortHolders", "it is in use by another program. Close that program and try again."));
 }
 
 }  // namespace kt

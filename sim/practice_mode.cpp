@@ -9,12 +9,11 @@
 
 #include "link/file_locations.h"
 #include "link/file_owner.h"
+#include "link/phrase.h"
 
 namespace kt::sim {
 
 namespace {
-
-const QString kTitleMark = QStringLiteral("  [practice]");
 
 // One spelling of a folder, symbolic links resolved where the folder exists.
 QString canonicalFolder(const QString& path) {
@@ -35,7 +34,10 @@ QString speedText(double speed) {
 class PracticeMarker : public QObject {
   public:
     PracticeMarker(QWidget& window, QLabel& banner)
-        : QObject(&window), window_(window), banner_(banner) {}
+        : QObject(&window),
+          window_(window),
+          banner_(banner),
+          titleMark_(QCoreApplication::translate("PracticeMode", "  [practice]")) {}
 
     void place() {
         const int height = banner_.heightForWidth(window_.width());
@@ -44,7 +46,7 @@ class PracticeMarker : public QObject {
     }
     void markTitle() {
         const QString title = window_.windowTitle();
-        if (!title.endsWith(kTitleMark)) window_.setWindowTitle(title + kTitleMark);
+        if (!title.endsWith(titleMark_)) window_.setWindowTitle(title + titleMark_);
     }
 
   protected:
@@ -59,6 +61,7 @@ class PracticeMarker : public QObject {
   private:
     QWidget& window_;
     QLabel& banner_;
+    const QString titleMark_;  // as shown: the title is checked against the same text
 };
 
 }  // namespace
@@ -136,6 +139,35 @@ QString unitStateFile(const QString& folder) {
     return folder + QStringLiteral("/simulated-unit.json");
 }
 
+// The banner's line, a whole sentence in each language: what is replayed or simulated, the
+// speed unless it is real time, and where the files go.
+Phrase practiceNote(const PracticeOptions& options, bool withGps, const QString& folder) {
+    const QString speed = speedText(options.speed);
+    const bool realTime = options.speed == 1;
+    if (!options.replay.isEmpty()) {
+        const QString file = QFileInfo(options.replay).fileName();
+        return realTime
+                   ? phrase("PracticeMode", "PRACTICE: replaying the recorded %1. Files go to %2")
+                         .arg(file, folder)
+                   : phrase("PracticeMode",
+                            "PRACTICE: replaying the recorded %1, %2 speed. Files go to %3")
+                         .arg(file, speed, folder);
+    }
+    if (realTime) {
+        return withGps
+                   ? phrase("PracticeMode", "PRACTICE: simulated Tavrin KT and GPS. Files go to %1")
+                         .arg(folder)
+                   : phrase("PracticeMode", "PRACTICE: simulated Tavrin KT. Files go to %1")
+                         .arg(folder);
+    }
+    return withGps
+               ? phrase("PracticeMode",
+                        "PRACTICE: simulated Tavrin KT and GPS, %1 speed. Files go to %2")
+                     .arg(speed, folder)
+               : phrase("PracticeMode", "PRACTICE: simulated Tavrin KT, %1 speed. Files go to %2")
+                     .arg(speed, folder);
+}
+
 std::optional<PracticeRun> startPractice(const QString& programFolder, const QString& mappingFolder,
                                          const PracticeOptions& options, bool withGps,
                                          QString* error) {
@@ -146,8 +178,6 @@ std::optional<PracticeRun> startPractice(const QString& programFolder, const QSt
     PracticeRun run;
     run.folder = *folder;
     run.mappingFolder = *folder + QStringLiteral("/Plotvane");
-    const QString speed =
-        options.speed == 1 ? QString() : QStringLiteral(", %1 speed").arg(speedText(options.speed));
     if (!options.replay.isEmpty()) {
         run.replay =
             ServedReplay::start(options.replay, options.speed, kReplayToleranceRealMs, error);
@@ -160,8 +190,6 @@ std::optional<PracticeRun> startPractice(const QString& programFolder, const QSt
             run.summary +=
                 QStringLiteral("  replayed port:       COM%1 = %2\n").arg(com).arg(device);
         }
-        run.note = QStringLiteral("PRACTICE: replaying the recorded %1%2. Files go to %3")
-                       .arg(QFileInfo(options.replay).fileName(), speed, run.folder);
     } else {
         SimulationRequest request;
         request.stateFile = unitStateFile(*folder);
@@ -170,8 +198,6 @@ std::optional<PracticeRun> startPractice(const QString& programFolder, const QSt
         run.simulation = Simulation::start(request, error);
         if (!run.simulation) return std::nullopt;
         run.portDevices = run.simulation->portDevices();
-        run.note = QStringLiteral("PRACTICE: simulated Tavrin KT%1%2. Files go to %3")
-                       .arg(withGps ? QStringLiteral(" and GPS") : QString(), speed, run.folder);
         run.summary = QStringLiteral(
                           "Practice mode: no hardware is used.\n"
                           "  simulated Tavrin KT: COM%1 = %2\n")
@@ -185,6 +211,9 @@ std::optional<PracticeRun> startPractice(const QString& programFolder, const QSt
     }
     run.summary += QStringLiteral("  speed:               %1\n  files go to:         %2\n")
                        .arg(speedText(options.speed), run.folder);
+    const Phrase note = practiceNote(options, withGps, run.folder);
+    run.note = note.english();
+    run.bannerNote = note.shown();
     return run;
 }
 

@@ -48,7 +48,8 @@ struct PracticeRun {
     QString folder;         // log.txt, comms.ini, banks.ini and the unit's saved state
     QString mappingFolder;  // where practice puts the mapping program's copy of comms.ini
     std::map<int, QString> portDevices;  // the port map: COM3 unit, COM1 GPS, nothing else
-    QString note;                        // one line for the windows
+    QString note;        // one line on the practice, in English as the report keeps it
+    QString bannerNote;  // the same in the technician's language, for the windows' banner
     QString summary;                     // a few lines for the terminal at start
 
     // What the program's pauses keep in step with: the simulated unit's server; none for a

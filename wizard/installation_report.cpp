@@ -1,5 +1,6 @@
 #include "wizard/installation_report.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -413,7 +414,8 @@ WrittenReport writeReportPage(const QString& page, const QString& path) {
     written.path = path;
     if (!writeFileAtomically(written.path, page.toUtf8(), &written.error) &&
         written.error.isEmpty())
-        written.error = QStringLiteral("the file could not be saved");
+        written.error =
+            QCoreApplication::translate("InstallationReport", "the file could not be saved");
     return written;
 }
 

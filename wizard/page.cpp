@@ -79,7 +79,7 @@ void Page::message(const Phrase& text, const QString& title) {
 void Page::deviceFailed(const QString& error) {
     wizard_.GoToPageTelling(
         PageId::Form3,
-        error + QStringLiteral("\n\nCheck the connection, then find the unit again."));
+        phrase("kt::Page", "%1\n\nCheck the connection, then find the unit again.").arg(error));
 }
 
 bool Page::closesNow() const {

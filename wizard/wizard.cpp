@@ -112,14 +112,16 @@ void Wizard::endProgram(std::function<void()> farewell) {
 }
 
 void Wizard::logFailed(const QString& reason) {
-    message(QStringLiteral("The log file %1 cannot be written (%2). The installation goes "
-                           "on, but its steps are not being recorded.")
+    message(phrase("kt::Wizard",
+                   "The log file %1 cannot be written (%2). The installation goes "
+                   "on, but its steps are not being recorded.")
                 .arg(env_.log.path(), reason));
 }
 
 void Wizard::journalFailed(const QString& reason) {
-    message(QStringLiteral("The wire journal %1 cannot be written (%2). The installation "
-                           "goes on, but what goes over the line is not being recorded.")
+    message(phrase("kt::Wizard",
+                   "The wire journal %1 cannot be written (%2). The installation "
+                   "goes on, but what goes over the line is not being recorded.")
                 .arg(env_.journal->path(), reason));
 }
 
@@ -169,9 +171,8 @@ void Wizard::writeReport(std::function<void(const QString& failure)> written,
         if (outcome->error.isEmpty()) {
             reportPath_ = outcome->path;
         } else {
-            failure = QStringLiteral(
-                          "The installation report %1 cannot be written (%2). The "
-                          "installation itself is not affected and the log keeps every step.")
+            failure = tr("The installation report %1 cannot be written (%2). The "
+                         "installation itself is not affected and the log keeps every step.")
                           .arg(outcome->path, outcome->error);
         }
         if (written) written(failure);

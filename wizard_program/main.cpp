@@ -133,7 +133,7 @@ int runWizard(const kt::WizardOptions& options, kt::ProgramRun& run) {
     run.begin();
     run.support().installationSoFar = [&wizard] { return wizard.reportSoFar(); };
     kt::registerPages(wizard);
-    if (run.practice()) kt::markPracticePages(wizard, run.practiceNote());
+    if (run.practice()) kt::markPracticePages(wizard, run.practiceBanner());
     QObject::connect(&wizard, &kt::Wizard::programEnded, qApp, &QApplication::quit);
     kt::Autopilot pilot(wizard, options.autopilotChoices);
     if (options.autopilot) startAutopilot(pilot, options);

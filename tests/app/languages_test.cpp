@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 
 #include "frame/languages.h"
+#include "tests/support/marking_translator.h"
+#include "tests/support/wizard_rig.h"
 
 using namespace kt;
 
@@ -50,4 +52,25 @@ TEST(Languages, ALanguageNotShippedIsRefusedWithTheListOfThoseThatAre) {
                                         "(Español), fr (Français), nb (Norsk bokmål).")
                              .arg(asked));
     }
+}
+
+// A warning is shown in the technician's language; once the wizard is ending nobody can see
+// it, and log.txt keeps it in English.
+TEST(Languages, AWarningNobodyCanSeeIsLoggedInEnglish) {
+    const test::MarkingTranslator translation({"kt::Wizard"});
+    test::WizardRig rig;
+    rig.show(PageId::Form1);
+    const QString english = QString("The log file %1 cannot be written (disk full). The "
+                                    "installation goes on, but its steps are not being recorded.")
+                                .arg(rig.log->path());
+    rig.log->onFailure("disk full");
+    ASSERT_EQ(rig.messages.shown.size(), 1u);
+    EXPECT_EQ(rig.messages.shown[0].text, test::kMark + english);
+
+    rig.wizard->endProgram();
+    rig.log->onFailure("disk full");
+    EXPECT_EQ(rig.messages.shown.size(), 1u);
+    const QString logged = rig.logText();
+    EXPECT_TRUE(logged.contains(english)) << logged.toStdString();
+    EXPECT_FALSE(logged.contains(test::kMark)) << logged.toStdString();
 }

@@ -16,6 +16,7 @@
 #include "link/serial_link.h"
 #include "link/wire_journal.h"
 #include "sim/unit_state.h"
+#include "tests/support/marking_translator.h"
 #include "tests/support/wizard_rig.h"
 #include "wizard_program/page_table.h"
 #include "wizard_program/simulation.h"
@@ -216,6 +217,29 @@ TEST(Practice, AStoreSentJustBeforeTheProgramEndsIsSavedOrItsFailureNamed) {
             EXPECT_EQ(saved->registers.at(SET_GIMBAL_GAIN), 150);
         }
     }
+}
+
+// In another language the banner and the title's mark are in it; the report's note stays
+// English, word for word as before.
+TEST(PracticeBanner, SpeaksTheTechniciansLanguageTheReportsNoteStaysEnglish) {
+    const kt::test::MarkingTranslator translation({"PracticeMode"});
+    const Installation installation;
+    AppSettings settings = installation.settings();
+    QString error;
+    const auto run = startPractice(installation.program, installation.practice(2), true, settings,
+                                   &error);
+    ASSERT_TRUE(run) << error.toStdString();
+    const QString english =
+        "PRACTICE: simulated Tavrin KT and GPS, 2x speed. Files go to " + run->folder;
+    EXPECT_EQ(run->note, english);
+    EXPECT_EQ(run->bannerNote, kt::test::kMark + english);
+
+    QWidget window;
+    window.setWindowTitle("Tavrin KT");
+    markAsPractice(window, run->bannerNote);
+    EXPECT_EQ(window.findChild<QLabel*>("PracticeBanner")->text(), run->bannerNote);
+    window.setWindowTitle("Tavrin KT");  // a page's own caption, marked once
+    EXPECT_EQ(window.windowTitle(), "Tavrin KT" + kt::test::kMark + "  [practice]");
 }
 
 TEST(PracticeBanner, NamesThePracticeAndCoversNoControl) {

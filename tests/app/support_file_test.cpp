@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <map>
 
+#include "frame/help_window.h"
+#include "tests/support/marking_translator.h"
+
 using namespace kt;
 
 namespace {
@@ -177,6 +180,24 @@ TEST_F(SupportFile, AFolderThatCannotBeWrittenGetsAClearMessage) {
         EXPECT_TRUE(error.contains("Choose a folder you can write to")) << error.toStdString();
         EXPECT_FALSE(QFile::exists(zip));
     }
+}
+
+// In another language the window tells it in that language; --support-file keeps English.
+TEST_F(SupportFile, TheWindowSpeaksTheTechniciansLanguageTheTerminalEnglish) {
+    const test::MarkingTranslator translation({"SupportFile"});
+    const QString zip = out.filePath("gone/x.zip");
+    const QString failure = "The support file could not be written to " +
+                            QDir::toNativeSeparators(zip) + ": ";
+    EXPECT_TRUE(writeSupportFile(sources, zip).startsWith(failure));
+
+    RecordedMessages messages;
+    for (const QString& chosen : {zip, out.filePath("for-support.zip")})
+        saveSupportFile(nullptr, sources, messages, [&](QWidget*, const QString&) { return chosen; });
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_TRUE(messages.shown[0].startsWith(test::kMark + failure)) << messages.shown[0].toStdString();
+    EXPECT_TRUE(messages.shown[1].startsWith(test::kMark + "The support file is saved:\nfor-support.zip"))
+        << messages.shown[1].toStdString();
+    EXPECT_EQ(saveSupportFileText(), test::kMark + "Save support file...");
 }
 
 TEST_F(SupportFile, SavingSuggestsTheDataFolderAndSaysWhereItWent) {

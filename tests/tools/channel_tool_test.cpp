@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "tests/support/marking_translator.h"
 #include "tests/support/read_only_text.h"
 #include "tests/tools/tool_rig.h"
 #include "tools/channel/channel_window.h"
@@ -107,6 +108,24 @@ INSTANTIATE_TEST_SUITE_P(
                       ActiveChannelCase{"firstPastTheFourth", 4, "1", 1, 0, true},
                       ActiveChannelCase{"unanswered", std::nullopt, "Can't find ", 1, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// In another language the box and the label are in it.
+TEST(ChannelTool, TellsAnUnusableChannelInTheTechniciansLanguage) {
+    const MarkingTranslator translation({"kt::ChannelWindow"});
+    for (const std::optional<int> answer : {std::optional<int>(7), std::optional<int>()}) {
+        ToolRig t;
+        t.unitStarts(answer.value_or(0), {38, 50, 120, 200});
+        if (!answer) t.unit.faults().silent = true;
+        auto window = t.start<ChannelWindow>();
+        if (answer) {
+            ASSERT_EQ(t.base.messages.shown.size(), 1u);
+            EXPECT_EQ(t.base.messages.shown[0].text,
+                      kMark + "Channel number outof range.Channel set to 1.Please restart KT");
+        } else {
+            EXPECT_EQ(textOf(*window, "Label9"), kMark + "Can't find ");
+        }
+    }
+}
 
 // The frequencies are shown in the normal colour for reading; typing changes none of them.
 TEST(ChannelTool, FrequenciesAreReadOnlyTextThatTakesNoTyping) {

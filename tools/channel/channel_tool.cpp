@@ -21,11 +21,12 @@ int readFrequency(Link& link, int channel) {
 }  // namespace
 
 ChannelReadings readChannels(Link& link, Log& log,
-                             const std::function<void(const QString&)>& message) {
+                             const std::function<void(const Phrase&)>& message) {
     ChannelReadings readings;
     readings.activeChannel = tool::readActiveChannel(link);
     if (readings.activeChannel && *readings.activeChannel > 3) {
-        message(QStringLiteral("Channel number outof range.Channel set to 1.Please restart KT"));
+        message(phrase("kt::ChannelWindow",
+                       "Channel number outof range.Channel set to 1.Please restart KT"));
         readings.activeChannel = 0;
     }
     // Reading the frequencies changes the current channel: the starting one is put back,
@@ -52,7 +53,8 @@ int enabledOptions(int systemType) {
 }
 
 QString activeChannelText(std::optional<int> activeChannel) {
-    return activeChannel ? QString::number(*activeChannel + 1) : QStringLiteral("Can't find ");
+    return activeChannel ? QString::number(*activeChannel + 1)
+                         : QCoreApplication::translate("kt::ChannelWindow", "Can't find ");
 }
 
 }  // namespace kt::channel

@@ -8,6 +8,7 @@
 
 #include "link/link.h"
 #include "link/log.h"
+#include "link/phrase.h"
 
 namespace kt::channel {
 
@@ -20,9 +21,9 @@ struct ChannelReadings {
 };
 
 // Window load, from ATTENTION to the starting channel made current again. `message` shows
-// a modal box and returns on OK.
+// a modal box and returns on OK (the log keeps it in English when nobody can).
 ChannelReadings readChannels(Link& link, Log& log,
-                             const std::function<void(const QString&)>& message);
+                             const std::function<void(const Phrase&)>& message);
 
 // FINISH: the chosen channel index made current, and the choice logged.
 void applyChannel(Link& link, Log& log, int index);

@@ -28,7 +28,7 @@ void ChannelWindow::load() {
         port,
         [this, readings, &log = env().log](Link& link) {
             *readings =
-                channel::readChannels(link, log, [this](const QString& text) { message(text); });
+                channel::readChannels(link, log, [this](const Phrase& text) { message(text); });
         },
         [this, readings] { fill(*readings); });
 }

@@ -65,15 +65,18 @@ void tellFailuresOfRecords(ProgramRun& run) {
     const QString logPath = run.log().path();
     run.log().onFailure = [&device, logPath](const QString& reason) {
         device.message(kTitle,
-                       QStringLiteral("The log file %1 cannot be written (%2). The tool goes on, "
-                                      "but its steps are not being recorded.")
+                       QCoreApplication::translate("kt::ToolWindow",
+                                                   "The log file %1 cannot be written (%2). The "
+                                                   "tool goes on, but its steps are not being "
+                                                   "recorded.")
                            .arg(logPath, reason));
     };
     const QString journalPath = run.journal().path();
     run.journal().onFailure = [&device, journalPath](const QString& reason) {
-        device.message(kTitle, QStringLiteral("The wire journal %1 cannot be written (%2). The "
-                                              "tool goes on, but what goes over the line is not "
-                                              "being recorded.")
+        device.message(kTitle, QCoreApplication::translate(
+                                   "kt::ToolWindow",
+                                   "The wire journal %1 cannot be written (%2). The tool goes "
+                                   "on, but what goes over the line is not being recorded.")
                                    .arg(journalPath, reason));
     };
 }
@@ -102,7 +105,7 @@ int runToolWindow(const QCommandLineParser& parser, const ToolProgram& tool) {
         ToolEnvironment{run->device(), run->log(), run->dataFolder(), &run->journal(),
                         [&run](QWidget* parent) { run->saveSupportFile(parent); },
                         run->locations().programFolder});
-    if (run->practice()) sim::markAsPractice(*window, run->practiceNote());
+    if (run->practice()) sim::markAsPractice(*window, run->practiceBanner());
     QObject::connect(window.get(), &ToolWindow::finished, qApp, &QApplication::quit);
     ToolAutopilot pilot(*window, options->autopilotClicks.value_or(QStringList()));
     if (autopilot) {

@@ -18,14 +18,14 @@ const QString kTitle = QStringLiteral("Tavrin KT");
 int readDevicePort(const ToolEnvironment& env) {
     QString error;
     if (const auto port = ReadCommsFile(env.settingsFolder, &error)) return *port;
-    env.device.message(kTitle, QStringLiteral("%1\n\nThe unit is looked for on COM1.").arg(error));
+    env.device.message(kTitle, ToolWindow::tr("%1\n\nThe unit is looked for on COM1.").arg(error));
     return 1;
 }
 
 int readSystemType(const ToolEnvironment& env) {
     QString error;
     if (const auto systemType = ReadBanksFile(env.settingsFolder, &error)) return *systemType;
-    env.device.message(kTitle, QStringLiteral("%1\n\nOnly channel 1 can be chosen.").arg(error));
+    env.device.message(kTitle, ToolWindow::tr("%1\n\nOnly channel 1 can be chosen.").arg(error));
     return 1;
 }
 
@@ -79,7 +79,7 @@ void ToolWindow::readUnit(int port, DeviceWork reading, std::function<void()> fi
 void ToolWindow::showReading(bool reading) {
     const bool shown = reading && !stopping();
     if (status_) {
-        status_->setText(shown ? QStringLiteral("Reading the unit...") : QString());
+        status_->setText(shown ? tr("Reading the unit...") : QString());
         status_->setVisible(shown);
     }
     if (shown) {

@@ -5,10 +5,6 @@
 
 namespace kt {
 
-namespace {
-const QString kCantGet = QStringLiteral("Can't get");
-}
-
 GainWindow::GainWindow(ToolEnvironment env)
     : ToolWindow(std::move(env)), ui_(std::make_unique<Ui::GainForm>()) {
     ui_->setupUi(this);
@@ -35,11 +31,12 @@ void GainWindow::load() {
 
 void GainWindow::fill(const gain::GainReadings& readings) {
     ui_->Label8->setText(readings.activeChannel ? QString::number(*readings.activeChannel + 1)
-                                                : QStringLiteral("Can't find "));
-    ui_->Label9->setText(readings.frequency ? QString::number(*readings.frequency) : kCantGet);
+                                                : tr("Can't find "));
+    ui_->Label9->setText(readings.frequency ? QString::number(*readings.frequency)
+                                            : tr("Can't get"));
     ui_->Label10->setText(readings.previousGain
                               ? QString::number(gain::percentOf(*readings.previousGain))
-                              : kCantGet);
+                              : tr("Can't get"));
     if (readings.previousGain) currentGain_ = *readings.previousGain;
 }
 
