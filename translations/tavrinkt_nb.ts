@@ -316,6 +316,32 @@
         <source>--------&gt;</source>
         <translation>--------&gt;</translation>
     </message>
+    <message>
+        <source>1 Channel Fishing System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 Channel Survey System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 Channel Survey System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No COM port could be opened, so no Tavrin KT was asked. Check that the unit has power and its cable is plugged in at both ends, and that the port map in %1 names the device of each COM port. Then press &lt;-------- and --------&gt; to search again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Tavrin KT answered on %1. Check that the unit has power and its cable is plugged in at both ends, and that the port map in %2 names the device of each COM port. Then press &lt;-------- and --------&gt; to search again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+
+The tools read the unit&apos;s port from this file. Make the folder writable, then press -------&gt; again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Form4</name>
@@ -383,6 +409,14 @@
         <source>?</source>
         <translation>?</translation>
     </message>
+    <message>
+        <source>Active channel number read outof range.Active Channel reset to 1,Please RESTART KT and click OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t find</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Form5</name>
@@ -397,6 +431,38 @@
     <message>
         <source>SYSTEM PASSED SELF TEST</source>
         <translation>SELVTEST BESTÅTT</translation>
+    </message>
+    <message>
+        <source>Register %1 (%2) cannot be loaded: %3 has no value. Check the tuning database. Nothing has been sent to the unit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Register %1 (%2) cannot be loaded with the value %3 (%4): it must be a whole number from 0 to %5. Nothing has been sent to the unit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The self test cannot start: the tuning database cannot be read (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>self test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing will be stored in the unit, but the register values the self test has loaded stay in its working memory until it is switched off. The unit is let go.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Tavrin KT did not answer the self test measurements, so the self test has not passed. Check that the unit is powered and its cable is plugged in, then choose the channel again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Tavrin KT answered the self test measurements, but not one answer was a reading (the log shows what it sent), so the self test has not passed. Check the cable and that the port is the unit&apos;s, then choose the channel again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeOut,Please restart KT and click OK </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -513,6 +579,68 @@
         <source>---&gt;</source>
         <translation>---&gt;</translation>
     </message>
+    <message>
+        <source>Please select your EchoSounder Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter your echosounder frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Proper frequency number </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Valid Frequency Between 20 to 255 KHZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Min Depth </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Proper MinimumDepth number </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter valid Min Depth (atleast 0.4 meters or more )</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency not in Limits of 20 to 255khz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum Depth not &gt; 0.4m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum depth is too shallow for  these settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum depth is too Deep for  these settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Found Some error in Values Selected, Please Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The echosounder frequency &quot;%1&quot; is not a number. Please choose the frequency from the list, or choose Other and type it in kHz in the Other Freq box.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Select Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+
+The frequency list stays empty: type the echosounder frequency in kHz.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Form7</name>
@@ -567,6 +695,30 @@
     <message>
         <source>Note: This process may take up to 20 minutes to complete</source>
         <translation>Merk: Dette kan ta opptil 20 minutter</translation>
+    </message>
+    <message>
+        <source>Customer Information .Caliculated Q not Perfectly matching DB Qvalue.click ok </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuning Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuning cannot start: the tuning database cannot be read (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tuning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing will be stored in the unit, unless the tuning is already storing its result (that is then finished). The register values and filter settings loaded so far stay in its working memory until it is switched off. The unit is let go.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeOut,no response from Tavrin KT ,Please Try again</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -699,6 +851,110 @@
         <translation>Kunne ikke åpne rapporten: ikke noe program på denne PC-en åpnet den. Kopier stien inn i en nettleser:
 %1</translation>
     </message>
+    <message>
+        <source>Measuring the data-line interval (%1 of %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gain search: gain %1, %2 of %3 lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration set to max gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matching TXP: try %1, TXP %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matching TXP: try %1, no TXP reply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TXP set to Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration finished: gain %1, TxIC %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The installation is complete.
+
+The report of this installation is saved as
+%1
+in the folder
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The wizard ends without a calibration stored in the unit.
+
+The report of this installation is saved as
+%1
+in the folder
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The installation is complete.
+
+Its report could not be saved; the log %1 keeps every step.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The wizard ends without a calibration stored in the unit.
+
+Its report could not be saved; the log %1 keeps every step.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>harbour test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing will be stored in the unit, and it is let go as it was before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing will be stored in the unit, but the gimbal gain and transmit current set so far stay in its working memory until it is switched off. The unit is let go.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The installation report so far is saved as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unit did not answer when asked for its gimbal gain, so the harbour test was stopped before anything was changed.
+
+Check that the unit is connected and switched on, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not get minimum strings..Please try again</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GainForm</name>
@@ -760,6 +1016,106 @@
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Tavrin KT Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstallationReport</name>
+    <message>
+        <source>the file could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PortHolders</name>
+    <message>
+        <source>%1 (process %2, this program)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is running: it takes new USB serial adapters for itself and keeps them busy. Stop it (%2) and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is in use by another program: %1. Close that program and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is in use by another program. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is in use by another program. Close that program and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PracticeMode</name>
+    <message>
+        <source>  [practice]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRACTICE: replaying the recorded %1. Files go to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRACTICE: replaying the recorded %1, %2 speed. Files go to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRACTICE: simulated Tavrin KT and GPS. Files go to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRACTICE: simulated Tavrin KT. Files go to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRACTICE: simulated Tavrin KT and GPS, %1 speed. Files go to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRACTICE: simulated Tavrin KT, %1 speed. Files go to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SupportFile</name>
+    <message>
+        <source>Save support file...</source>
+        <translation type="unfinished">Lagre supportfil...</translation>
+    </message>
+    <message>
+        <source>The support file could not be written to %1: %2. Choose a folder you can write to (your home folder or a USB stick) and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The support file is saved:
+%1
+in the folder
+%2
+
+Send this one file to support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmSplash</name>
     <message>
         <source>≈≈ KT ≈≈</source>
@@ -784,6 +1140,140 @@
     <message>
         <source>Tavrin KT echosounder interface - installation and commissioning</source>
         <translation>Tavrin KT grensesnitt for ekkolodd - installasjon og idriftsettelse</translation>
+    </message>
+</context>
+<context>
+    <name>kt::ChannelWindow</name>
+    <message>
+        <source>Channel number outof range.Channel set to 1.Please restart KT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t find </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kt::DeviceWindow</name>
+    <message>
+        <source>The %1 is still running. Stop it now?
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kt::Form2</name>
+    <message>
+        <source>How the Tavrin KT, the PC, the power supply, the GPS and the echosounder are connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kt::Form3</name>
+    <message>
+        <source>Please verify that the GPS is connected, switched ON and correctly set up.%1If the GPS is not detected you can add the GPS COM  port number  manually to  %2 file.%3Please Click ------&gt; button to proceed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listing the COM ports ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the next search ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trying %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listening for the GPS on %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kt::Form4</name>
+    <message>
+        <source>Loading Channel Selection Page Please Wait..</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kt::Form6</name>
+    <message>
+        <source>Decimals with a full stop: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kt::GainWindow</name>
+    <message>
+        <source>Can&apos;t find </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t get</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kt::Page</name>
+    <message>
+        <source>%1
+
+Check the connection, then find the unit again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kt::ToolWindow</name>
+    <message>
+        <source>The log file %1 cannot be written (%2). The tool goes on, but its steps are not being recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The wire journal %1 cannot be written (%2). The tool goes on, but what goes over the line is not being recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+
+The unit is looked for on COM1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+
+Only channel 1 can be chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the unit...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kt::Wizard</name>
+    <message>
+        <source>The log file %1 cannot be written (%2). The installation goes on, but its steps are not being recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The wire journal %1 cannot be written (%2). The installation goes on, but what goes over the line is not being recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The installation report %1 cannot be written (%2). The installation itself is not affected and the log keeps every step.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
