@@ -86,14 +86,8 @@ class PageReport : public TuningReport {
     std::optional<SweepTrace>& sweepOf(int filter) { return kept_.sweeps[filter == 1 ? 0 : 1]; }
     static void keepCheck(ResponseTrace& trace, const ResponseCheck& check, double qval,
                           bool matched) {
+        static_cast<ResponseCheck&>(trace) = check;
         trace.checked = true;
-        trace.usable = check.usable;
-        trace.peak = check.peak;
-        trace.centre = check.centre;
-        trace.threshold = check.threshold;
-        trace.lowerEdge = check.lowerEdge;
-        trace.upperEdge = check.upperEdge;
-        trace.calQ = check.calQ;
         trace.databaseQ = qval;
         trace.matched = matched;
     }
