@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "database/records.h"
+#include "database/tuning_rows.h"
 #include "records/tuning_report.h"
 
 namespace kt {

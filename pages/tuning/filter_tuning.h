@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "database/records.h"
+#include "database/tuning_rows.h"
 #include "link/link.h"
 #include "records/tuning_report.h"
 

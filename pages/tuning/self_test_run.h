@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "database/records.h"
+#include "database/tuning_rows.h"
 #include "link/link.h"
 #include "records/installation_record.h"
 

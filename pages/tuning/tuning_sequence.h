@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "records/installation_record.h"
-#include "database/records.h"
+#include "database/tuning_rows.h"
 #include "link/link.h"
 #include "records/tuning_report.h"
 
