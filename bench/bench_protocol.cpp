@@ -22,7 +22,7 @@ namespace {
 constexpr int kUnitCom = 3;
 constexpr double kTarget = 1.01;
 
-class CountingReport : public TuningReport {
+class CountingView : public TuningView {
   public:
     void WriteLog(const QString&) override {}
     void progress(double) override {}
@@ -78,10 +78,10 @@ Timing tuningSweep(Link& link, bench::PauseCountingClock& clock, int* readings) 
     values.PotHigh = 120;
     values.PotLow = 80;
     values.PotSpan = 40;
-    CountingReport report;
-    const Timing t = timed(clock, [&] { tunefilter1(link, values, report); });
+    CountingView view;
+    const Timing t = timed(clock, [&] { tunefilter1(link, values, view); });
     link.ReleaseAndClose();
-    *readings = report.readings;
+    *readings = view.readings;
     return t;
 }
 

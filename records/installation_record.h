@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "database/tuning_rows.h"
-#include "records/tuning_report.h"
+#include "records/tuning_values.h"
 
 namespace kt {
 

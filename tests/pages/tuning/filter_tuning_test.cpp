@@ -116,7 +116,7 @@ struct SweepBench {
     sim::SimPorts ports;
     ScriptedUnit unit;
     sim::MemoryLink link{clock, ports};
-    RecordingReport report;
+    RecordingView report;
 };
 
 struct SweepRig : SweepBench, ::testing::Test {};
@@ -281,7 +281,7 @@ TEST(SimulatedFilters, TheBestPotLiesNearButNotAtTheNominalPot) {
         link.SendByte(cmd::SET_RF1_Q);
         link.SendByte(static_cast<int>(v.QPot));
         link.SendByte(cmd::LOAD_SPI);
-        RecordingReport report;
+        RecordingView report;
         tunefilter1(link, v, report);
         ASSERT_TRUE(v.BestPot1) << kHz;
         EXPECT_GT(*v.BestPot1, v.TunePot) << kHz;

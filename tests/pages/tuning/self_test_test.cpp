@@ -54,7 +54,7 @@ struct ProcedureRig : ::testing::Test {
     sim::SimPorts ports;
     sim::MemoryLink link{clock, ports};
     JamRecord jam;
-    RecordingReport report;
+    RecordingView report;
     SelfTestMeasurements measured;
 };
 

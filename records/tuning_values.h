@@ -1,9 +1,8 @@
 #pragma once
-// The tuning page's values and what its procedures tell it while they run.
+// The tuning page's values and the filter responses it plots and the installation report
+// keeps.
 
-#include <QString>
 #include <optional>
-#include <stdexcept>
 
 namespace kt {
 
@@ -42,33 +41,6 @@ struct ResponseCheck {
     double upperEdge = 0;
     double calQ = 0;      // centre / bandwidth
     bool usable = false;  // a band edge on each side of the peak gave a finite Q
-};
-
-// Calls come from the device worker; a page carries them to its widgets.
-class TuningReport {
-  public:
-    virtual ~TuningReport() = default;
-    virtual void WriteLog(const QString& line) = 0;
-    virtual void progress(double value) = 0;        // ProgressBar1
-    virtual void message(const QString& text) = 0;  // modal, shown once the work is over
-    virtual void checked(int /*box*/) {}            // Check1..Check4
-    virtual void tuningFinished() {}                // Label6 "Tuning Finished"
-
-    // Live plots.
-    virtual void sweepStarted(int /*filter*/, int /*potHigh*/, int /*potLow*/) {}
-    virtual void sweepReading(int /*filter*/, int /*pot*/, int /*reading*/) {}
-    virtual void bestPot(int /*filter*/, int /*pot*/, int /*reading*/) {}
-    virtual void responseStarted(int /*filter*/, int /*sweep*/, double /*fromKHz*/,
-                                 double /*toKHz*/) {}
-    virtual void responsePoint(int /*filter*/, const ResponsePoint& /*point*/) {}
-    virtual void responseChecked(int /*filter*/, const ResponseCheck& /*check*/, double /*qval*/,
-                                 bool /*matched*/) {}
-};
-
-// The unit gave no readable amplitude reply in a whole sweep: tuning cannot go on.
-class UnitNotAnswering : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
 };
 
 }  // namespace kt
