@@ -30,7 +30,7 @@ class CommissioningView {
     // A modal message with an OK button; returns at once: the box shows once the run's work
     // is over (no exchange waits for OK).
     virtual void message(const QString& text, const QString& title) = 0;
-    virtual void log(const QString& line) = 0;
+    virtual void WriteLog(const QString& line) = 0;
 };
 
 // The value of a run's progress bar, kept by the run ("add 5") and shown through the view.
