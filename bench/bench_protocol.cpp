@@ -23,7 +23,7 @@ namespace {
 constexpr int kUnitCom = 3;
 constexpr double kTarget = 1.01;
 
-class CountingReport : public TuningReport {
+class CountingView : public TuningView {
   public:
     void WriteLog(const QString&) override {}
     void progress(double) override {}
@@ -79,12 +79,12 @@ Timing tuningSweep(Link& link, bench::PauseCountingClock& clock, int* readings) 
     values.PotHigh = 120;
     values.PotLow = 80;
     values.PotSpan = 40;
-    CountingReport report;
+    CountingView view;
     // As the tuning runs it: its stop points inside a StoppableWork.
     StoppableWork tuning(link, QStringLiteral("Tuning"), StoppableWork::LogLine{});
-    const Timing t = timed(clock, [&] { tuning.run([&] { tunefilter1(link, values, report); }); });
+    const Timing t = timed(clock, [&] { tuning.run([&] { tunefilter1(link, values, view); }); });
     link.ReleaseAndClose();
-    *readings = report.readings;
+    *readings = view.readings;
     return t;
 }
 

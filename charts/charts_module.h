@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "records/installation_record.h"
-#include "records/tuning_report.h"
+#include "records/tuning_values.h"
 
 namespace kt {
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "database/records.h"
+#include "database/tuning_rows.h"
 
 namespace kt {
 

@@ -8,7 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "database/records.h"
+#include "database/tuning_rows.h"
+#include "records/tuning_values.h"
 
 namespace kt {
 
@@ -87,21 +88,15 @@ struct SweepTrace {
     std::optional<PlotPoint> best;
 };
 
-// One response sweep of a filter check: averaged volts over kHz and what it gave.
-struct ResponseTrace {
+// One response sweep of a filter check: averaged volts over kHz and, once the sweep was
+// analysed, what it gave (the check as the page was told it).
+struct ResponseTrace : ResponseCheck {
     int filter = 1;
     int sweep = 1;
     double fromKHz = 0;
     double toKHz = 0;
     std::vector<PlotPoint> points;
-    bool checked = false;  // the sweep was analysed
-    bool usable = false;   // it gave a Q
-    double peak = 0;
-    double centre = 0;
-    double threshold = 0;
-    double lowerEdge = 0;
-    double upperEdge = 0;
-    double calQ = 0;
+    bool checked = false;  // the sweep was analysed: the check's values are set
     double databaseQ = 0;
     bool matched = false;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The wizard's program-wide values: how pages hand results to each other.
 
-#include "database/records.h"
+#include "database/tuning_rows.h"
 
 namespace kt {
 

@@ -57,11 +57,11 @@ int measureGimbalTimeout(Link& link, CommissioningView& view) {
     }
     const double timeout = 1.2 * (intervalSum / kMeasurements);
     int gimbalTimeout = static_cast<int>(toWhole(timeout));
-    view.log(QStringLiteral(" DealyTimeout(1.2 times of actual time and multiple of 10ms)=") +
-             formatGeneral(timeout));
+    view.WriteLog(QStringLiteral(" DealyTimeout(1.2 times of actual time and multiple of 10ms)=") +
+                  formatGeneral(timeout));
     if (gimbalTimeout < kShortestTimeout) {
         gimbalTimeout = kShortestTimeout;
-        view.log(QStringLiteral(" Gimble Time out is less than 250msec and set to 250msec "));
+        view.WriteLog(QStringLiteral(" Gimble Time out is less than 250msec and set to 250msec "));
     }
     return gimbalTimeout;
 }
@@ -93,9 +93,9 @@ double searchGain(Link& link, CommissioningView& view, RunProgress& progress,
             const bool heard = isDataLine(text);
             if (heard) {
                 ++lines;
-                view.log(replyAsText(text) + QStringLiteral(" at gimble gain ") +
-                         formatGeneral(stepGain) + QStringLiteral(" After no of 10ms loops  ") +
-                         QString::number(tick));
+                view.WriteLog(replyAsText(text) + QStringLiteral(" at gimble gain ") +
+                              formatGeneral(stepGain) +
+                              QStringLiteral(" After no of 10ms loops  ") + QString::number(tick));
                 if (progress.value() <= 50) progress.add(progressPerLine);
                 showStep(stepGain);
             }
@@ -107,7 +107,7 @@ double searchGain(Link& link, CommissioningView& view, RunProgress& progress,
         if (gain >= kMaxGain) {
             gain = kMaxGain;
             view.message(phrase("Form8", "Calibration set to max gain"), kMessageTitle);
-            view.log(QStringLiteral(" Gimble gain set to max "));
+            view.WriteLog(QStringLiteral(" Gimble gain set to max "));
         }
         attentionUnread(link, 5);
         writeGimbalGainAtOnce(link, static_cast<int>(toWhole(gain)));
@@ -153,7 +153,7 @@ void matchTxp(Link& link, CommissioningView& view, RunProgress& progress,
                           .arg(*readTxp)
                     : QCoreApplication::translate("Form8", "Matching TXP: try %1, no TXP reply")
                           .arg(result.tries));
-        view.log(QStringLiteral(" Set TxIC value as ") + QString::number(sentTxic) +
+        view.WriteLog(QStringLiteral(" Set TxIC value as ") + QString::number(sentTxic) +
                  QStringLiteral("Read TXP Value is  ") + number(readTxp) +
                  QStringLiteral(" Correction ") + formatGeneral(correction) +
                  QStringLiteral(" New TxIC value as ") + number(newTxic));
@@ -162,7 +162,7 @@ void matchTxp(Link& link, CommissioningView& view, RunProgress& progress,
             link.SendByte(SET_TXIC);
             C2BandSEND(link, 0);
             txic = 0;
-            view.log(QStringLiteral(
+            view.WriteLog(QStringLiteral(
                 " Timeout occured after failure of trying 30 times to match TXP value "));
             link.Delay(100);
             break;
@@ -183,12 +183,12 @@ CalibrationResult runCalibration(Link& link, CommissioningView& view,
     CalibrationResult result;
     RunProgress progress(view);
     StoppableWork calibration(link, QStringLiteral("Calibration"),
-                              [&view](const QString& line) { view.log(line); });
+                              [&view](const QString& line) { view.WriteLog(line); });
 
     view.started();
     progress.set(0);
     link.Delay(20);
-    view.log(QStringLiteral("Calibration starts.."));
+    view.WriteLog(QStringLiteral("Calibration starts.."));
     progress.add(5);
     calibration.run([&] {
         attention(link, 100);
@@ -204,11 +204,11 @@ CalibrationResult runCalibration(Link& link, CommissioningView& view,
     view.setStatus(QCoreApplication::translate("Form8", "Calibration finished: gain %1, TxIC %2")
                        .arg(formatGeneral(result.FinalGimbalGain))
                        .arg(result.TxIC));
-    view.log(QStringLiteral("Calibration Finished and final gain value set to ..") +
-             formatGeneral(result.FinalGimbalGain) + QStringLiteral(" Final TxIC value set as ") +
-             QString::number(result.TxIC) + QStringLiteral("last read TXP Value is  ") +
-             number(result.TXP) + QStringLiteral(" for TxpIC value ") +
-             QString::number(result.sentTxIC));
+    view.WriteLog(QStringLiteral("Calibration Finished and final gain value set to ..") +
+                  formatGeneral(result.FinalGimbalGain) +
+                  QStringLiteral(" Final TxIC value set as ") + QString::number(result.TxIC) +
+                  QStringLiteral("last read TXP Value is  ") + number(result.TXP) +
+                  QStringLiteral(" for TxpIC value ") + QString::number(result.sentTxIC));
     return result;
 }
 

@@ -128,7 +128,7 @@ class Form8::RunView : public CommissioningView {
     void message(const Phrase& text, const QString& title) override {
         wizard_.message(text, title);
     }
-    void log(const QString& line) override { wizard_.WriteLog(line); }
+    void WriteLog(const QString& line) override { wizard_.WriteLog(line); }
 
   private:
     // The run's button with its own caption again, the pointer as before the run. Whether

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "database/records.h"
+#include "database/tuning_rows.h"
 #include "database/tuning_data.h"
 #include "link/exchanges.h"
 #include "link/link.h"

@@ -35,7 +35,7 @@ class CommissioningView {
     // The same for a text that may go to the log instead (the program ending): the log keeps
     // its English.
     virtual void message(const Phrase& text, const QString& title) { message(text.shown(), title); }
-    virtual void log(const QString& line) = 0;
+    virtual void WriteLog(const QString& line) = 0;
 };
 
 // The value of a run's progress bar, kept by the run ("add 5") and shown through the view.

@@ -44,9 +44,9 @@ void listenAtFullGain(Link& link, CommissioningView& view, const HarbourTestInpu
     link.SendByte(RELEASE);
     link.Delay(10);
     progress.add(5);
-    view.log(QStringLiteral("[Harbour Test Starts at Frequency, Channel]%1,%2")
-                 .arg(inputs.EchoFrequency)
-                 .arg(inputs.SelectedChannel));
+    view.WriteLog(QStringLiteral("[Harbour Test Starts at Frequency, Channel]%1,%2")
+                      .arg(inputs.EchoFrequency)
+                      .arg(inputs.SelectedChannel));
 
     QString collected;
     for (int period = 0; period < kListeningPeriods; ++period) {
@@ -64,7 +64,7 @@ void listenAtFullGain(Link& link, CommissioningView& view, const HarbourTestInpu
 
     result.passed = result.dataLines >= kMinimumLines;
     if (result.passed) {
-        view.log(collected);
+        view.WriteLog(collected);
     } else {
         view.message(phrase("Form8", "Could not get minimum strings..Please try again"),
                      kMessageTitle);
@@ -90,7 +90,7 @@ HarbourTestResult runHarbourTest(Link& link, CommissioningView& view,
     HarbourTestResult result;
     RunProgress progress(view);
     StoppableWork test(link, QStringLiteral("Harbour test"),
-                       [&view](const QString& line) { view.log(line); });
+                       [&view](const QString& line) { view.WriteLog(line); });
 
     view.started();
     // The pauses before the first command stay as the unit has always had them.

@@ -44,13 +44,13 @@ ChannelOverview readChannelOverview(Link& link, int channelCount, const ChannelL
     overview.activeChannel = active.value_or(0);
     view.showActiveChannel(active ? QString::number(*active + 1) : QString::fromUtf8(kCannotFind));
     if (overview.activeChannel > 3) {
-        view.tell(QString::fromUtf8(kOutOfRange));
+        view.message(QString::fromUtf8(kOutOfRange));
         overview.activeChannel = 0;
     }
 
     // Reading the frequencies changes the current channel: the starting one is made current
     // again, also when the window is closed between two channels.
-    StoppableWork reading(link, QStringLiteral("Reading the channels"), view.log);
+    StoppableWork reading(link, QStringLiteral("Reading the channels"), view.WriteLog);
     reading.finishWith([&] { backToActiveChannel(link, overview.activeChannel); });
     reading.run([&] {
         for (int c = 0; c < channelsToRead(channelCount); ++c) {

@@ -22,8 +22,8 @@ struct ChannelOverview {
 // page to translate in context "Form4"; a log line is the log's.
 struct ChannelLoadView {
     std::function<void(const QString&)> showActiveChannel;  // Label18: "3", or "Can't find"
-    std::function<void(const QString&)> tell;               // a message, shown after the work
-    std::function<void(const QString&)> log;
+    std::function<void(const QString&)> message;            // a message, shown after the work
+    std::function<void(const QString&)> WriteLog;
 };
 
 // Form_Load on the open port: active channel, frequencies, calibration flags of the first

@@ -1,51 +1,59 @@
 #include "pages/settings/customer_settings.h"
 
+#include <cstddef>
+
 #include "link/numbers.h"
 
 namespace kt {
 
+namespace {
+
+// A value of one of the page's choices, with the number and the words it stands for.
+template <typename Key, typename Number>
+struct ChoiceRow {
+    Key key;
+    Number number;
+    const char* words;
+};
+
+// Metres per unit, and the unit's name in the log line and the report.
+constexpr ChoiceRow<DepthUnit, double> kDepthUnits[] = {
+    {DepthUnit::Metres, 1, "Metres"},
+    {DepthUnit::Feet, 0.3, "Feet"},
+    {DepthUnit::Fathoms, 1.8, "Fathom"},
+};
+
+// The power code the tuning uses, and the power in the log line and the report.
+constexpr ChoiceRow<PowerClass, int> kPowers[] = {
+    {PowerClass::UpTo1kW, 1, "1 KW"},
+    {PowerClass::UpTo3kW, 2, "3 KW"},
+    {PowerClass::UpTo10kW, 3, "10 KW"},
+};
+
+// The row of `key`; a value outside the table reads as the first row.
+template <typename Key, typename Number, std::size_t N>
+const ChoiceRow<Key, Number>& rowFor(const ChoiceRow<Key, Number> (&rows)[N], Key key) {
+    for (const auto& row : rows)
+        if (row.key == key) return row;
+    return rows[0];
+}
+
+}  // namespace
+
 double unitFactor(DepthUnit unit) {
-    switch (unit) {
-        case DepthUnit::Feet:
-            return 0.3;
-        case DepthUnit::Fathoms:
-            return 1.8;
-        default:
-            return 1;
-    }
+    return rowFor(kDepthUnits, unit).number;
 }
 
 QString depthUnitName(DepthUnit unit) {
-    switch (unit) {
-        case DepthUnit::Feet:
-            return QStringLiteral("Feet");
-        case DepthUnit::Fathoms:
-            return QStringLiteral("Fathom");
-        default:
-            return QStringLiteral("Metres");
-    }
+    return QString::fromLatin1(rowFor(kDepthUnits, unit).words);
 }
 
 int powerCode(PowerClass power) {
-    switch (power) {
-        case PowerClass::UpTo3kW:
-            return 2;
-        case PowerClass::UpTo10kW:
-            return 3;
-        default:
-            return 1;
-    }
+    return rowFor(kPowers, power).number;
 }
 
 QString powerText(PowerClass power) {
-    switch (power) {
-        case PowerClass::UpTo3kW:
-            return QStringLiteral("3 KW");
-        case PowerClass::UpTo10kW:
-            return QStringLiteral("10 KW");
-        default:
-            return QStringLiteral("1 KW");
-    }
+    return QString::fromLatin1(rowFor(kPowers, power).words);
 }
 
 QString transducerText(Transducer transducer) {

@@ -79,9 +79,9 @@ struct SweepFilter {
     std::optional<int> TuningValues::*best;
 };
 
-void tunefilter(Link& link, TuningValues& v, TuningReport& report, const SweepFilter& filter) {
+void tunefilter(Link& link, TuningValues& v, TuningView& view, const SweepFilter& filter) {
     std::optional<int>& best = v.*filter.best;
-    report.sweepStarted(filter.number, v.PotHigh, v.PotLow);
+    view.sweepStarted(filter.number, v.PotHigh, v.PotLow);
     SilenceWatch silence("tuning sweep of filter " + std::to_string(filter.number));
     int readings = 0;
     int bestReading = 0;
@@ -95,24 +95,24 @@ void tunefilter(Link& link, TuningValues& v, TuningReport& report, const SweepFi
         link.Delay(50);
         const Reply reply = ask(link, cmd::GET_RF_AMPLITUDE, 10);
         if (const std::optional<int> reading = replyWord(reply)) {
-            report.WriteLog(QStringLiteral("RFVolt=%1 @Pot=%2").arg(*reading).arg(pot));
-            report.sweepReading(filter.number, pot, *reading);
+            view.WriteLog(QStringLiteral("RFVolt=%1 @Pot=%2").arg(*reading).arg(pot));
+            view.sweepReading(filter.number, pot, *reading);
             // Strictly greater: of equal readings the higher pot, measured first, stays.
             if (readings == 0 || *reading > bestReading) {
                 bestReading = *reading;
                 best = pot;
-                report.bestPot(filter.number, pot, *reading);
+                view.bestPot(filter.number, pot, *reading);
             }
             ++readings;
         } else {
-            report.WriteLog(QStringLiteral("No readable RF amplitude reply @Pot=%1: %2")
-                                .arg(pot)
-                                .arg(QString::fromStdString(describeReply(reply))));
+            view.WriteLog(QStringLiteral("No readable RF amplitude reply @Pot=%1: %2")
+                              .arg(pot)
+                              .arg(QString::fromStdString(describeReply(reply))));
         }
         silence.position(!reply.empty(), replyWord(reply).has_value());
         if (v.progress <= filter.progressLimit) {
             v.progress += step;
-            report.progress(v.progress);
+            view.progress(v.progress);
         }
     }
     silence.sweepEnded();
@@ -136,13 +136,13 @@ void SilenceWatch::sweepEnded() const {
     }
 }
 
-void tunefilter1(Link& link, TuningValues& values, TuningReport& report) {
-    tunefilter(link, values, report,
+void tunefilter1(Link& link, TuningValues& values, TuningView& view) {
+    tunefilter(link, values, view,
                {1, cmd::SET_RF1_TUNE1, cmd::SET_RF1_TUNE2, 40, 50, &TuningValues::BestPot1});
 }
 
-void tunefilter2(Link& link, TuningValues& values, TuningReport& report) {
-    tunefilter(link, values, report,
+void tunefilter2(Link& link, TuningValues& values, TuningView& view) {
+    tunefilter(link, values, view,
                {2, cmd::SET_RF2_TUNE1, cmd::SET_RF2_TUNE2, 30, 80, &TuningValues::BestPot2});
 }
 

@@ -3,13 +3,20 @@
 // sweep window, the tune-pot sweeps and the averaged amplitude reading.
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 
-#include "database/records.h"
+#include "database/tuning_rows.h"
 #include "link/link.h"
-#include "records/tuning_report.h"
+#include "pages/tuning/tuning_view.h"
 
 namespace kt {
+
+// The unit gave no readable amplitude reply in a whole sweep: tuning cannot go on.
+class UnitNotAnswering : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
 
 struct NominalPots {
     double TunePot;  // whole numbers
@@ -58,8 +65,8 @@ class SilenceWatch {
 
 // Steps both tune pots of one filter through the window and keeps the position with the
 // largest reading in BestPot1 / BestPot2. Throws UnitNotAnswering as SilenceWatch says.
-void tunefilter1(Link& link, TuningValues& values, TuningReport& report);
-void tunefilter2(Link& link, TuningValues& values, TuningReport& report);
+void tunefilter1(Link& link, TuningValues& values, TuningView& view);
+void tunefilter2(Link& link, TuningValues& values, TuningView& view);
 
 // Sixteen amplitude readings averaged, in volts; empty when not one reply was a reading.
 struct AveragedAmplitude {

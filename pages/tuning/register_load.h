@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "records/installation_record.h"
-#include "database/records.h"
+#include "database/tuning_rows.h"
 #include "link/link.h"
 #include "link/phrase.h"
 

@@ -66,7 +66,7 @@ namespace {
 
 // One sweep of the test oscillator from 0.5 F while below 2 F, a factor 1.01 per point.
 std::vector<ResponsePoint> responseSweep(Link& link, int filter, const TuningValues& v,
-                                         TuningReport& report) {
+                                         TuningView& view) {
     std::vector<ResponsePoint> points;
     const double fEnd = 2.0 * v.EchoFrequency;
     SilenceWatch silence("response sweep of filter " + std::to_string(filter));
@@ -83,19 +83,19 @@ std::vector<ResponsePoint> responseSweep(Link& link, int filter, const TuningVal
         if (amplitude.volts) {
             const ResponsePoint point{f, *amplitude.volts};
             points.push_back(point);
-            report.WriteLog(QStringLiteral(" %1 %2 %3")
-                                .arg(n)
-                                .arg(formatDecimals(point.volts, 3), formatDecimals(f, 3)));
+            view.WriteLog(QStringLiteral(" %1 %2 %3")
+                              .arg(n)
+                              .arg(formatDecimals(point.volts, 3), formatDecimals(f, 3)));
             if (amplitude.readable < 16) {
-                report.WriteLog(QStringLiteral("Only %1 of 16 RF amplitude replies readable at %2")
-                                    .arg(amplitude.readable)
-                                    .arg(formatDecimals(f, 3)));
+                view.WriteLog(QStringLiteral("Only %1 of 16 RF amplitude replies readable at %2")
+                                  .arg(amplitude.readable)
+                                  .arg(formatDecimals(f, 3)));
             }
-            report.responsePoint(filter, point);
+            view.responsePoint(filter, point);
         } else {
-            report.WriteLog(QStringLiteral(" %1 no readable RF amplitude reply at %2")
-                                .arg(n)
-                                .arg(formatDecimals(f, 3)));
+            view.WriteLog(QStringLiteral(" %1 no readable RF amplitude reply at %2")
+                              .arg(n)
+                              .arg(formatDecimals(f, 3)));
         }
         silence.position(amplitude.replied > 0, amplitude.readable > 0);
         f *= 1.01;
@@ -117,56 +117,56 @@ std::optional<int>& finalQ(TuningValues& v, int filter) {
 
 }  // namespace
 
-int correctedQPot(double qval, double calQ, double qPot, TuningReport& report) {
+int correctedQPot(double qval, double calQ, double qPot, TuningView& view) {
     const double corrected = roundHalfEven(qval / calQ * qPot);
     if (corrected >= 0 && corrected <= 255) return static_cast<int>(corrected);
     const int limited = corrected > 255 ? 255 : 0;
-    report.WriteLog(QStringLiteral("Corrected Q pot %1 is outside 0..255, limited to %2")
-                        .arg(formatGeneral(corrected))
-                        .arg(limited));
+    view.WriteLog(QStringLiteral("Corrected Q pot %1 is outside 0..255, limited to %2")
+                      .arg(formatGeneral(corrected))
+                      .arg(limited));
     return limited;
 }
 
-void BodePlot(Link& link, int filter, TuningValues& v, TuningReport& report) {
+void BodePlot(Link& link, int filter, TuningValues& v, TuningView& view) {
     filter = filter == 1 ? 1 : 2;
-    report.WriteLog(filter == 1 ? QStringLiteral("Filter1 Bodeplot starts")
-                                : QStringLiteral("Filter2 Bodeplot starts"));
+    view.WriteLog(filter == 1 ? QStringLiteral("Filter1 Bodeplot starts")
+                              : QStringLiteral("Filter2 Bodeplot starts"));
     BandEdges edges;
     int sweep = 0;
     for (int attempt = 0; attempt <= 2; ++attempt) {
-        report.responseStarted(filter, ++sweep, 0.5 * v.EchoFrequency, 2.0 * v.EchoFrequency);
-        const ResponseCheck check = analyseResponse(responseSweep(link, filter, v, report), edges);
+        view.responseStarted(filter, ++sweep, 0.5 * v.EchoFrequency, 2.0 * v.EchoFrequency);
+        const ResponseCheck check = analyseResponse(responseSweep(link, filter, v, view), edges);
         if (check.peak > 0) {
-            report.WriteLog(QStringLiteral("LSB= ") + formatGeneral(check.lowerEdge) +
-                            QStringLiteral("MSB= ") + formatGeneral(check.upperEdge) +
-                            QStringLiteral("CenterFre= ") + formatGeneral(check.centre) +
-                            QStringLiteral(" CalQ= ") + formatGeneral(check.calQ));
+            view.WriteLog(QStringLiteral("LSB= ") + formatGeneral(check.lowerEdge) +
+                          QStringLiteral("MSB= ") + formatGeneral(check.upperEdge) +
+                          QStringLiteral("CenterFre= ") + formatGeneral(check.centre) +
+                          QStringLiteral(" CalQ= ") + formatGeneral(check.calQ));
         }
         if (!check.usable) {
-            report.WriteLog(
+            view.WriteLog(
                 QStringLiteral("No usable Q from this response (%1), counted as not matched")
                     .arg(unusableReason(check)));
         }
         const bool matched = check.usable && qMatches(check.calQ, v.Qval);
-        report.responseChecked(filter, check, v.Qval, matched);
+        view.responseChecked(filter, check, v.Qval, matched);
         // Without a usable Q there is nothing to scale by: the nominal pot stays.
-        const int qPot = check.usable ? correctedQPot(v.Qval, check.calQ, v.QPot, report)
+        const int qPot = check.usable ? correctedQPot(v.Qval, check.calQ, v.QPot, view)
                                       : static_cast<int>(v.QPot);
         if (matched) {
-            report.WriteLog(
+            view.WriteLog(
                 QStringLiteral("Finished Bodeplot caliculated Q  matched to Database Value Q"));
             attempt = 2;
             finalQ(v, filter) = qPot;
             continue;
         }
-        report.WriteLog(QStringLiteral("Caliculated q not matched this time to Database Value Q"));
+        view.WriteLog(QStringLiteral("Caliculated q not matched this time to Database Value Q"));
         finalQ(v, filter) = qPot;
         loadq(link, filter, v);
         if (attempt == 2) {
-            report.WriteLog(
+            view.WriteLog(
                 QStringLiteral("Message shown to customer- Caliculated Q not Perfectly "
                                "matching DB Qvalue.click ok"));
-            report.message(phrase(
+            view.message(phrase(
                 "Form7",
                 "Customer Information .Caliculated Q not Perfectly matching DB Qvalue.click ok "));
             finalQ(v, filter) = static_cast<int>(v.QPot);

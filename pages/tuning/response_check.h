@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "link/link.h"
-#include "records/tuning_report.h"
+#include "pages/tuning/tuning_view.h"
 
 namespace kt {
 
@@ -29,11 +29,11 @@ bool qMatches(double calQ, double qval);
 
 // The nominal Q pot scaled by database Q / measured Q, made whole and kept to 0..255 (a
 // value outside is limited and logged).
-int correctedQPot(double qval, double calQ, double qPot, TuningReport& report);
+int correctedQPot(double qval, double calQ, double qPot, TuningView& view);
 
 // Runs the check of filter 1 or 2 (any other number counts as 2) and sets FinalQ1 or
 // FinalQ2. Throws UnitNotAnswering when a sweep's unit falls silent (SilenceWatch).
-void BodePlot(Link& link, int filter, TuningValues& values, TuningReport& report);
+void BodePlot(Link& link, int filter, TuningValues& values, TuningView& view);
 
 // Writes FinalQ1 (filter 1) or FinalQ2 to the filter's Q pot.
 void loadq(Link& link, int filter, const TuningValues& values);

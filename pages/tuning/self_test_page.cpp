@@ -11,11 +11,11 @@ namespace kt {
 
 namespace {
 
-// The self test's reports, carried to the widgets on the window thread. The updates hold
-// the widgets, not this report: they may run after the work (and the report) has ended.
-class PageReport : public SelfTestReport {
+// What the self test tells the page, carried to the widgets on the window thread. The updates
+// hold the widgets, not this view: they may run after the work (and the view) has ended.
+class PageView : public SelfTestView {
   public:
-    PageReport(Wizard& wizard, std::function<void(std::function<void()>)> onWindow, Ui::Form5& ui)
+    PageView(Wizard& wizard, std::function<void(std::function<void()>)> onWindow, Ui::Form5& ui)
         : wizard_(wizard), onWindow_(std::move(onWindow)), ui_(ui) {}
     void WriteLog(const QString& line) override { wizard_.WriteLog(line); }
     void progress(int value) override {
@@ -72,7 +72,7 @@ void Form5::tuneandselftest() {
     const JamRecord jam = state().JamRecord;
     const TuningRegisters tuning = state().TuningRegisters;
     auto outcome = std::make_shared<Outcome>();
-    auto report = std::make_shared<PageReport>(
+    auto view = std::make_shared<PageView>(
         wizard(), [this](std::function<void()> update) { onWindow(std::move(update)); }, *ui_);
     runLongDevice(
         {QCoreApplication::translate("Form5", "self test"),
@@ -81,10 +81,9 @@ void Form5::tuneandselftest() {
                                      "Nothing will be stored in the unit, but the register values "
                                      "the self test has loaded stay in its working memory until it "
                                      "is switched off. The unit is let go.")},
-        [jam, tuning, outcome, report](Link& link) {
+        [jam, tuning, outcome, view](Link& link) {
             try {
-                outcome->result =
-                    kt::tuneandselftest(link, jam, tuning, *report, outcome->measured);
+                outcome->result = kt::tuneandselftest(link, jam, tuning, *view, outcome->measured);
             } catch (const RegisterLoadRefused& refused) {
                 outcome->refused = refused.why();
             }

@@ -49,8 +49,8 @@ struct Measurement {
 
 class Measurer {
   public:
-    Measurer(Link& link, SelfTestReport& report, SelfTestMeasurements& measured)
-        : link_(link), report_(report), measured_(measured) {}
+    Measurer(Link& link, SelfTestView& view, SelfTestMeasurements& measured)
+        : link_(link), view_(view), measured_(measured) {}
 
     Measurement measure(cmd::Code command) {
         link_.stopPoint();
@@ -65,7 +65,7 @@ class Measurer {
     // A reply that is no reading is not taken apart: the cycle is skipped and the raw reply
     // goes to the log for the service engineer.
     void skipped(const QString& raw) {
-        report_.WriteLog(QStringLiteral("Measurement skipped, no readable reply: ") + raw);
+        view_.WriteLog(QStringLiteral("Measurement skipped, no readable reply: ") + raw);
     }
 
     bool answered() const { return answered_; }
@@ -74,26 +74,26 @@ class Measurer {
 
   private:
     Link& link_;
-    SelfTestReport& report_;
+    SelfTestView& view_;
     SelfTestMeasurements& measured_;
     bool answered_ = false;
     bool replied_ = false;
 };
 
-void captureRunningOutput(Link& link, SelfTestReport& report, int& progress) {
+void captureRunningOutput(Link& link, SelfTestView& view, int& progress) {
     link.SendByte(cmd::RELEASE);
     link.Delay(100);
     for (int read = 0; read < 10; ++read) {
         link.stopPoint();
         const Reply reply = link.ReadReply();
         link.Delay(50);
-        report.WriteLog(replyAsText(reply));
+        view.WriteLog(replyAsText(reply));
         progress += 5;
-        report.progress(progress);
+        view.progress(progress);
     }
 }
 
-void haltOutputAndSetUpForMeasuring(Link& link, SelfTestReport& report) {
+void haltOutputAndSetUpForMeasuring(Link& link, SelfTestView& view) {
     attentionUnread(link, 100);
     link.stopPoint();
     setRegister(link, cmd::SET_RF_CONTROL, 2, 2);
@@ -101,19 +101,19 @@ void haltOutputAndSetUpForMeasuring(Link& link, SelfTestReport& report) {
     link.Delay(20);
     attention(link, 100);  // what the unit sent before it stopped is thrown away
     link.Delay(20);
-    report.progress(60);
+    view.progress(60);
     link.ReadReply();
 }
 
-void measureCurrent(Measurer& measurer, SelfTestReport& report) {
-    report.WriteLog(QStringLiteral("[Input Current ,V1,V2 values]"));
+void measureCurrent(Measurer& measurer, SelfTestView& view) {
+    view.WriteLog(QStringLiteral("[Input Current ,V1,V2 values]"));
     for (int cycle = 0; cycle < 10; ++cycle) {
         const Measurement v1 = measurer.measure(cmd::GET_V1);
         const Measurement v2 = measurer.measure(cmd::GET_V2);
         if (v1.reading && v2.reading) {
             const double volts1 = supplyVolts(*v1.reading);
             const double volts2 = supplyVolts(*v2.reading);
-            report.WriteLog(currentLine(volts1, volts2));
+            view.WriteLog(currentLine(volts1, volts2));
             SelfTestMeasurements& measured = measurer.measured();
             measured.v1Volts.push_back(volts1);
             measured.v2Volts.push_back(volts2);
@@ -135,12 +135,12 @@ struct Quantity {
     std::vector<double> SelfTestMeasurements::*values;
 };
 
-void measureRepeatedly(Measurer& measurer, SelfTestReport& report, const Quantity& q) {
-    report.WriteLog(q.heading);
+void measureRepeatedly(Measurer& measurer, SelfTestView& view, const Quantity& q) {
+    view.WriteLog(q.heading);
     for (int cycle = 0; cycle < q.cycles; ++cycle) {
         const Measurement m = measurer.measure(q.command);
         if (m.reading) {
-            report.WriteLog(q.line(*m.reading));
+            view.WriteLog(q.line(*m.reading));
             (measurer.measured().*q.values).push_back(q.convert(*m.reading));
         } else {
             measurer.skipped(m.raw);
@@ -151,23 +151,23 @@ void measureRepeatedly(Measurer& measurer, SelfTestReport& report, const Quantit
 // Stops only between whole steps: after the register load, a read of the running output
 // or a measurement.
 SelfTestResult selfTest(Link& link, const JamRecord& jam, const TuningRegisters& tuning,
-                        SelfTestReport& report, SelfTestMeasurements& measured) {
-    report.WriteLog(loadJamValues2Flash(link, LoadForm::SelfTest, jam, tuning));
+                        SelfTestView& view, SelfTestMeasurements& measured) {
+    view.WriteLog(loadJamValues2Flash(link, LoadForm::SelfTest, jam, tuning));
     int progress = 10;
-    report.progress(progress);
+    view.progress(progress);
 
-    captureRunningOutput(link, report, progress);
-    haltOutputAndSetUpForMeasuring(link, report);
+    captureRunningOutput(link, view, progress);
+    haltOutputAndSetUpForMeasuring(link, view);
 
-    Measurer measurer(link, report, measured);
-    measureCurrent(measurer, report);
-    report.progress(70);
-    measureRepeatedly(measurer, report,
+    Measurer measurer(link, view, measured);
+    measureCurrent(measurer, view);
+    view.progress(70);
+    measureRepeatedly(measurer, view,
                       {QStringLiteral("[Temparature value]"), cmd::GET_TEMPERATURE, 10,
                        temperatureLine, temperatureCelsius,
                        &SelfTestMeasurements::temperatureCelsius});
-    report.progress(80);
-    measureRepeatedly(measurer, report,
+    view.progress(80);
+    measureRepeatedly(measurer, view,
                       {QStringLiteral("[Vcc value]"), cmd::GET_VCC, 11, vccLine, vccVolts,
                        &SelfTestMeasurements::vccVolts});
 
@@ -176,8 +176,8 @@ SelfTestResult selfTest(Link& link, const JamRecord& jam, const TuningRegisters&
         return measurer.replied() ? SelfTestResult::NoReading : SelfTestResult::NoAnswer;
     }
 
-    report.progress(100);
-    report.passed();
+    view.progress(100);
+    view.passed();
     link.Delay(50);
     return SelfTestResult::Passed;
 }
@@ -185,12 +185,12 @@ SelfTestResult selfTest(Link& link, const JamRecord& jam, const TuningRegisters&
 }  // namespace
 
 SelfTestResult tuneandselftest(Link& link, const JamRecord& jam, const TuningRegisters& tuning,
-                               SelfTestReport& report, SelfTestMeasurements& measured) {
+                               SelfTestView& view, SelfTestMeasurements& measured) {
     // What a close does: the test stops after a register load, a read of the running output
     // or a measurement; nothing is stored, and the page's unload lets go of the unit.
     StoppableWork test(link, QStringLiteral("Self test"),
-                       [&report](const QString& line) { report.WriteLog(line); });
-    return test.run([&] { return selfTest(link, jam, tuning, report, measured); });
+                       [&view](const QString& line) { view.WriteLog(line); });
+    return test.run([&] { return selfTest(link, jam, tuning, view, measured); });
 }
 
 }  // namespace kt

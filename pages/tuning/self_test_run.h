@@ -4,16 +4,16 @@
 
 #include <QString>
 
-#include "database/records.h"
+#include "database/tuning_rows.h"
 #include "link/link.h"
 #include "records/installation_record.h"
 
 namespace kt {
 
 // What the self test tells its page. Calls come from the device worker.
-class SelfTestReport {
+class SelfTestView {
   public:
-    virtual ~SelfTestReport() = default;
+    virtual ~SelfTestView() = default;
     virtual void WriteLog(const QString& line) = 0;
     virtual void progress(int value) = 0;  // ProgressBar1
     virtual void passed() = 0;             // Label2 "SYSTEM PASSED SELF TEST" made visible
@@ -40,6 +40,6 @@ enum class SelfTestResult {
 // the unit has had ATTENTION. Every reading goes into `measured` as it is taken. Throws
 // RegisterLoadRefused before anything is sent when the default set cannot be loaded.
 SelfTestResult tuneandselftest(Link& link, const JamRecord& jam, const TuningRegisters& tuning,
-                               SelfTestReport& report, SelfTestMeasurements& measured);
+                               SelfTestView& view, SelfTestMeasurements& measured);
 
 }  // namespace kt

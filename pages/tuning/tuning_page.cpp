@@ -15,14 +15,14 @@ namespace kt {
 
 namespace {
 
-// The sequence's reports, carried to the widgets and plots on the window thread. The updates
-// hold the widgets, not this report: they may run after the work (and the report) has ended.
+// What the sequence tells the page, carried to the widgets and plots on the window thread. The
+// updates hold the widgets, not this view: they may run after the work (and the view) has ended.
 // The plotted points are also kept, on the worker, for the installation report.
-class PageReport : public TuningReport {
+class PageView : public TuningView {
   public:
     using Post = std::function<void(std::function<void()>)>;
-    PageReport(Wizard& wizard, Post onWindow, Ui::Form7& ui, TuningPlots& plots,
-               std::shared_ptr<TuningRecord> kept)
+    PageView(Wizard& wizard, Post onWindow, Ui::Form7& ui, TuningPlots& plots,
+             std::shared_ptr<TuningRecord> kept)
         : wizard_(wizard),
           onWindow_(std::move(onWindow)),
           ui_(ui),
@@ -89,14 +89,8 @@ class PageReport : public TuningReport {
     std::optional<SweepTrace>& sweepOf(int filter) { return kept_.sweeps[filter == 1 ? 0 : 1]; }
     static void keepCheck(ResponseTrace& trace, const ResponseCheck& check, double qval,
                           bool matched) {
+        static_cast<ResponseCheck&>(trace) = check;
         trace.checked = true;
-        trace.usable = check.usable;
-        trace.peak = check.peak;
-        trace.centre = check.centre;
-        trace.threshold = check.threshold;
-        trace.lowerEdge = check.lowerEdge;
-        trace.upperEdge = check.upperEdge;
-        trace.calQ = check.calQ;
         trace.databaseQ = qval;
         trace.matched = matched;
     }
@@ -179,7 +173,7 @@ void Form7::tuneAll() {
     auto run = std::make_shared<TuningRun>();
     run->values = values_;
     auto kept = std::make_shared<TuningRecord>();
-    auto report = std::make_shared<PageReport>(
+    auto view = std::make_shared<PageView>(
         wizard(), [this](std::function<void()> update) { onWindow(std::move(update)); }, *ui_,
         *plots_, kept);
     const RfcontRecord band = s.RfcontRecord;
@@ -192,8 +186,8 @@ void Form7::tuneAll() {
              "Nothing will be stored in the unit, unless the tuning is already storing its result "
              "(that is then finished). The register values and filter settings loaded so far "
              "stay in its working memory until it is switched off. The unit is let go.")},
-        [run, report, band, jam, powerCode](Link& link) {
-            runTuningSequence(link, *run, band, jam, powerCode, *report);
+        [run, view, band, jam, powerCode](Link& link) {
+            runTuningSequence(link, *run, band, jam, powerCode, *view);
         },
         [this, run, kept] {
             wizard().installation().tuning = reportedRun(*kept, *run);

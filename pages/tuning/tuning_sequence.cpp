@@ -81,79 +81,79 @@ void finalRegisters(TuningRegisters& r, const TuningValues& v, const RfcontRecor
     r.RfControl = band.NoTest;
 }
 
-void loadRegisters(Link& link, TuningRun& run, const JamRecord& jam, TuningReport& report) {
-    report.WriteLog(loadJamValues2Flash(link, LoadForm::Tuning, jam, run.registers));
+void loadRegisters(Link& link, TuningRun& run, const JamRecord& jam, TuningView& view) {
+    view.WriteLog(loadJamValues2Flash(link, LoadForm::Tuning, jam, run.registers));
     run.loads.push_back(registerValues(LoadForm::Tuning, jam, run.registers));
 }
 
-void setProgress(TuningValues& v, TuningReport& report, double value) {
+void setProgress(TuningValues& v, TuningView& view, double value) {
     v.progress = value;
-    report.progress(value);
+    view.progress(value);
 }
 
 void tuneAndCheck(Link& link, TuningRun& run, const RfcontRecord& band, const JamRecord& jam,
-                  int powerCode, TuningReport& report) {
+                  int powerCode, TuningView& view) {
     TuningValues& v = run.values;
     TuningRegisters& r = run.registers;
     link.Delay(50);
-    setProgress(v, report, 5);
+    setProgress(v, view, 5);
     link.stopPoint();
 
     r = startingRegisters(v, band);
-    loadRegisters(link, run, jam, report);
-    setProgress(v, report, 15);
+    loadRegisters(link, run, jam, view);
+    setProgress(v, view, 15);
 
-    report.WriteLog(QStringLiteral("Filter1 Tuning starts"));
-    tunefilter1(link, v, report);
-    report.WriteLog(QStringLiteral("Filter1 Tuning Finished"));
+    view.WriteLog(QStringLiteral("Filter1 Tuning starts"));
+    tunefilter1(link, v, view);
+    view.WriteLog(QStringLiteral("Filter1 Tuning Finished"));
     r.Rf1Tune1 = r.Rf1Tune2 = fieldOf(v.BestPot1);
     writeTunePots(link, cmd::SET_RF1_TUNE1, cmd::SET_RF1_TUNE2, v.BestPot1, 50);
-    report.checked(1);
+    view.checked(1);
 
-    BodePlot(link, 1, v, report);
+    BodePlot(link, 1, v, view);
     restoreTestOscillator(link, v);
     r.Rf2Q = v.QPot;  // Rf1Q keeps QPot for the record
     swapQPots(link, v);
-    report.checked(2);
+    view.checked(2);
 
-    report.WriteLog(QStringLiteral("Filter2 Tuning starts"));
-    tunefilter2(link, v, report);
-    report.WriteLog(QStringLiteral("Filter2 Tuning Finished"));
+    view.WriteLog(QStringLiteral("Filter2 Tuning starts"));
+    tunefilter2(link, v, view);
+    view.WriteLog(QStringLiteral("Filter2 Tuning Finished"));
     r.Rf2Tune1 = r.Rf2Tune2 = fieldOf(v.BestPot2);
     writeTunePots(link, cmd::SET_RF2_TUNE1, cmd::SET_RF2_TUNE2, v.BestPot2, 10);
-    report.checked(3);
+    view.checked(3);
 
-    BodePlot(link, 2, v, report);
-    report.checked(4);
+    BodePlot(link, 2, v, view);
+    view.checked(4);
 
     link.stopPoint();
     finalRegisters(r, v, band, jam, powerCode);
-    loadRegisters(link, run, jam, report);
-    setProgress(v, report, 90);
+    loadRegisters(link, run, jam, view);
+    setProgress(v, view, 90);
 
     link.stopPoint();
     storeInUnit(link, v);
-    report.WriteLog(QStringLiteral("Final RF Pot Values are Tune1= ") +
-                    formatGeneral(fieldOf(v.BestPot1)) + QStringLiteral(" Tune2= ") +
-                    formatGeneral(fieldOf(v.BestPot2)) + QStringLiteral("RF1Q=") +
-                    formatGeneral(fieldOf(v.FinalQ1)) + QStringLiteral("RF2Q=") +
-                    formatGeneral(fieldOf(v.FinalQ2)));
-    setProgress(v, report, 100);
-    report.tuningFinished();
+    view.WriteLog(QStringLiteral("Final RF Pot Values are Tune1= ") +
+                  formatGeneral(fieldOf(v.BestPot1)) + QStringLiteral(" Tune2= ") +
+                  formatGeneral(fieldOf(v.BestPot2)) + QStringLiteral("RF1Q=") +
+                  formatGeneral(fieldOf(v.FinalQ1)) + QStringLiteral("RF2Q=") +
+                  formatGeneral(fieldOf(v.FinalQ2)));
+    setProgress(v, view, 100);
+    view.tuningFinished();
     link.Delay(100);
 }
 
 }  // namespace
 
 void runTuningSequence(Link& link, TuningRun& run, const RfcontRecord& band, const JamRecord& jam,
-                       int powerCode, TuningReport& report) {
+                       int powerCode, TuningView& view) {
     // What a close does: the tuning stops between two steps of a filter's search or of the
     // response check, never inside a register load or the store; the page's unload lets go
     // of the unit.
     StoppableWork tuning(link, QStringLiteral("Tuning"),
-                         [&report](const QString& line) { report.WriteLog(line); });
+                         [&view](const QString& line) { view.WriteLog(line); });
     try {
-        tuning.run([&] { tuneAndCheck(link, run, band, jam, powerCode, report); });
+        tuning.run([&] { tuneAndCheck(link, run, band, jam, powerCode, view); });
         run.outcome = TuningRun::Outcome::Stored;
     } catch (const UnitNotAnswering& silent) {
         run.outcome = TuningRun::Outcome::NoResponse;

@@ -5,10 +5,10 @@
 #include <QString>
 #include <vector>
 
-#include "records/installation_record.h"
-#include "database/records.h"
+#include "database/tuning_rows.h"
 #include "link/link.h"
-#include "records/tuning_report.h"
+#include "pages/tuning/tuning_view.h"
+#include "records/installation_record.h"
 
 namespace kt {
 
@@ -28,7 +28,7 @@ struct TuningRun {
 // Runs the whole sequence on an open port after ATTENTION; `run.values` holds the page's
 // values from its load, `jam` the procedure's row.
 void runTuningSequence(Link& link, TuningRun& run, const RfcontRecord& band, const JamRecord& jam,
-                       int powerCode, TuningReport& report);
+                       int powerCode, TuningView& view);
 
 // RF gain for the echosounder's power class: 1 full, 2 divided by 1.5, others by 2.25.
 Field rfGainFor(int powerCode, const Field& sRg);

@@ -440,7 +440,7 @@ TEST(Interruption, TuningQueuedWhenTheStopComesStoresNothing) {
 
     TuningRun tuning;
     tuning.values = tuningValues(s.EchoFrequency, s.RfcontRecord, 2);
-    RecordingReport report;
+    RecordingView report;
     bool tuningFailed = false;
     bool stopped = false;
     DeviceRunner& runner = rig.runner;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "database/records.h"
+#include "database/tuning_rows.h"
 #include "link/numbers.h"
 
 using namespace kt;

@@ -44,7 +44,7 @@ class RecordingView : public CommissioningView {
         messages.push_back({text, title});
         if (onMessage) onMessage();
     }
-    void log(const QString& line) override { logs.push_back(line); }
+    void WriteLog(const QString& line) override { logs.push_back(line); }
 
     int lastProgress() const { return progress.empty() ? -1 : progress.back(); }
     bool logged(const QString& line) const {

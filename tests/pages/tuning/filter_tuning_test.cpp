@@ -117,7 +117,7 @@ struct SweepBench {
     sim::SimPorts ports;
     ScriptedUnit unit;
     sim::MemoryLink link{clock, ports};
-    RecordingReport report;
+    RecordingView report;
 };
 
 struct SweepRig : SweepBench, ::testing::Test {};
@@ -282,7 +282,7 @@ TEST(SimulatedFilters, TheBestPotLiesNearButNotAtTheNominalPot) {
         link.SendByte(cmd::SET_RF1_Q);
         link.SendByte(static_cast<int>(v.QPot));
         link.SendByte(cmd::LOAD_SPI);
-        RecordingReport report;
+        RecordingView report;
         asStoppable(link, [&] { tunefilter1(link, v, report); });
         ASSERT_TRUE(v.BestPot1) << kHz;
         EXPECT_GT(*v.BestPot1, v.TunePot) << kHz;

@@ -99,7 +99,7 @@ TEST(ResponseCheck, CorrectedQPot) {
         {1, -1, 1, 0, "Corrected Q pot -1 is outside 0..255, limited to 0"},
     };
     for (const Case& c : cases) {
-        RecordingReport report;
+        RecordingView report;
         EXPECT_EQ(correctedQPot(c.qval, c.calQ, c.qPot, report), c.corrected) << c.calQ;
         EXPECT_EQ(report.log.empty() ? QString() : report.log.front(),
                   QString::fromLatin1(c.logged));
@@ -137,7 +137,7 @@ struct TriangleRig : ::testing::Test {
     ScriptedUnit unit;
     sim::MemoryLink link{clock, ports};
     TuningValues values;
-    RecordingReport report;
+    RecordingView report;
     double testKHz = 0;
 };
 

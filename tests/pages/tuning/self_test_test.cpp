@@ -56,7 +56,7 @@ struct ProcedureRig : ::testing::Test {
     sim::SimPorts ports;
     sim::MemoryLink link{clock, ports};
     JamRecord jam;
-    RecordingReport report;
+    RecordingView report;
     SelfTestMeasurements measured;
 };
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "pages/tuning/self_test_run.h"
-#include "records/tuning_report.h"
+#include "pages/tuning/tuning_view.h"
 #include "sim/rf_model.h"
 #include "tests/support/fake_tuning_data.h"
 #include "tests/support/wizard_rig.h"
@@ -48,8 +48,8 @@ inline void matchSimulatedFilters(FakeTuningData& data, const sim::RfModelConfig
     }
 }
 
-// Everything a procedure reports, in order.
-struct RecordingReport : SelfTestReport, TuningReport {
+// Everything a procedure tells its view, in order.
+struct RecordingView : SelfTestView, TuningView {
     void WriteLog(const QString& line) override { log.push_back(line); }
     void progress(int value) override { progressValues.push_back(value); }
     void progress(double value) override { progressValues.push_back(value); }

@@ -1,6 +1,7 @@
 #pragma once
-// The tuning records the database fills and the tuning page computes. A field is empty
-// until loaded (zero when used as a number, nothing when logged).
+// The tuning database's rows as the pages hold them (what a band's RFCONT rows and a
+// procedure's jam rows give) and the registers the tuning computes from them. A field is
+// empty until loaded (zero when used as a number, nothing when logged).
 
 #include <optional>
 #include <string>
