@@ -318,29 +318,31 @@
     </message>
     <message>
         <source>1 Channel Fishing System</source>
-        <translation type="unfinished"></translation>
+        <translation>1-Kanal-Fischereisystem</translation>
     </message>
     <message>
         <source>2 Channel Survey System</source>
-        <translation type="unfinished"></translation>
+        <translation>2-Kanal-Vermessungssystem</translation>
     </message>
     <message>
         <source>4 Channel Survey System</source>
-        <translation type="unfinished"></translation>
+        <translation>4-Kanal-Vermessungssystem</translation>
     </message>
     <message>
         <source>No COM port could be opened, so no Tavrin KT was asked. Check that the unit has power and its cable is plugged in at both ends, and that the port map in %1 names the device of each COM port. Then press &lt;-------- and --------&gt; to search again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein COM-Port ließ sich öffnen, daher wurde kein Tavrin KT abgefragt. Prüfen Sie, ob das Gerät Strom hat und sein Kabel an beiden Enden steckt und ob die Port-Zuordnung in %1 für jeden COM-Port das Gerät nennt. Drücken Sie dann &lt;-------- und --------&gt;, um erneut zu suchen.</translation>
     </message>
     <message>
         <source>No Tavrin KT answered on %1. Check that the unit has power and its cable is plugged in at both ends, and that the port map in %2 names the device of each COM port. Then press &lt;-------- and --------&gt; to search again.</source>
-        <translation type="unfinished"></translation>
+        <translation>An %1 hat kein Tavrin KT geantwortet. Prüfen Sie, ob das Gerät Strom hat und sein Kabel an beiden Enden steckt und ob die Port-Zuordnung in %2 für jeden COM-Port das Gerät nennt. Drücken Sie dann &lt;-------- und --------&gt;, um erneut zu suchen.</translation>
     </message>
     <message>
         <source>%1
 
 The tools read the unit&apos;s port from this file. Make the folder writable, then press -------&gt; again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Die Hilfsprogramme lesen den Port des Geräts aus dieser Datei. Machen Sie den Ordner beschreibbar und drücken Sie dann erneut --------&gt;.</translation>
     </message>
 </context>
 <context>
@@ -411,11 +413,11 @@ The tools read the unit&apos;s port from this file. Make the folder writable, th
     </message>
     <message>
         <source>Active channel number read outof range.Active Channel reset to 1,Please RESTART KT and click OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gelesene Nummer des aktiven Kanals ist ungültig. Aktiver Kanal auf 1 zurückgesetzt. Bitte starten Sie KT neu und klicken Sie auf OK.</translation>
     </message>
     <message>
         <source>Can&apos;t find</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gefunden</translation>
     </message>
 </context>
 <context>
@@ -434,35 +436,35 @@ The tools read the unit&apos;s port from this file. Make the folder writable, th
     </message>
     <message>
         <source>Register %1 (%2) cannot be loaded: %3 has no value. Check the tuning database. Nothing has been sent to the unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Register %1 (%2) kann nicht geladen werden: %3 hat keinen Wert. Prüfen Sie die Abstimmungsdatenbank. An das Gerät wurde nichts gesendet.</translation>
     </message>
     <message>
         <source>Register %1 (%2) cannot be loaded with the value %3 (%4): it must be a whole number from 0 to %5. Nothing has been sent to the unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Register %1 (%2) kann nicht mit dem Wert %3 (%4) geladen werden: Er muss eine ganze Zahl von 0 bis %5 sein. An das Gerät wurde nichts gesendet.</translation>
     </message>
     <message>
         <source>The self test cannot start: the tuning database cannot be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Selbsttest kann nicht starten: Die Abstimmungsdatenbank ist nicht lesbar (%1).</translation>
     </message>
     <message>
         <source>self test</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Selbsttest</translation>
     </message>
     <message>
         <source>Nothing will be stored in the unit, but the register values the self test has loaded stay in its working memory until it is switched off. The unit is let go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Gerät wird nichts gespeichert, aber die vom Selbsttest geladenen Registerwerte bleiben bis zum Ausschalten in seinem Arbeitsspeicher. Das Gerät wird freigegeben.</translation>
     </message>
     <message>
         <source>The Tavrin KT did not answer the self test measurements, so the self test has not passed. Check that the unit is powered and its cable is plugged in, then choose the channel again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT hat auf die Messungen des Selbsttests nicht geantwortet, der Selbsttest ist also nicht bestanden. Prüfen Sie, ob das Gerät Strom hat und sein Kabel steckt, und wählen Sie dann den Kanal erneut.</translation>
     </message>
     <message>
         <source>The Tavrin KT answered the self test measurements, but not one answer was a reading (the log shows what it sent), so the self test has not passed. Check the cable and that the port is the unit&apos;s, then choose the channel again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT hat auf die Messungen des Selbsttests geantwortet, aber keine Antwort war ein Messwert (das Log zeigt, was es gesendet hat). Der Selbsttest ist also nicht bestanden. Prüfen Sie das Kabel und ob der Port zum Gerät gehört, und wählen Sie dann den Kanal erneut.</translation>
     </message>
     <message>
         <source>TimeOut,Please restart KT and click OK </source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung. Bitte starten Sie KT neu und klicken Sie auf OK.</translation>
     </message>
 </context>
 <context>
@@ -581,65 +583,67 @@ The tools read the unit&apos;s port from this file. Make the folder writable, th
     </message>
     <message>
         <source>Please select your EchoSounder Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie die Frequenz Ihres Echolots</translation>
     </message>
     <message>
         <source>Please Enter your echosounder frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie die Frequenz Ihres Echolots ein</translation>
     </message>
     <message>
         <source>Please Enter Proper frequency number </source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie die Frequenz als gültige Zahl ein</translation>
     </message>
     <message>
         <source>Enter Valid Frequency Between 20 to 255 KHZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine gültige Frequenz von 20 bis 255 kHz ein</translation>
     </message>
     <message>
         <source>Please Enter Min Depth </source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie die Mindesttiefe ein</translation>
     </message>
     <message>
         <source>Please Enter Proper MinimumDepth number </source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie die Mindesttiefe als gültige Zahl ein</translation>
     </message>
     <message>
         <source>Please Enter valid Min Depth (atleast 0.4 meters or more )</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine gültige Mindesttiefe ein (mindestens 0.4 Meter)</translation>
     </message>
     <message>
         <source>Frequency not in Limits of 20 to 255khz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz nicht im Bereich 20 bis 255 kHz</translation>
     </message>
     <message>
         <source>Minimum Depth not &gt; 0.4m</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindesttiefe nicht &gt; 0.4m</translation>
     </message>
     <message>
         <source>Minimum depth is too shallow for  these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindesttiefe ist für diese Einstellungen zu gering</translation>
     </message>
     <message>
         <source>Minimum depth is too Deep for  these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindesttiefe ist für diese Einstellungen zu groß</translation>
     </message>
     <message>
         <source>Found Some error in Values Selected, Please Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in den gewählten Werten. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The echosounder frequency &quot;%1&quot; is not a number. Please choose the frequency from the list, or choose Other and type it in kHz in the Other Freq box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Echolot-Frequenz „%1“ ist keine Zahl. Wählen Sie die Frequenz aus der Liste, oder wählen Sie „Other“ und geben Sie sie in kHz im Feld „Andere Freq.“ ein.</translation>
     </message>
     <message>
         <source>Please Select Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz wählen</translation>
     </message>
     <message>
         <source>%1
 
 The frequency list stays empty: type the echosounder frequency in kHz.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Die Frequenzliste bleibt leer: Geben Sie die Frequenz des Echolots in kHz ein.</translation>
     </message>
 </context>
 <context>
@@ -698,27 +702,27 @@ The frequency list stays empty: type the echosounder frequency in kHz.</source>
     </message>
     <message>
         <source>Customer Information .Caliculated Q not Perfectly matching DB Qvalue.click ok </source>
-        <translation type="unfinished"></translation>
+        <translation>Kundeninformation: Der berechnete Q-Wert weicht vom Q-Wert der Datenbank ab. Klicken Sie auf OK.</translation>
     </message>
     <message>
         <source>Tuning Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstimmung beendet</translation>
     </message>
     <message>
         <source>Tuning cannot start: the tuning database cannot be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abstimmung kann nicht starten: Die Abstimmungsdatenbank ist nicht lesbar (%1).</translation>
     </message>
     <message>
         <source>tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abstimmung</translation>
     </message>
     <message>
         <source>Nothing will be stored in the unit, unless the tuning is already storing its result (that is then finished). The register values and filter settings loaded so far stay in its working memory until it is switched off. The unit is let go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Gerät wird nichts gespeichert, außer die Abstimmung speichert gerade ihr Ergebnis (das wird dann noch abgeschlossen). Die bisher geladenen Registerwerte und Filtereinstellungen bleiben bis zum Ausschalten in seinem Arbeitsspeicher. Das Gerät wird freigegeben.</translation>
     </message>
     <message>
         <source>TimeOut,no response from Tavrin KT ,Please Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung: keine Antwort von Tavrin KT. Bitte versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -853,31 +857,31 @@ The frequency list stays empty: type the echosounder frequency in kHz.</source>
     </message>
     <message>
         <source>Measuring the data-line interval (%1 of %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenzeilen-Intervall wird gemessen (%1 von %2)</translation>
     </message>
     <message>
         <source>Gain search: gain %1, %2 of %3 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkungssuche: %1, %2 von %3 Zeilen</translation>
     </message>
     <message>
         <source>Calibration set to max gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung: max. Verstärkung</translation>
     </message>
     <message>
         <source>Matching TXP: try %1, TXP %2</source>
-        <translation type="unfinished"></translation>
+        <translation>TXP-Abgleich: Versuch %1, TXP %2</translation>
     </message>
     <message>
         <source>Matching TXP: try %1, no TXP reply</source>
-        <translation type="unfinished"></translation>
+        <translation>TXP-Abgleich: Versuch %1, keine TXP-Antwort</translation>
     </message>
     <message>
         <source>TXP set to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>TXP auf Standardwert gesetzt</translation>
     </message>
     <message>
         <source>Calibration finished: gain %1, TxIC %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung beendet: Verstärkung %1, TxIC %2</translation>
     </message>
     <message>
         <source>The installation is complete.
@@ -886,7 +890,12 @@ The report of this installation is saved as
 %1
 in the folder
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Installation ist abgeschlossen.
+
+Der Bericht dieser Installation ist gespeichert als
+%1
+im Ordner
+%2</translation>
     </message>
     <message>
         <source>The wizard ends without a calibration stored in the unit.
@@ -895,65 +904,76 @@ The report of this installation is saved as
 %1
 in the folder
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Assistent endet, ohne dass eine Kalibrierung im Gerät gespeichert ist.
+
+Der Bericht dieser Installation ist gespeichert als
+%1
+im Ordner
+%2</translation>
     </message>
     <message>
         <source>Open report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht öffnen</translation>
     </message>
     <message>
         <source>Show folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner zeigen</translation>
     </message>
     <message>
         <source>The installation is complete.
 
 Its report could not be saved; the log %1 keeps every step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Installation ist abgeschlossen.
+
+Ihr Bericht konnte nicht gespeichert werden; das Log %1 enthält jeden Schritt.</translation>
     </message>
     <message>
         <source>The wizard ends without a calibration stored in the unit.
 
 Its report could not be saved; the log %1 keeps every step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Assistent endet, ohne dass eine Kalibrierung im Gerät gespeichert ist.
+
+Der Bericht konnte nicht gespeichert werden; das Log %1 enthält jeden Schritt.</translation>
     </message>
     <message>
         <source>Please Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten</translation>
     </message>
     <message>
         <source>harbour test</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Hafentest</translation>
     </message>
     <message>
         <source>Nothing will be stored in the unit, and it is let go as it was before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Gerät wird nichts gespeichert, und es wird unverändert freigegeben.</translation>
     </message>
     <message>
         <source>calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalibrierung</translation>
     </message>
     <message>
         <source>Nothing will be stored in the unit, but the gimbal gain and transmit current set so far stay in its working memory until it is switched off. The unit is let go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Gerät wird nichts gespeichert, aber die bisher eingestellte Gimbal-Verstärkung und der Sendestrom bleiben bis zum Ausschalten in seinem Arbeitsspeicher. Das Gerät wird freigegeben.</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten</translation>
     </message>
     <message>
         <source>The installation report so far is saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der bisherige Installationsbericht ist gespeichert als %1</translation>
     </message>
     <message>
         <source>The unit did not answer when asked for its gimbal gain, so the harbour test was stopped before anything was changed.
 
 Check that the unit is connected and switched on, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät hat auf die Abfrage seiner Gimbal-Verstärkung nicht geantwortet. Der Hafentest wurde daher abgebrochen, bevor etwas geändert wurde.
+
+Prüfen Sie, ob das Gerät angeschlossen und eingeschaltet ist, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>Could not get minimum strings..Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestanzahl an Datenzeilen nicht erhalten. Bitte versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -1019,91 +1039,91 @@ Check that the unit is connected and switched on, then try again.</source>
     <name>HelpWindow</name>
     <message>
         <source>Tavrin KT Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT Hilfe</translation>
     </message>
 </context>
 <context>
     <name>InstallationReport</name>
     <message>
         <source>the file could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei konnte nicht gespeichert werden</translation>
     </message>
 </context>
 <context>
     <name>PortHolders</name>
     <message>
         <source>%1 (process %2, this program)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Prozess %2, dieses Programm)</translation>
     </message>
     <message>
         <source>%1 (process %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Prozess %2)</translation>
     </message>
     <message>
         <source>%1 and %2 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2 weitere</translation>
     </message>
     <message>
         <source>%1 is running: it takes new USB serial adapters for itself and keeps them busy. Stop it (%2) and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 läuft: Es belegt neue USB-Seriell-Adapter für sich und hält sie besetzt. Beenden Sie es (%2) und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>it is in use by another program: %1. Close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>er wird von einem anderen Programm benutzt: %1. Schließen Sie dieses Programm und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>it is in use by another program. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>er wird von einem anderen Programm benutzt. %1</translation>
     </message>
     <message>
         <source>it is in use by another program. Close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>er wird von einem anderen Programm benutzt. Schließen Sie dieses Programm und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
     <name>PracticeMode</name>
     <message>
         <source>  [practice]</source>
-        <translation type="unfinished"></translation>
+        <translation>  [Übung]</translation>
     </message>
     <message>
         <source>PRACTICE: replaying the recorded %1. Files go to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ÜBUNG: Aufzeichnung %1 wird abgespielt. Dateien in %2</translation>
     </message>
     <message>
         <source>PRACTICE: replaying the recorded %1, %2 speed. Files go to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ÜBUNG: Aufzeichnung %1 wird abgespielt, Tempo %2. Dateien in %3</translation>
     </message>
     <message>
         <source>PRACTICE: simulated Tavrin KT and GPS. Files go to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ÜBUNG: Tavrin KT und GPS simuliert. Dateien in %1</translation>
     </message>
     <message>
         <source>PRACTICE: simulated Tavrin KT. Files go to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ÜBUNG: Tavrin KT simuliert. Dateien in %1</translation>
     </message>
     <message>
         <source>PRACTICE: simulated Tavrin KT and GPS, %1 speed. Files go to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ÜBUNG: Tavrin KT und GPS simuliert, Tempo %1. Dateien in %2</translation>
     </message>
     <message>
         <source>PRACTICE: simulated Tavrin KT, %1 speed. Files go to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ÜBUNG: Tavrin KT simuliert, Tempo %1. Dateien in %2</translation>
     </message>
 </context>
 <context>
     <name>SupportFile</name>
     <message>
         <source>Save support file...</source>
-        <translation type="unfinished">Support-Datei speichern...</translation>
+        <translation>Support-Datei speichern...</translation>
     </message>
     <message>
         <source>The support file could not be written to %1: %2. Choose a folder you can write to (your home folder or a USB stick) and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Support-Datei konnte nicht nach %1 geschrieben werden: %2. Wählen Sie einen beschreibbaren Ordner (Ihren persönlichen Ordner oder einen USB-Stick) und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Zip files (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zip-Dateien (*.zip)</translation>
     </message>
     <message>
         <source>The support file is saved:
@@ -1112,7 +1132,12 @@ in the folder
 %2
 
 Send this one file to support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Support-Datei ist gespeichert:
+%1
+im Ordner
+%2
+
+Senden Sie nur diese eine Datei an den Support.</translation>
     </message>
 </context>
 <context>
@@ -1146,11 +1171,11 @@ Send this one file to support.</source>
     <name>kt::ChannelWindow</name>
     <message>
         <source>Channel number outof range.Channel set to 1.Please restart KT</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalnummer außerhalb des Bereichs. Kanal auf 1 gesetzt. Bitte starten Sie KT neu.</translation>
     </message>
     <message>
         <source>Can&apos;t find </source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gefunden </translation>
     </message>
 </context>
 <context>
@@ -1159,70 +1184,72 @@ Send this one file to support.</source>
         <source>The %1 is still running. Stop it now?
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 läuft noch. Jetzt abbrechen?
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>kt::Form2</name>
     <message>
         <source>How the Tavrin KT, the PC, the power supply, the GPS and the echosounder are connected</source>
-        <translation type="unfinished"></translation>
+        <translation>So werden Tavrin KT, PC, Netzteil, GPS und Echolot angeschlossen</translation>
     </message>
 </context>
 <context>
     <name>kt::Form3</name>
     <message>
         <source>Please verify that the GPS is connected, switched ON and correctly set up.%1If the GPS is not detected you can add the GPS COM  port number  manually to  %2 file.%3Please Click ------&gt; button to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie, ob das GPS angeschlossen, eingeschaltet und richtig eingestellt ist.%1Wird das GPS nicht erkannt, können Sie seine COM-Portnummer von Hand in die Datei %2 eintragen.%3Klicken Sie auf --------&gt;, um fortzufahren.</translation>
     </message>
     <message>
         <source>Listing the COM ports ...</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-Ports werden ermittelt ...</translation>
     </message>
     <message>
         <source>Waiting for the next search ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf die nächste Suche ...</translation>
     </message>
     <message>
         <source>Trying %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfe %1 ...</translation>
     </message>
     <message>
         <source>Listening for the GPS on %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warte auf GPS-Daten an %1 ...</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten</translation>
     </message>
     <message>
         <source>not found</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gefunden</translation>
     </message>
 </context>
 <context>
     <name>kt::Form4</name>
     <message>
         <source>Loading Channel Selection Page Please Wait..</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalauswahl wird geladen, bitte warten...</translation>
     </message>
 </context>
 <context>
     <name>kt::Form6</name>
     <message>
         <source>Decimals with a full stop: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimalzahlen mit Punkt: %1</translation>
     </message>
 </context>
 <context>
     <name>kt::GainWindow</name>
     <message>
         <source>Can&apos;t find </source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gefunden </translation>
     </message>
     <message>
         <source>Can&apos;t get</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht lesbar</translation>
     </message>
 </context>
 <context>
@@ -1231,49 +1258,55 @@ Send this one file to support.</source>
         <source>%1
 
 Check the connection, then find the unit again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Prüfen Sie die Verbindung und suchen Sie dann das Gerät erneut.</translation>
     </message>
 </context>
 <context>
     <name>kt::ToolWindow</name>
     <message>
         <source>The log file %1 cannot be written (%2). The tool goes on, but its steps are not being recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Logdatei %1 kann nicht geschrieben werden (%2). Das Programm läuft weiter, zeichnet seine Schritte aber nicht auf.</translation>
     </message>
     <message>
         <source>The wire journal %1 cannot be written (%2). The tool goes on, but what goes over the line is not being recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Leitungsprotokoll %1 kann nicht geschrieben werden (%2). Das Programm läuft weiter, aber der Verkehr auf der Leitung wird nicht aufgezeichnet.</translation>
     </message>
     <message>
         <source>%1
 
 The unit is looked for on COM1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Das Gerät wird an COM1 gesucht.</translation>
     </message>
     <message>
         <source>%1
 
 Only channel 1 can be chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Nur Kanal 1 ist wählbar.</translation>
     </message>
     <message>
         <source>Reading the unit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät wird ausgelesen...</translation>
     </message>
 </context>
 <context>
     <name>kt::Wizard</name>
     <message>
         <source>The log file %1 cannot be written (%2). The installation goes on, but its steps are not being recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Logdatei %1 kann nicht geschrieben werden (%2). Die Installation läuft weiter, ihre Schritte werden aber nicht aufgezeichnet.</translation>
     </message>
     <message>
         <source>The wire journal %1 cannot be written (%2). The installation goes on, but what goes over the line is not being recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Leitungsprotokoll %1 kann nicht geschrieben werden (%2). Die Installation läuft weiter, aber der Verkehr auf der Leitung wird nicht aufgezeichnet.</translation>
     </message>
     <message>
         <source>The installation report %1 cannot be written (%2). The installation itself is not affected and the log keeps every step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Installationsbericht %1 kann nicht geschrieben werden (%2). Die Installation selbst ist nicht betroffen, und das Log hält jeden Schritt fest.</translation>
     </message>
 </context>
 </TS>

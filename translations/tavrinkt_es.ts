@@ -320,29 +320,31 @@ Pulse el botón ------&gt; para continuar.</translation>
     </message>
     <message>
         <source>1 Channel Fishing System</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesca, 1 canal</translation>
     </message>
     <message>
         <source>2 Channel Survey System</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidrografía, 2 canales</translation>
     </message>
     <message>
         <source>4 Channel Survey System</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidrografía, 4 canales</translation>
     </message>
     <message>
         <source>No COM port could be opened, so no Tavrin KT was asked. Check that the unit has power and its cable is plugged in at both ends, and that the port map in %1 names the device of each COM port. Then press &lt;-------- and --------&gt; to search again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir ningún puerto COM, así que no se consultó a ningún Tavrin KT. Compruebe que la unidad tiene alimentación y su cable está conectado en ambos extremos, y que el mapa de puertos de %1 indica el dispositivo de cada puerto COM. Después pulse &lt;-------- y --------&gt; para buscar de nuevo.</translation>
     </message>
     <message>
         <source>No Tavrin KT answered on %1. Check that the unit has power and its cable is plugged in at both ends, and that the port map in %2 names the device of each COM port. Then press &lt;-------- and --------&gt; to search again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún Tavrin KT respondió en %1. Compruebe que la unidad tiene alimentación y su cable está conectado en ambos extremos, y que el mapa de puertos de %2 indica el dispositivo de cada puerto COM. Después pulse &lt;-------- y --------&gt; para buscar de nuevo.</translation>
     </message>
     <message>
         <source>%1
 
 The tools read the unit&apos;s port from this file. Make the folder writable, then press -------&gt; again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Las herramientas leen de este archivo el puerto de la unidad. Dé permiso de escritura a la carpeta y pulse -------&gt; de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -413,11 +415,11 @@ The tools read the unit&apos;s port from this file. Make the folder writable, th
     </message>
     <message>
         <source>Active channel number read outof range.Active Channel reset to 1,Please RESTART KT and click OK</source>
-        <translation type="unfinished"></translation>
+        <translation>El canal activo leído está fuera de rango; se ha vuelto al canal 1. REINICIE el KT y pulse Aceptar</translation>
     </message>
     <message>
         <source>Can&apos;t find</source>
-        <translation type="unfinished"></translation>
+        <translation>No encontrado</translation>
     </message>
 </context>
 <context>
@@ -436,35 +438,35 @@ The tools read the unit&apos;s port from this file. Make the folder writable, th
     </message>
     <message>
         <source>Register %1 (%2) cannot be loaded: %3 has no value. Check the tuning database. Nothing has been sent to the unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar el registro %1 (%2): %3 no tiene valor. Revise la base de datos de sintonía. No se ha enviado nada a la unidad.</translation>
     </message>
     <message>
         <source>Register %1 (%2) cannot be loaded with the value %3 (%4): it must be a whole number from 0 to %5. Nothing has been sent to the unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar el registro %1 (%2) con el valor %3 (%4): debe ser un número entero de 0 a %5. No se ha enviado nada a la unidad.</translation>
     </message>
     <message>
         <source>The self test cannot start: the tuning database cannot be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La autoprueba no puede empezar: no se puede leer la base de datos de sintonía (%1).</translation>
     </message>
     <message>
         <source>self test</source>
-        <translation type="unfinished"></translation>
+        <translation>autoprueba</translation>
     </message>
     <message>
         <source>Nothing will be stored in the unit, but the register values the self test has loaded stay in its working memory until it is switched off. The unit is let go.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se guardará nada en la unidad, pero los valores de registro que ha cargado la autoprueba quedan en su memoria de trabajo hasta que se apague. La unidad queda libre.</translation>
     </message>
     <message>
         <source>The Tavrin KT did not answer the self test measurements, so the self test has not passed. Check that the unit is powered and its cable is plugged in, then choose the channel again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El Tavrin KT no respondió a las mediciones de la autoprueba, así que la autoprueba no se ha superado. Compruebe que la unidad tiene alimentación y su cable está conectado, y vuelva a elegir el canal.</translation>
     </message>
     <message>
         <source>The Tavrin KT answered the self test measurements, but not one answer was a reading (the log shows what it sent), so the self test has not passed. Check the cable and that the port is the unit&apos;s, then choose the channel again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El Tavrin KT respondió a las mediciones de la autoprueba, pero ninguna respuesta era una lectura (el log muestra lo que envió), así que la autoprueba no se ha superado. Revise el cable y que el puerto sea el de la unidad, y vuelva a elegir el canal.</translation>
     </message>
     <message>
         <source>TimeOut,Please restart KT and click OK </source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo agotado. Reinicie el KT y pulse Aceptar </translation>
     </message>
 </context>
 <context>
@@ -583,65 +585,67 @@ The tools read the unit&apos;s port from this file. Make the folder writable, th
     </message>
     <message>
         <source>Please select your EchoSounder Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la frecuencia de su ecosonda</translation>
     </message>
     <message>
         <source>Please Enter your echosounder frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la frecuencia de su ecosonda</translation>
     </message>
     <message>
         <source>Please Enter Proper frequency number </source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un número de frecuencia válido </translation>
     </message>
     <message>
         <source>Enter Valid Frequency Between 20 to 255 KHZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca una frecuencia válida entre 20 y 255 kHz</translation>
     </message>
     <message>
         <source>Please Enter Min Depth </source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la profundidad mínima </translation>
     </message>
     <message>
         <source>Please Enter Proper MinimumDepth number </source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un número válido de profundidad mínima </translation>
     </message>
     <message>
         <source>Please Enter valid Min Depth (atleast 0.4 meters or more )</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca una profundidad mínima válida (0.4 metros o más)</translation>
     </message>
     <message>
         <source>Frequency not in Limits of 20 to 255khz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia fuera de los límites de 20 a 255 kHz</translation>
     </message>
     <message>
         <source>Minimum Depth not &gt; 0.4m</source>
-        <translation type="unfinished"></translation>
+        <translation>La profundidad mínima no es mayor que 0.4 m</translation>
     </message>
     <message>
         <source>Minimum depth is too shallow for  these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>La profundidad mínima es demasiado baja para estos ajustes</translation>
     </message>
     <message>
         <source>Minimum depth is too Deep for  these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>La profundidad mínima es demasiado alta para estos ajustes</translation>
     </message>
     <message>
         <source>Found Some error in Values Selected, Please Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay un error en los valores seleccionados. Inténtelo de nuevo</translation>
     </message>
     <message>
         <source>The echosounder frequency &quot;%1&quot; is not a number. Please choose the frequency from the list, or choose Other and type it in kHz in the Other Freq box.</source>
-        <translation type="unfinished"></translation>
+        <translation>La frecuencia de la ecosonda &quot;%1&quot; no es un número. Elija la frecuencia de la lista, o marque Otra frec. y escríbala en kHz en su casilla.</translation>
     </message>
     <message>
         <source>Please Select Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la frecuencia</translation>
     </message>
     <message>
         <source>%1
 
 The frequency list stays empty: type the echosounder frequency in kHz.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+La lista de frecuencias queda vacía: escriba la frecuencia de la ecosonda en kHz.</translation>
     </message>
 </context>
 <context>
@@ -700,27 +704,27 @@ The frequency list stays empty: type the echosounder frequency in kHz.</source>
     </message>
     <message>
         <source>Customer Information .Caliculated Q not Perfectly matching DB Qvalue.click ok </source>
-        <translation type="unfinished"></translation>
+        <translation>Información para el cliente: la Q calculada no coincide exactamente con el valor Q de la base de datos. Pulse Aceptar </translation>
     </message>
     <message>
         <source>Tuning Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Sintonía terminada</translation>
     </message>
     <message>
         <source>Tuning cannot start: the tuning database cannot be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La sintonía no puede empezar: no se puede leer la base de datos de sintonía (%1).</translation>
     </message>
     <message>
         <source>tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>sintonía</translation>
     </message>
     <message>
         <source>Nothing will be stored in the unit, unless the tuning is already storing its result (that is then finished). The register values and filter settings loaded so far stay in its working memory until it is switched off. The unit is let go.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se guardará nada en la unidad, salvo que la sintonía ya esté guardando su resultado (eso se termina entonces). Los valores de registro y los ajustes de filtro cargados hasta ahora quedan en su memoria de trabajo hasta que se apague. La unidad queda libre.</translation>
     </message>
     <message>
         <source>TimeOut,no response from Tavrin KT ,Please Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo agotado: el Tavrin KT no responde. Inténtelo de nuevo</translation>
     </message>
 </context>
 <context>
@@ -855,31 +859,31 @@ The frequency list stays empty: type the echosounder frequency in kHz.</source>
     </message>
     <message>
         <source>Measuring the data-line interval (%1 of %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Midiendo el intervalo de líneas de datos (%1 de %2)</translation>
     </message>
     <message>
         <source>Gain search: gain %1, %2 of %3 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando ganancia: %1, %2 de %3 líneas</translation>
     </message>
     <message>
         <source>Calibration set to max gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración con ganancia máxima</translation>
     </message>
     <message>
         <source>Matching TXP: try %1, TXP %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de TXP: intento %1, TXP %2</translation>
     </message>
     <message>
         <source>Matching TXP: try %1, no TXP reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de TXP: intento %1, sin respuesta</translation>
     </message>
     <message>
         <source>TXP set to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>TXP por defecto</translation>
     </message>
     <message>
         <source>Calibration finished: gain %1, TxIC %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración terminada: ganancia %1, TxIC %2</translation>
     </message>
     <message>
         <source>The installation is complete.
@@ -888,7 +892,12 @@ The report of this installation is saved as
 %1
 in the folder
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La instalación ha terminado.
+
+El informe de esta instalación se ha guardado como
+%1
+en la carpeta
+%2</translation>
     </message>
     <message>
         <source>The wizard ends without a calibration stored in the unit.
@@ -897,65 +906,76 @@ The report of this installation is saved as
 %1
 in the folder
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El asistente termina sin ninguna calibración guardada en la unidad.
+
+El informe de esta instalación se ha guardado como
+%1
+en la carpeta
+%2</translation>
     </message>
     <message>
         <source>Open report</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir informe</translation>
     </message>
     <message>
         <source>Show folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar carpeta</translation>
     </message>
     <message>
         <source>The installation is complete.
 
 Its report could not be saved; the log %1 keeps every step.</source>
-        <translation type="unfinished"></translation>
+        <translation>La instalación ha terminado.
+
+No se pudo guardar su informe; el log %1 conserva cada paso.</translation>
     </message>
     <message>
         <source>The wizard ends without a calibration stored in the unit.
 
 Its report could not be saved; the log %1 keeps every step.</source>
-        <translation type="unfinished"></translation>
+        <translation>El asistente termina sin ninguna calibración guardada en la unidad.
+
+No se pudo guardar su informe; el log %1 conserva cada paso.</translation>
     </message>
     <message>
         <source>Please Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere</translation>
     </message>
     <message>
         <source>harbour test</source>
-        <translation type="unfinished"></translation>
+        <translation>prueba en puerto</translation>
     </message>
     <message>
         <source>Nothing will be stored in the unit, and it is let go as it was before.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se guardará nada en la unidad, y esta queda libre tal como estaba antes.</translation>
     </message>
     <message>
         <source>calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>calibración</translation>
     </message>
     <message>
         <source>Nothing will be stored in the unit, but the gimbal gain and transmit current set so far stay in its working memory until it is switched off. The unit is let go.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se guardará nada en la unidad, pero la ganancia del gimbal y la corriente de transmisión ajustadas hasta ahora quedan en su memoria de trabajo hasta que se apague. La unidad queda libre.</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere</translation>
     </message>
     <message>
         <source>The installation report so far is saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El informe de la instalación hasta ahora se ha guardado como %1</translation>
     </message>
     <message>
         <source>The unit did not answer when asked for its gimbal gain, so the harbour test was stopped before anything was changed.
 
 Check that the unit is connected and switched on, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La unidad no respondió al pedirle su ganancia del gimbal, así que la prueba en puerto se detuvo antes de cambiar nada.
+
+Compruebe que la unidad está conectada y encendida, y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Could not get minimum strings..Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>No llegaron suficientes líneas de datos. Inténtelo de nuevo</translation>
     </message>
 </context>
 <context>
@@ -1021,91 +1041,91 @@ Check that the unit is connected and switched on, then try again.</source>
     <name>HelpWindow</name>
     <message>
         <source>Tavrin KT Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Tavrin KT</translation>
     </message>
 </context>
 <context>
     <name>InstallationReport</name>
     <message>
         <source>the file could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo guardar el archivo</translation>
     </message>
 </context>
 <context>
     <name>PortHolders</name>
     <message>
         <source>%1 (process %2, this program)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (proceso %2, este programa)</translation>
     </message>
     <message>
         <source>%1 (process %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (proceso %2)</translation>
     </message>
     <message>
         <source>%1 and %2 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2 más</translation>
     </message>
     <message>
         <source>%1 is running: it takes new USB serial adapters for itself and keeps them busy. Stop it (%2) and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en marcha: se apropia de los adaptadores serie USB nuevos y los mantiene ocupados. Deténgalo (%2) y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>it is in use by another program: %1. Close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>está en uso por otro programa: %1. Cierre ese programa y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>it is in use by another program. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>está en uso por otro programa. %1</translation>
     </message>
     <message>
         <source>it is in use by another program. Close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>está en uso por otro programa. Cierre ese programa y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>
     <name>PracticeMode</name>
     <message>
         <source>  [practice]</source>
-        <translation type="unfinished"></translation>
+        <translation>  [práctica]</translation>
     </message>
     <message>
         <source>PRACTICE: replaying the recorded %1. Files go to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÁCTICA: se reproduce la grabación %1. Archivos en %2</translation>
     </message>
     <message>
         <source>PRACTICE: replaying the recorded %1, %2 speed. Files go to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÁCTICA: se reproduce la grabación %1 a velocidad %2. Archivos en %3</translation>
     </message>
     <message>
         <source>PRACTICE: simulated Tavrin KT and GPS. Files go to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÁCTICA: Tavrin KT y GPS simulados. Archivos en %1</translation>
     </message>
     <message>
         <source>PRACTICE: simulated Tavrin KT. Files go to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÁCTICA: Tavrin KT simulado. Archivos en %1</translation>
     </message>
     <message>
         <source>PRACTICE: simulated Tavrin KT and GPS, %1 speed. Files go to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÁCTICA: Tavrin KT y GPS simulados, velocidad %1. Archivos en %2</translation>
     </message>
     <message>
         <source>PRACTICE: simulated Tavrin KT, %1 speed. Files go to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÁCTICA: Tavrin KT simulado, velocidad %1. Archivos en %2</translation>
     </message>
 </context>
 <context>
     <name>SupportFile</name>
     <message>
         <source>Save support file...</source>
-        <translation type="unfinished">Archivo de soporte...</translation>
+        <translation>Archivo de soporte...</translation>
     </message>
     <message>
         <source>The support file could not be written to %1: %2. Choose a folder you can write to (your home folder or a USB stick) and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo de soporte en %1: %2. Elija una carpeta en la que pueda escribir (su carpeta personal o una memoria USB) y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Zip files (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos zip (*.zip)</translation>
     </message>
     <message>
         <source>The support file is saved:
@@ -1114,7 +1134,12 @@ in the folder
 %2
 
 Send this one file to support.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de soporte se ha guardado:
+%1
+en la carpeta
+%2
+
+Envíe solo este archivo a soporte.</translation>
     </message>
 </context>
 <context>
@@ -1148,11 +1173,11 @@ Send this one file to support.</source>
     <name>kt::ChannelWindow</name>
     <message>
         <source>Channel number outof range.Channel set to 1.Please restart KT</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de canal fuera de rango. Se ha puesto el canal 1. Reinicie el KT</translation>
     </message>
     <message>
         <source>Can&apos;t find </source>
-        <translation type="unfinished"></translation>
+        <translation>No encontrado </translation>
     </message>
 </context>
 <context>
@@ -1161,70 +1186,72 @@ Send this one file to support.</source>
         <source>The %1 is still running. Stop it now?
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La %1 sigue en curso. ¿Detenerla ahora?
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>kt::Form2</name>
     <message>
         <source>How the Tavrin KT, the PC, the power supply, the GPS and the echosounder are connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se conectan el Tavrin KT, el PC, la fuente de alimentación, el GPS y la ecosonda</translation>
     </message>
 </context>
 <context>
     <name>kt::Form3</name>
     <message>
         <source>Please verify that the GPS is connected, switched ON and correctly set up.%1If the GPS is not detected you can add the GPS COM  port number  manually to  %2 file.%3Please Click ------&gt; button to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe que el GPS está conectado, ENCENDIDO y bien configurado.%1Si no se detecta el GPS, puede añadir a mano su número de puerto COM en el archivo %2.%3Pulse el botón ------&gt; para continuar.</translation>
     </message>
     <message>
         <source>Listing the COM ports ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Listando los puertos COM ...</translation>
     </message>
     <message>
         <source>Waiting for the next search ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando la próxima búsqueda ...</translation>
     </message>
     <message>
         <source>Trying %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Probando %1 ...</translation>
     </message>
     <message>
         <source>Listening for the GPS on %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuchando el GPS en %1 ...</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere</translation>
     </message>
     <message>
         <source>not found</source>
-        <translation type="unfinished"></translation>
+        <translation>no encontrado</translation>
     </message>
 </context>
 <context>
     <name>kt::Form4</name>
     <message>
         <source>Loading Channel Selection Page Please Wait..</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando la selección de canal. Espere...</translation>
     </message>
 </context>
 <context>
     <name>kt::Form6</name>
     <message>
         <source>Decimals with a full stop: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimales con punto: %1</translation>
     </message>
 </context>
 <context>
     <name>kt::GainWindow</name>
     <message>
         <source>Can&apos;t find </source>
-        <translation type="unfinished"></translation>
+        <translation>No encontrado </translation>
     </message>
     <message>
         <source>Can&apos;t get</source>
-        <translation type="unfinished"></translation>
+        <translation>No se obtuvo</translation>
     </message>
 </context>
 <context>
@@ -1233,49 +1260,55 @@ Send this one file to support.</source>
         <source>%1
 
 Check the connection, then find the unit again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Compruebe la conexión y vuelva a detectar la unidad.</translation>
     </message>
 </context>
 <context>
     <name>kt::ToolWindow</name>
     <message>
         <source>The log file %1 cannot be written (%2). The tool goes on, but its steps are not being recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo de log %1 (%2). La herramienta sigue, pero sus pasos no se están registrando.</translation>
     </message>
     <message>
         <source>The wire journal %1 cannot be written (%2). The tool goes on, but what goes over the line is not being recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el registro de la línea serie %1 (%2). La herramienta sigue, pero lo que pasa por la línea no se está registrando.</translation>
     </message>
     <message>
         <source>%1
 
 The unit is looked for on COM1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Se busca la unidad en COM1.</translation>
     </message>
     <message>
         <source>%1
 
 Only channel 1 can be chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Solo se puede elegir el canal 1.</translation>
     </message>
     <message>
         <source>Reading the unit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo la unidad...</translation>
     </message>
 </context>
 <context>
     <name>kt::Wizard</name>
     <message>
         <source>The log file %1 cannot be written (%2). The installation goes on, but its steps are not being recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo de log %1 (%2). La instalación sigue, pero sus pasos no se están registrando.</translation>
     </message>
     <message>
         <source>The wire journal %1 cannot be written (%2). The installation goes on, but what goes over the line is not being recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el registro de la línea serie %1 (%2). La instalación sigue, pero lo que pasa por la línea no se está registrando.</translation>
     </message>
     <message>
         <source>The installation report %1 cannot be written (%2). The installation itself is not affected and the log keeps every step.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el informe de la instalación %1 (%2). Esto no afecta a la instalación en sí, y el log conserva cada paso.</translation>
     </message>
 </context>
 </TS>

@@ -318,29 +318,31 @@
     </message>
     <message>
         <source>1 Channel Fishing System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système de pêche 1 canal</translation>
     </message>
     <message>
         <source>2 Channel Survey System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système de levé 2 canaux</translation>
     </message>
     <message>
         <source>4 Channel Survey System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système de levé 4 canaux</translation>
     </message>
     <message>
         <source>No COM port could be opened, so no Tavrin KT was asked. Check that the unit has power and its cable is plugged in at both ends, and that the port map in %1 names the device of each COM port. Then press &lt;-------- and --------&gt; to search again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun port COM n&apos;a pu être ouvert : aucun Tavrin KT n&apos;a donc été interrogé. Vérifiez que le boîtier est alimenté, que son câble est branché aux deux bouts et que la table des ports dans %1 indique le périphérique de chaque port COM. Puis appuyez sur &lt;-------- et --------&gt; pour relancer la recherche.</translation>
     </message>
     <message>
         <source>No Tavrin KT answered on %1. Check that the unit has power and its cable is plugged in at both ends, and that the port map in %2 names the device of each COM port. Then press &lt;-------- and --------&gt; to search again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun Tavrin KT n&apos;a répondu sur %1. Vérifiez que le boîtier est alimenté, que son câble est branché aux deux bouts et que la table des ports dans %2 indique le périphérique de chaque port COM. Puis appuyez sur &lt;-------- et --------&gt; pour relancer la recherche.</translation>
     </message>
     <message>
         <source>%1
 
 The tools read the unit&apos;s port from this file. Make the folder writable, then press -------&gt; again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Les outils lisent le port du boîtier dans ce fichier. Rendez le dossier accessible en écriture, puis appuyez de nouveau sur --------&gt;.</translation>
     </message>
 </context>
 <context>
@@ -411,11 +413,11 @@ The tools read the unit&apos;s port from this file. Make the folder writable, th
     </message>
     <message>
         <source>Active channel number read outof range.Active Channel reset to 1,Please RESTART KT and click OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro de canal actif lu est hors limites. Canal actif remis à 1. Redémarrez le KT et cliquez sur OK</translation>
     </message>
     <message>
         <source>Can&apos;t find</source>
-        <translation type="unfinished"></translation>
+        <translation>Introuvable</translation>
     </message>
 </context>
 <context>
@@ -434,35 +436,35 @@ The tools read the unit&apos;s port from this file. Make the folder writable, th
     </message>
     <message>
         <source>Register %1 (%2) cannot be loaded: %3 has no value. Check the tuning database. Nothing has been sent to the unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le registre %1 (%2) ne peut pas être chargé : %3 n&apos;a pas de valeur. Vérifiez la base de données d&apos;accord. Rien n&apos;a été envoyé au boîtier.</translation>
     </message>
     <message>
         <source>Register %1 (%2) cannot be loaded with the value %3 (%4): it must be a whole number from 0 to %5. Nothing has been sent to the unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le registre %1 (%2) ne peut pas recevoir la valeur %3 (%4) : il faut un nombre entier de 0 à %5. Rien n&apos;a été envoyé au boîtier.</translation>
     </message>
     <message>
         <source>The self test cannot start: the tuning database cannot be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;autotest ne peut pas démarrer : la base de données d&apos;accord est illisible (%1).</translation>
     </message>
     <message>
         <source>self test</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;autotest</translation>
     </message>
     <message>
         <source>Nothing will be stored in the unit, but the register values the self test has loaded stay in its working memory until it is switched off. The unit is let go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien ne sera enregistré dans le boîtier, mais les valeurs de registres chargées par l&apos;autotest restent dans sa mémoire de travail jusqu&apos;à ce qu&apos;il soit éteint. Le boîtier est libéré.</translation>
     </message>
     <message>
         <source>The Tavrin KT did not answer the self test measurements, so the self test has not passed. Check that the unit is powered and its cable is plugged in, then choose the channel again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Tavrin KT n&apos;a pas répondu aux mesures de l&apos;autotest : l&apos;autotest a échoué. Vérifiez que le boîtier est alimenté et que son câble est branché, puis choisissez à nouveau le canal.</translation>
     </message>
     <message>
         <source>The Tavrin KT answered the self test measurements, but not one answer was a reading (the log shows what it sent), so the self test has not passed. Check the cable and that the port is the unit&apos;s, then choose the channel again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Tavrin KT a répondu aux mesures de l&apos;autotest, mais aucune réponse n&apos;était une mesure (le journal montre ce qu&apos;il a envoyé) : l&apos;autotest a échoué. Vérifiez le câble et que le port est bien celui du boîtier, puis choisissez à nouveau le canal.</translation>
     </message>
     <message>
         <source>TimeOut,Please restart KT and click OK </source>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé. Redémarrez le KT et cliquez sur OK</translation>
     </message>
 </context>
 <context>
@@ -581,65 +583,67 @@ The tools read the unit&apos;s port from this file. Make the folder writable, th
     </message>
     <message>
         <source>Please select your EchoSounder Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez la fréquence de votre sondeur</translation>
     </message>
     <message>
         <source>Please Enter your echosounder frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la fréquence de votre sondeur</translation>
     </message>
     <message>
         <source>Please Enter Proper frequency number </source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une fréquence valide (un nombre)</translation>
     </message>
     <message>
         <source>Enter Valid Frequency Between 20 to 255 KHZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une fréquence valide entre 20 et 255 kHz</translation>
     </message>
     <message>
         <source>Please Enter Min Depth </source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la profondeur minimale</translation>
     </message>
     <message>
         <source>Please Enter Proper MinimumDepth number </source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une profondeur minimale valide (un nombre)</translation>
     </message>
     <message>
         <source>Please Enter valid Min Depth (atleast 0.4 meters or more )</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une profondeur minimale valide (au moins 0.4 m)</translation>
     </message>
     <message>
         <source>Frequency not in Limits of 20 to 255khz</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence hors limites (20 à 255 kHz)</translation>
     </message>
     <message>
         <source>Minimum Depth not &gt; 0.4m</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur minimale inférieure à 0.4 m</translation>
     </message>
     <message>
         <source>Minimum depth is too shallow for  these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur minimale trop faible pour ces réglages</translation>
     </message>
     <message>
         <source>Minimum depth is too Deep for  these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur minimale trop grande pour ces réglages</translation>
     </message>
     <message>
         <source>Found Some error in Values Selected, Please Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans les valeurs choisies, réessayez</translation>
     </message>
     <message>
         <source>The echosounder frequency &quot;%1&quot; is not a number. Please choose the frequency from the list, or choose Other and type it in kHz in the Other Freq box.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fréquence du sondeur « %1 » n&apos;est pas un nombre. Choisissez la fréquence dans la liste, ou choisissez « Other » et saisissez-la en kHz dans la case Autre fréq.</translation>
     </message>
     <message>
         <source>Please Select Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez la fréquence</translation>
     </message>
     <message>
         <source>%1
 
 The frequency list stays empty: type the echosounder frequency in kHz.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+La liste des fréquences reste vide : saisissez la fréquence du sondeur en kHz.</translation>
     </message>
 </context>
 <context>
@@ -698,27 +702,27 @@ The frequency list stays empty: type the echosounder frequency in kHz.</source>
     </message>
     <message>
         <source>Customer Information .Caliculated Q not Perfectly matching DB Qvalue.click ok </source>
-        <translation type="unfinished"></translation>
+        <translation>Information client : le Q calculé ne correspond pas exactement au Q de la base. Cliquez sur OK</translation>
     </message>
     <message>
         <source>Tuning Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord terminé</translation>
     </message>
     <message>
         <source>Tuning cannot start: the tuning database cannot be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accord ne peut pas démarrer : la base de données d&apos;accord est illisible (%1).</translation>
     </message>
     <message>
         <source>tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accord</translation>
     </message>
     <message>
         <source>Nothing will be stored in the unit, unless the tuning is already storing its result (that is then finished). The register values and filter settings loaded so far stay in its working memory until it is switched off. The unit is let go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien ne sera enregistré dans le boîtier, sauf si l&apos;accord enregistre déjà son résultat (cet enregistrement est alors mené à terme). Les valeurs de registres et les réglages de filtres chargés jusqu&apos;ici restent dans sa mémoire de travail jusqu&apos;à ce qu&apos;il soit éteint. Le boîtier est libéré.</translation>
     </message>
     <message>
         <source>TimeOut,no response from Tavrin KT ,Please Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé : pas de réponse du Tavrin KT. Réessayez</translation>
     </message>
 </context>
 <context>
@@ -853,31 +857,31 @@ The frequency list stays empty: type the echosounder frequency in kHz.</source>
     </message>
     <message>
         <source>Measuring the data-line interval (%1 of %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure de l&apos;intervalle des trames (%1 sur %2)</translation>
     </message>
     <message>
         <source>Gain search: gain %1, %2 of %3 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche du gain : gain %1, %2 sur %3 trames</translation>
     </message>
     <message>
         <source>Calibration set to max gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage au gain maximal</translation>
     </message>
     <message>
         <source>Matching TXP: try %1, TXP %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustement TXP : essai %1, TXP %2</translation>
     </message>
     <message>
         <source>Matching TXP: try %1, no TXP reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustement TXP : essai %1, aucun TXP reçu</translation>
     </message>
     <message>
         <source>TXP set to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>TXP remis par défaut</translation>
     </message>
     <message>
         <source>Calibration finished: gain %1, TxIC %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage terminé : gain %1, TxIC %2</translation>
     </message>
     <message>
         <source>The installation is complete.
@@ -886,7 +890,12 @@ The report of this installation is saved as
 %1
 in the folder
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;installation est terminée.
+
+Le rapport de cette installation est enregistré sous
+%1
+dans le dossier
+%2</translation>
     </message>
     <message>
         <source>The wizard ends without a calibration stored in the unit.
@@ -895,65 +904,76 @@ The report of this installation is saved as
 %1
 in the folder
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;assistant se termine sans étalonnage enregistré dans le boîtier.
+
+Le rapport de cette installation est enregistré sous
+%1
+dans le dossier
+%2</translation>
     </message>
     <message>
         <source>Open report</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir rapport</translation>
     </message>
     <message>
         <source>Show folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir dossier</translation>
     </message>
     <message>
         <source>The installation is complete.
 
 Its report could not be saved; the log %1 keeps every step.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;installation est terminée.
+
+Son rapport n&apos;a pas pu être enregistré ; le journal %1 garde toutes les étapes.</translation>
     </message>
     <message>
         <source>The wizard ends without a calibration stored in the unit.
 
 Its report could not be saved; the log %1 keeps every step.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;assistant se termine sans étalonnage enregistré dans le boîtier.
+
+Son rapport n&apos;a pas pu être enregistré ; le journal %1 garde toutes les étapes.</translation>
     </message>
     <message>
         <source>Please Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientez</translation>
     </message>
     <message>
         <source>harbour test</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;essai au port</translation>
     </message>
     <message>
         <source>Nothing will be stored in the unit, and it is let go as it was before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien ne sera enregistré dans le boîtier, et il est libéré dans l&apos;état où il était.</translation>
     </message>
     <message>
         <source>calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;étalonnage</translation>
     </message>
     <message>
         <source>Nothing will be stored in the unit, but the gimbal gain and transmit current set so far stay in its working memory until it is switched off. The unit is let go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien ne sera enregistré dans le boîtier, mais le gain du cardan et le courant d&apos;émission réglés jusqu&apos;ici restent dans sa mémoire de travail jusqu&apos;à ce qu&apos;il soit éteint. Le boîtier est libéré.</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientez</translation>
     </message>
     <message>
         <source>The installation report so far is saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport d&apos;installation à ce stade est enregistré sous %1</translation>
     </message>
     <message>
         <source>The unit did not answer when asked for its gimbal gain, so the harbour test was stopped before anything was changed.
 
 Check that the unit is connected and switched on, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le boîtier n&apos;a pas répondu quand on lui a demandé son gain du cardan : l&apos;essai au port a donc été arrêté avant toute modification.
+
+Vérifiez que le boîtier est branché et allumé, puis réessayez.</translation>
     </message>
     <message>
         <source>Could not get minimum strings..Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas assez de trames reçues. Réessayez</translation>
     </message>
 </context>
 <context>
@@ -1019,91 +1039,91 @@ Check that the unit is connected and switched on, then try again.</source>
     <name>HelpWindow</name>
     <message>
         <source>Tavrin KT Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide Tavrin KT</translation>
     </message>
 </context>
 <context>
     <name>InstallationReport</name>
     <message>
         <source>the file could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n&apos;a pas pu être enregistré</translation>
     </message>
 </context>
 <context>
     <name>PortHolders</name>
     <message>
         <source>%1 (process %2, this program)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (processus %2, ce programme)</translation>
     </message>
     <message>
         <source>%1 (process %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (processus %2)</translation>
     </message>
     <message>
         <source>%1 and %2 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2 de plus</translation>
     </message>
     <message>
         <source>%1 is running: it takes new USB serial adapters for itself and keeps them busy. Stop it (%2) and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est en cours d&apos;exécution : il s&apos;approprie les nouveaux adaptateurs série USB et les garde occupés. Arrêtez-le (%2) et réessayez.</translation>
     </message>
     <message>
         <source>it is in use by another program: %1. Close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>il est utilisé par un autre programme : %1. Fermez ce programme et réessayez.</translation>
     </message>
     <message>
         <source>it is in use by another program. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il est utilisé par un autre programme. %1</translation>
     </message>
     <message>
         <source>it is in use by another program. Close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>il est utilisé par un autre programme. Fermez ce programme et réessayez.</translation>
     </message>
 </context>
 <context>
     <name>PracticeMode</name>
     <message>
         <source>  [practice]</source>
-        <translation type="unfinished"></translation>
+        <translation>  [exercice]</translation>
     </message>
     <message>
         <source>PRACTICE: replaying the recorded %1. Files go to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>EXERCICE : relecture de l&apos;enregistrement %1. Fichiers dans %2</translation>
     </message>
     <message>
         <source>PRACTICE: replaying the recorded %1, %2 speed. Files go to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>EXERCICE : relecture de l&apos;enregistrement %1, vitesse %2. Fichiers dans %3</translation>
     </message>
     <message>
         <source>PRACTICE: simulated Tavrin KT and GPS. Files go to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>EXERCICE : Tavrin KT et GPS simulés. Fichiers dans %1</translation>
     </message>
     <message>
         <source>PRACTICE: simulated Tavrin KT. Files go to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>EXERCICE : Tavrin KT simulé. Fichiers dans %1</translation>
     </message>
     <message>
         <source>PRACTICE: simulated Tavrin KT and GPS, %1 speed. Files go to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>EXERCICE : Tavrin KT et GPS simulés, vitesse %1. Fichiers dans %2</translation>
     </message>
     <message>
         <source>PRACTICE: simulated Tavrin KT, %1 speed. Files go to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>EXERCICE : Tavrin KT simulé, vitesse %1. Fichiers dans %2</translation>
     </message>
 </context>
 <context>
     <name>SupportFile</name>
     <message>
         <source>Save support file...</source>
-        <translation type="unfinished">Fichier d&apos;assistance...</translation>
+        <translation>Fichier d&apos;assistance...</translation>
     </message>
     <message>
         <source>The support file could not be written to %1: %2. Choose a folder you can write to (your home folder or a USB stick) and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier pour l&apos;assistance n&apos;a pas pu être écrit dans %1 : %2. Choisissez un dossier où vous pouvez écrire (votre dossier personnel ou une clé USB) et réessayez.</translation>
     </message>
     <message>
         <source>Zip files (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers zip (*.zip)</translation>
     </message>
     <message>
         <source>The support file is saved:
@@ -1112,7 +1132,12 @@ in the folder
 %2
 
 Send this one file to support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier pour l&apos;assistance est enregistré :
+%1
+dans le dossier
+%2
+
+Envoyez ce seul fichier à l&apos;assistance.</translation>
     </message>
 </context>
 <context>
@@ -1146,11 +1171,11 @@ Send this one file to support.</source>
     <name>kt::ChannelWindow</name>
     <message>
         <source>Channel number outof range.Channel set to 1.Please restart KT</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de canal hors limites. Canal remis à 1. Redémarrez le KT</translation>
     </message>
     <message>
         <source>Can&apos;t find </source>
-        <translation type="unfinished"></translation>
+        <translation>Introuvable </translation>
     </message>
 </context>
 <context>
@@ -1159,70 +1184,72 @@ Send this one file to support.</source>
         <source>The %1 is still running. Stop it now?
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est toujours en cours. L&apos;arrêter maintenant ?
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>kt::Form2</name>
     <message>
         <source>How the Tavrin KT, the PC, the power supply, the GPS and the echosounder are connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Branchement du Tavrin KT, du PC, de l&apos;alimentation, du GPS et du sondeur</translation>
     </message>
 </context>
 <context>
     <name>kt::Form3</name>
     <message>
         <source>Please verify that the GPS is connected, switched ON and correctly set up.%1If the GPS is not detected you can add the GPS COM  port number  manually to  %2 file.%3Please Click ------&gt; button to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que le GPS est branché, ALLUMÉ et bien configuré.%1Si le GPS n&apos;est pas détecté, vous pouvez ajouter à la main le numéro de son port COM dans le fichier %2.%3Appuyez sur le bouton ------&gt; pour continuer.</translation>
     </message>
     <message>
         <source>Listing the COM ports ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventaire des ports COM ...</translation>
     </message>
     <message>
         <source>Waiting for the next search ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente de la prochaine recherche ...</translation>
     </message>
     <message>
         <source>Trying %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Essai sur %1 ...</translation>
     </message>
     <message>
         <source>Listening for the GPS on %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoute du GPS sur %1 ...</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente</translation>
     </message>
     <message>
         <source>not found</source>
-        <translation type="unfinished"></translation>
+        <translation>introuvable</translation>
     </message>
 </context>
 <context>
     <name>kt::Form4</name>
     <message>
         <source>Loading Channel Selection Page Please Wait..</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement du choix du canal, patientez...</translation>
     </message>
 </context>
 <context>
     <name>kt::Form6</name>
     <message>
         <source>Decimals with a full stop: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Décimales avec un point : %1</translation>
     </message>
 </context>
 <context>
     <name>kt::GainWindow</name>
     <message>
         <source>Can&apos;t find </source>
-        <translation type="unfinished"></translation>
+        <translation>Introuvable </translation>
     </message>
     <message>
         <source>Can&apos;t get</source>
-        <translation type="unfinished"></translation>
+        <translation>Illisible</translation>
     </message>
 </context>
 <context>
@@ -1231,49 +1258,55 @@ Send this one file to support.</source>
         <source>%1
 
 Check the connection, then find the unit again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Vérifiez le branchement, puis recherchez à nouveau le boîtier.</translation>
     </message>
 </context>
 <context>
     <name>kt::ToolWindow</name>
     <message>
         <source>The log file %1 cannot be written (%2). The tool goes on, but its steps are not being recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier journal %1 (%2). L&apos;outil continue, mais ses étapes ne sont pas enregistrées.</translation>
     </message>
     <message>
         <source>The wire journal %1 cannot be written (%2). The tool goes on, but what goes over the line is not being recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le journal des échanges %1 (%2). L&apos;outil continue, mais les échanges sur la ligne ne sont pas enregistrés.</translation>
     </message>
     <message>
         <source>%1
 
 The unit is looked for on COM1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Le boîtier est recherché sur COM1.</translation>
     </message>
     <message>
         <source>%1
 
 Only channel 1 can be chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Seul le canal 1 peut être choisi.</translation>
     </message>
     <message>
         <source>Reading the unit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du boîtier...</translation>
     </message>
 </context>
 <context>
     <name>kt::Wizard</name>
     <message>
         <source>The log file %1 cannot be written (%2). The installation goes on, but its steps are not being recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier journal %1 (%2). L&apos;installation continue, mais ses étapes ne sont pas enregistrées.</translation>
     </message>
     <message>
         <source>The wire journal %1 cannot be written (%2). The installation goes on, but what goes over the line is not being recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le journal des échanges %1 (%2). L&apos;installation continue, mais les échanges sur la ligne ne sont pas enregistrés.</translation>
     </message>
     <message>
         <source>The installation report %1 cannot be written (%2). The installation itself is not affected and the log keeps every step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le rapport d&apos;installation %1 (%2). L&apos;installation elle-même n&apos;est pas touchée et le journal garde toutes les étapes.</translation>
     </message>
 </context>
 </TS>

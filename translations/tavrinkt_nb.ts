@@ -318,29 +318,31 @@
     </message>
     <message>
         <source>1 Channel Fishing System</source>
-        <translation type="unfinished"></translation>
+        <translation>1-kanals fiskesystem</translation>
     </message>
     <message>
         <source>2 Channel Survey System</source>
-        <translation type="unfinished"></translation>
+        <translation>2-kanals oppmålingssystem</translation>
     </message>
     <message>
         <source>4 Channel Survey System</source>
-        <translation type="unfinished"></translation>
+        <translation>4-kanals oppmålingssystem</translation>
     </message>
     <message>
         <source>No COM port could be opened, so no Tavrin KT was asked. Check that the unit has power and its cable is plugged in at both ends, and that the port map in %1 names the device of each COM port. Then press &lt;-------- and --------&gt; to search again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen COM-port kunne åpnes, så ingen Tavrin KT ble spurt. Kontroller at enheten har strøm og at kabelen sitter i begge ender, og at portoversikten i %1 angir enhetsfilen til hver COM-port. Trykk så &lt;-------- og --------&gt; for å søke på nytt.</translation>
     </message>
     <message>
         <source>No Tavrin KT answered on %1. Check that the unit has power and its cable is plugged in at both ends, and that the port map in %2 names the device of each COM port. Then press &lt;-------- and --------&gt; to search again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen Tavrin KT svarte på %1. Kontroller at enheten har strøm og at kabelen sitter i begge ender, og at portoversikten i %2 angir enhetsfilen til hver COM-port. Trykk så &lt;-------- og --------&gt; for å søke på nytt.</translation>
     </message>
     <message>
         <source>%1
 
 The tools read the unit&apos;s port from this file. Make the folder writable, then press -------&gt; again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Verktøyene leser enhetens port fra denne filen. Gjør mappen skrivbar, og trykk så --------&gt; igjen.</translation>
     </message>
 </context>
 <context>
@@ -411,11 +413,11 @@ The tools read the unit&apos;s port from this file. Make the folder writable, th
     </message>
     <message>
         <source>Active channel number read outof range.Active Channel reset to 1,Please RESTART KT and click OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivt kanalnummer er utenfor området. Aktiv kanal er satt tilbake til 1. Start KT på nytt og klikk OK</translation>
     </message>
     <message>
         <source>Can&apos;t find</source>
-        <translation type="unfinished"></translation>
+        <translation>Finner ikke</translation>
     </message>
 </context>
 <context>
@@ -434,35 +436,35 @@ The tools read the unit&apos;s port from this file. Make the folder writable, th
     </message>
     <message>
         <source>Register %1 (%2) cannot be loaded: %3 has no value. Check the tuning database. Nothing has been sent to the unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Register %1 (%2) kan ikke lastes: %3 har ingen verdi. Kontroller tuningdatabasen. Ingenting er sendt til enheten.</translation>
     </message>
     <message>
         <source>Register %1 (%2) cannot be loaded with the value %3 (%4): it must be a whole number from 0 to %5. Nothing has been sent to the unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Register %1 (%2) kan ikke lastes med verdien %3 (%4): den må være et heltall fra 0 til %5. Ingenting er sendt til enheten.</translation>
     </message>
     <message>
         <source>The self test cannot start: the tuning database cannot be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Selvtesten kan ikke starte: tuningdatabasen kan ikke leses (%1).</translation>
     </message>
     <message>
         <source>self test</source>
-        <translation type="unfinished"></translation>
+        <translation>Selvtesten</translation>
     </message>
     <message>
         <source>Nothing will be stored in the unit, but the register values the self test has loaded stay in its working memory until it is switched off. The unit is let go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingenting lagres i enheten, men registerverdiene selvtesten har lastet, blir liggende i arbeidsminnet til enheten slås av. Enheten frigis.</translation>
     </message>
     <message>
         <source>The Tavrin KT did not answer the self test measurements, so the self test has not passed. Check that the unit is powered and its cable is plugged in, then choose the channel again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT svarte ikke på målingene i selvtesten, så selvtesten er ikke bestått. Kontroller at enheten har strøm og at kabelen er koblet til, og velg så kanalen på nytt.</translation>
     </message>
     <message>
         <source>The Tavrin KT answered the self test measurements, but not one answer was a reading (the log shows what it sent), so the self test has not passed. Check the cable and that the port is the unit&apos;s, then choose the channel again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT svarte på målingene i selvtesten, men ikke ett svar var en måleverdi (loggen viser hva den sendte), så selvtesten er ikke bestått. Kontroller kabelen og at porten er enhetens, og velg så kanalen på nytt.</translation>
     </message>
     <message>
         <source>TimeOut,Please restart KT and click OK </source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsavbrudd. Start KT på nytt og klikk OK </translation>
     </message>
 </context>
 <context>
@@ -581,65 +583,67 @@ The tools read the unit&apos;s port from this file. Make the folder writable, th
     </message>
     <message>
         <source>Please select your EchoSounder Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg ekkoloddets frekvens</translation>
     </message>
     <message>
         <source>Please Enter your echosounder frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv inn ekkoloddets frekvens</translation>
     </message>
     <message>
         <source>Please Enter Proper frequency number </source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv inn en gyldig frekvens </translation>
     </message>
     <message>
         <source>Enter Valid Frequency Between 20 to 255 KHZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv inn en gyldig frekvens mellom 20 og 255 kHz</translation>
     </message>
     <message>
         <source>Please Enter Min Depth </source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv inn minste dybde </translation>
     </message>
     <message>
         <source>Please Enter Proper MinimumDepth number </source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv inn et gyldig tall for minste dybde </translation>
     </message>
     <message>
         <source>Please Enter valid Min Depth (atleast 0.4 meters or more )</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv inn en gyldig minste dybde (minst 0.4 meter)</translation>
     </message>
     <message>
         <source>Frequency not in Limits of 20 to 255khz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensen er ikke mellom 20 og 255 kHz</translation>
     </message>
     <message>
         <source>Minimum Depth not &gt; 0.4m</source>
-        <translation type="unfinished"></translation>
+        <translation>Minste dybde er under 0.4 m</translation>
     </message>
     <message>
         <source>Minimum depth is too shallow for  these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Minste dybde er for grunn for disse innstillingene</translation>
     </message>
     <message>
         <source>Minimum depth is too Deep for  these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Minste dybde er for dyp for disse innstillingene</translation>
     </message>
     <message>
         <source>Found Some error in Values Selected, Please Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Feil i de valgte verdiene. Prøv igjen</translation>
     </message>
     <message>
         <source>The echosounder frequency &quot;%1&quot; is not a number. Please choose the frequency from the list, or choose Other and type it in kHz in the Other Freq box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekkoloddets frekvens «%1» er ikke et tall. Velg frekvensen i listen, eller velg «Other» og skriv den i feltet «Annen frekv.» i kHz.</translation>
     </message>
     <message>
         <source>Please Select Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg frekvens</translation>
     </message>
     <message>
         <source>%1
 
 The frequency list stays empty: type the echosounder frequency in kHz.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Frekvenslisten blir tom: skriv inn ekkoloddets frekvens i kHz.</translation>
     </message>
 </context>
 <context>
@@ -698,27 +702,27 @@ The frequency list stays empty: type the echosounder frequency in kHz.</source>
     </message>
     <message>
         <source>Customer Information .Caliculated Q not Perfectly matching DB Qvalue.click ok </source>
-        <translation type="unfinished"></translation>
+        <translation>Til info: Beregnet Q stemmer ikke helt med Q-verdien i databasen. Klikk OK </translation>
     </message>
     <message>
         <source>Tuning Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuning ferdig</translation>
     </message>
     <message>
         <source>Tuning cannot start: the tuning database cannot be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuningen kan ikke starte: tuningdatabasen kan ikke leses (%1).</translation>
     </message>
     <message>
         <source>tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuningen</translation>
     </message>
     <message>
         <source>Nothing will be stored in the unit, unless the tuning is already storing its result (that is then finished). The register values and filter settings loaded so far stay in its working memory until it is switched off. The unit is let go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingenting lagres i enheten, med mindre tuningen allerede lagrer resultatet sitt (det gjøres da ferdig). Registerverdiene og filterinnstillingene som er lastet så langt, blir liggende i arbeidsminnet til enheten slås av. Enheten frigis.</translation>
     </message>
     <message>
         <source>TimeOut,no response from Tavrin KT ,Please Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsavbrudd, ingen svar fra Tavrin KT. Prøv igjen</translation>
     </message>
 </context>
 <context>
@@ -853,31 +857,31 @@ The frequency list stays empty: type the echosounder frequency in kHz.</source>
     </message>
     <message>
         <source>Measuring the data-line interval (%1 of %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Måler tiden mellom datalinjer (%1 av %2)</translation>
     </message>
     <message>
         <source>Gain search: gain %1, %2 of %3 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Søker forsterkning: %1, %2 av %3 linjer</translation>
     </message>
     <message>
         <source>Calibration set to max gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrering satt til maks forsterkning</translation>
     </message>
     <message>
         <source>Matching TXP: try %1, TXP %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilpasser TXP: forsøk %1, TXP %2</translation>
     </message>
     <message>
         <source>Matching TXP: try %1, no TXP reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilpasser TXP: forsøk %1, intet TXP-svar</translation>
     </message>
     <message>
         <source>TXP set to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>TXP satt til standardverdi</translation>
     </message>
     <message>
         <source>Calibration finished: gain %1, TxIC %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrering ferdig: forsterkning %1, TxIC %2</translation>
     </message>
     <message>
         <source>The installation is complete.
@@ -886,7 +890,12 @@ The report of this installation is saved as
 %1
 in the folder
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Installasjonen er ferdig.
+
+Rapporten fra installasjonen er lagret som
+%1
+i mappen
+%2</translation>
     </message>
     <message>
         <source>The wizard ends without a calibration stored in the unit.
@@ -895,65 +904,76 @@ The report of this installation is saved as
 %1
 in the folder
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Veiviseren avslutter uten at noen kalibrering er lagret i enheten.
+
+Rapporten fra installasjonen er lagret som
+%1
+i mappen
+%2</translation>
     </message>
     <message>
         <source>Open report</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne rapport</translation>
     </message>
     <message>
         <source>Show folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis mappe</translation>
     </message>
     <message>
         <source>The installation is complete.
 
 Its report could not be saved; the log %1 keeps every step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installasjonen er ferdig.
+
+Rapporten kunne ikke lagres; loggen %1 har med hvert trinn.</translation>
     </message>
     <message>
         <source>The wizard ends without a calibration stored in the unit.
 
 Its report could not be saved; the log %1 keeps every step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veiviseren avslutter uten at noen kalibrering er lagret i enheten.
+
+Rapporten kunne ikke lagres; loggen %1 har med hvert trinn.</translation>
     </message>
     <message>
         <source>Please Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Vent litt</translation>
     </message>
     <message>
         <source>harbour test</source>
-        <translation type="unfinished"></translation>
+        <translation>Havnetesten</translation>
     </message>
     <message>
         <source>Nothing will be stored in the unit, and it is let go as it was before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingenting lagres i enheten, og den frigis slik den var før.</translation>
     </message>
     <message>
         <source>calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringen</translation>
     </message>
     <message>
         <source>Nothing will be stored in the unit, but the gimbal gain and transmit current set so far stay in its working memory until it is switched off. The unit is let go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingenting lagres i enheten, men gimbal-forsterkningen og sendestrømmen som er satt så langt, blir liggende i arbeidsminnet til enheten slås av. Enheten frigis.</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Vent</translation>
     </message>
     <message>
         <source>The installation report so far is saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Installasjonsrapporten så langt er lagret som %1</translation>
     </message>
     <message>
         <source>The unit did not answer when asked for its gimbal gain, so the harbour test was stopped before anything was changed.
 
 Check that the unit is connected and switched on, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enheten svarte ikke da den ble spurt om gimbal-forsterkningen, så havnetesten ble stoppet før noe ble endret.
+
+Kontroller at enheten er tilkoblet og slått på, og prøv igjen.</translation>
     </message>
     <message>
         <source>Could not get minimum strings..Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Fikk ikke nok datalinjer. Prøv igjen</translation>
     </message>
 </context>
 <context>
@@ -1019,91 +1039,91 @@ Check that the unit is connected and switched on, then try again.</source>
     <name>HelpWindow</name>
     <message>
         <source>Tavrin KT Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin KT hjelp</translation>
     </message>
 </context>
 <context>
     <name>InstallationReport</name>
     <message>
         <source>the file could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>filen kunne ikke lagres</translation>
     </message>
 </context>
 <context>
     <name>PortHolders</name>
     <message>
         <source>%1 (process %2, this program)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (prosess %2, dette programmet)</translation>
     </message>
     <message>
         <source>%1 (process %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (prosess %2)</translation>
     </message>
     <message>
         <source>%1 and %2 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 og %2 til</translation>
     </message>
     <message>
         <source>%1 is running: it takes new USB serial adapters for itself and keeps them busy. Stop it (%2) and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kjører: den tar nye USB-serieadaptere til seg og holder dem opptatt. Stopp den (%2) og prøv igjen.</translation>
     </message>
     <message>
         <source>it is in use by another program: %1. Close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>den er i bruk av et annet program: %1. Lukk det programmet og prøv igjen.</translation>
     </message>
     <message>
         <source>it is in use by another program. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>den er i bruk av et annet program. %1</translation>
     </message>
     <message>
         <source>it is in use by another program. Close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>den er i bruk av et annet program. Lukk det programmet og prøv igjen.</translation>
     </message>
 </context>
 <context>
     <name>PracticeMode</name>
     <message>
         <source>  [practice]</source>
-        <translation type="unfinished"></translation>
+        <translation>  [øving]</translation>
     </message>
     <message>
         <source>PRACTICE: replaying the recorded %1. Files go to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ØVING: spiller av opptaket %1. Filer lagres i %2</translation>
     </message>
     <message>
         <source>PRACTICE: replaying the recorded %1, %2 speed. Files go to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ØVING: spiller av opptaket %1, hastighet %2. Filer lagres i %3</translation>
     </message>
     <message>
         <source>PRACTICE: simulated Tavrin KT and GPS. Files go to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ØVING: simulert Tavrin KT og GPS. Filer lagres i %1</translation>
     </message>
     <message>
         <source>PRACTICE: simulated Tavrin KT. Files go to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ØVING: simulert Tavrin KT. Filer lagres i %1</translation>
     </message>
     <message>
         <source>PRACTICE: simulated Tavrin KT and GPS, %1 speed. Files go to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ØVING: simulert Tavrin KT og GPS, hastighet %1. Filer lagres i %2</translation>
     </message>
     <message>
         <source>PRACTICE: simulated Tavrin KT, %1 speed. Files go to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ØVING: simulert Tavrin KT, hastighet %1. Filer lagres i %2</translation>
     </message>
 </context>
 <context>
     <name>SupportFile</name>
     <message>
         <source>Save support file...</source>
-        <translation type="unfinished">Lagre supportfil...</translation>
+        <translation>Lagre supportfil...</translation>
     </message>
     <message>
         <source>The support file could not be written to %1: %2. Choose a folder you can write to (your home folder or a USB stick) and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supportfilen kunne ikke skrives til %1: %2. Velg en mappe du kan skrive til (hjemmemappen din eller en USB-pinne) og prøv igjen.</translation>
     </message>
     <message>
         <source>Zip files (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zip-filer (*.zip)</translation>
     </message>
     <message>
         <source>The support file is saved:
@@ -1112,7 +1132,12 @@ in the folder
 %2
 
 Send this one file to support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supportfilen er lagret:
+%1
+i mappen
+%2
+
+Send denne ene filen til support.</translation>
     </message>
 </context>
 <context>
@@ -1146,11 +1171,11 @@ Send this one file to support.</source>
     <name>kt::ChannelWindow</name>
     <message>
         <source>Channel number outof range.Channel set to 1.Please restart KT</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalnummeret er utenfor området. Kanal satt til 1. Start KT på nytt</translation>
     </message>
     <message>
         <source>Can&apos;t find </source>
-        <translation type="unfinished"></translation>
+        <translation>Finner ikke </translation>
     </message>
 </context>
 <context>
@@ -1159,70 +1184,72 @@ Send this one file to support.</source>
         <source>The %1 is still running. Stop it now?
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pågår fortsatt. Vil du stoppe den nå?
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>kt::Form2</name>
     <message>
         <source>How the Tavrin KT, the PC, the power supply, the GPS and the echosounder are connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Slik kobles Tavrin KT, PC-en, strømforsyningen, GPS-en og ekkoloddet sammen</translation>
     </message>
 </context>
 <context>
     <name>kt::Form3</name>
     <message>
         <source>Please verify that the GPS is connected, switched ON and correctly set up.%1If the GPS is not detected you can add the GPS COM  port number  manually to  %2 file.%3Please Click ------&gt; button to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontroller at GPS-en er tilkoblet, slått PÅ og riktig satt opp.%1Blir ikke GPS-en funnet, kan du legge inn GPS-ens COM-portnummer manuelt i filen %2.%3Klikk --------&gt; for å gå videre.</translation>
     </message>
     <message>
         <source>Listing the COM ports ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lister opp COM-portene ...</translation>
     </message>
     <message>
         <source>Waiting for the next search ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Venter på neste søk ...</translation>
     </message>
     <message>
         <source>Trying %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prøver %1 ...</translation>
     </message>
     <message>
         <source>Listening for the GPS on %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lytter etter GPS-en på %1 ...</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Vent</translation>
     </message>
     <message>
         <source>not found</source>
-        <translation type="unfinished"></translation>
+        <translation>ikke funnet</translation>
     </message>
 </context>
 <context>
     <name>kt::Form4</name>
     <message>
         <source>Loading Channel Selection Page Please Wait..</source>
-        <translation type="unfinished"></translation>
+        <translation>Laster kanalvalg, vent litt ...</translation>
     </message>
 </context>
 <context>
     <name>kt::Form6</name>
     <message>
         <source>Decimals with a full stop: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desimaler med punktum: %1</translation>
     </message>
 </context>
 <context>
     <name>kt::GainWindow</name>
     <message>
         <source>Can&apos;t find </source>
-        <translation type="unfinished"></translation>
+        <translation>Finner ikke </translation>
     </message>
     <message>
         <source>Can&apos;t get</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke mottatt</translation>
     </message>
 </context>
 <context>
@@ -1231,49 +1258,55 @@ Send this one file to support.</source>
         <source>%1
 
 Check the connection, then find the unit again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Kontroller tilkoblingen, og finn enheten på nytt.</translation>
     </message>
 </context>
 <context>
     <name>kt::ToolWindow</name>
     <message>
         <source>The log file %1 cannot be written (%2). The tool goes on, but its steps are not being recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggfilen %1 kan ikke skrives (%2). Verktøyet fortsetter, men trinnene blir ikke logget.</translation>
     </message>
     <message>
         <source>The wire journal %1 cannot be written (%2). The tool goes on, but what goes over the line is not being recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikasjonsloggen %1 kan ikke skrives (%2). Verktøyet fortsetter, men det som går over linjen, blir ikke logget.</translation>
     </message>
     <message>
         <source>%1
 
 The unit is looked for on COM1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Leter etter enheten på COM1.</translation>
     </message>
     <message>
         <source>%1
 
 Only channel 1 can be chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Bare kanal 1 kan velges.</translation>
     </message>
     <message>
         <source>Reading the unit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leser enheten...</translation>
     </message>
 </context>
 <context>
     <name>kt::Wizard</name>
     <message>
         <source>The log file %1 cannot be written (%2). The installation goes on, but its steps are not being recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggfilen %1 kan ikke skrives (%2). Installasjonen fortsetter, men trinnene blir ikke logget.</translation>
     </message>
     <message>
         <source>The wire journal %1 cannot be written (%2). The installation goes on, but what goes over the line is not being recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikasjonsloggen %1 kan ikke skrives (%2). Installasjonen fortsetter, men det som går over linjen, blir ikke logget.</translation>
     </message>
     <message>
         <source>The installation report %1 cannot be written (%2). The installation itself is not affected and the log keeps every step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installasjonsrapporten %1 kan ikke skrives (%2). Selve installasjonen påvirkes ikke, og loggen har med hvert trinn.</translation>
     </message>
 </context>
 </TS>
