@@ -135,7 +135,7 @@ void DeviceWindow::queueWork(const QString& doing, DeviceWork work, std::functio
 
 void DeviceWindow::queueLongWork(const LongWork& job, DeviceWork work, std::function<void()> done,
                                  std::function<void(const QString&)> failed) {
-    longWork_ = job.what;
+    longWork_ = job.question;
     longWorkIfStopped_ = job.ifStopped;
     QPointer<DeviceWindow> self(this);
     auto over = [self] {
@@ -332,7 +332,7 @@ bool DeviceWindow::confirmStop() {
     if (longWork_.isEmpty()) return true;
     return device_.ask(
         QStringLiteral("Tavrin KT"),
-        tr("The %1 is still running. Stop it now?\n\n%2").arg(longWork_, longWorkIfStopped_));
+        longWork_ + QStringLiteral("\n\n") + longWorkIfStopped_);
 }
 
 void DeviceWindow::closeEvent(QCloseEvent* event) {

@@ -72,7 +72,7 @@ class DeviceWindow : public QWidget {
                    std::function<void(const QString&)> failed);
     // Work that runs for minutes: closing the window meanwhile asks before stopping it.
     struct LongWork {
-        QString what;       // names it in the question ("tuning")
+        QString question;   // asked on closing: "The tuning is still running. Stop it now?"
         QString doing;      // why the computer stays awake ("Tuning the Tavrin KT")
         QString ifStopped;  // what a stop leaves in the unit
     };

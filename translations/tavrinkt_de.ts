@@ -447,10 +447,6 @@ Die Hilfsprogramme lesen den Port des Geräts aus dieser Datei. Machen Sie den O
         <translation>Der Selbsttest kann nicht starten: Die Abstimmungsdatenbank ist nicht lesbar (%1).</translation>
     </message>
     <message>
-        <source>self test</source>
-        <translation>Der Selbsttest</translation>
-    </message>
-    <message>
         <source>Nothing will be stored in the unit, but the register values the self test has loaded stay in its working memory until it is switched off. The unit is let go.</source>
         <translation>Im Gerät wird nichts gespeichert, aber die vom Selbsttest geladenen Registerwerte bleiben bis zum Ausschalten in seinem Arbeitsspeicher. Das Gerät wird freigegeben.</translation>
     </message>
@@ -465,6 +461,10 @@ Die Hilfsprogramme lesen den Port des Geräts aus dieser Datei. Machen Sie den O
     <message>
         <source>TimeOut,Please restart KT and click OK </source>
         <translation>Zeitüberschreitung. Bitte starten Sie KT neu und klicken Sie auf OK.</translation>
+    </message>
+    <message>
+        <source>The self test is still running. Stop it now?</source>
+        <translation>Der Selbsttest läuft noch. Jetzt abbrechen?</translation>
     </message>
 </context>
 <context>
@@ -713,16 +713,16 @@ Die Frequenzliste bleibt leer: Geben Sie die Frequenz des Echolots in kHz ein.</
         <translation>Die Abstimmung kann nicht starten: Die Abstimmungsdatenbank ist nicht lesbar (%1).</translation>
     </message>
     <message>
-        <source>tuning</source>
-        <translation>Die Abstimmung</translation>
-    </message>
-    <message>
         <source>Nothing will be stored in the unit, unless the tuning is already storing its result (that is then finished). The register values and filter settings loaded so far stay in its working memory until it is switched off. The unit is let go.</source>
         <translation>Im Gerät wird nichts gespeichert, außer die Abstimmung speichert gerade ihr Ergebnis (das wird dann noch abgeschlossen). Die bisher geladenen Registerwerte und Filtereinstellungen bleiben bis zum Ausschalten in seinem Arbeitsspeicher. Das Gerät wird freigegeben.</translation>
     </message>
     <message>
         <source>TimeOut,no response from Tavrin KT ,Please Try again</source>
         <translation>Zeitüberschreitung: keine Antwort von Tavrin KT. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The tuning is still running. Stop it now?</source>
+        <translation>Die Abstimmung läuft noch. Jetzt abbrechen?</translation>
     </message>
 </context>
 <context>
@@ -940,16 +940,8 @@ Der Bericht konnte nicht gespeichert werden; das Log %1 enthält jeden Schritt.<
         <translation>Bitte warten</translation>
     </message>
     <message>
-        <source>harbour test</source>
-        <translation>Der Hafentest</translation>
-    </message>
-    <message>
         <source>Nothing will be stored in the unit, and it is let go as it was before.</source>
         <translation>Im Gerät wird nichts gespeichert, und es wird unverändert freigegeben.</translation>
-    </message>
-    <message>
-        <source>calibration</source>
-        <translation>Die Kalibrierung</translation>
     </message>
     <message>
         <source>Nothing will be stored in the unit, but the gimbal gain and transmit current set so far stay in its working memory until it is switched off. The unit is let go.</source>
@@ -974,6 +966,14 @@ Prüfen Sie, ob das Gerät angeschlossen und eingeschaltet ist, und versuchen Si
     <message>
         <source>Could not get minimum strings..Please try again</source>
         <translation>Mindestanzahl an Datenzeilen nicht erhalten. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The harbour test is still running. Stop it now?</source>
+        <translation>Der Hafentest läuft noch. Jetzt abbrechen?</translation>
+    </message>
+    <message>
+        <source>The calibration is still running. Stop it now?</source>
+        <translation>Die Kalibrierung läuft noch. Jetzt abbrechen?</translation>
     </message>
 </context>
 <context>
@@ -1176,17 +1176,6 @@ Senden Sie nur diese eine Datei an den Support.</translation>
     <message>
         <source>Can&apos;t find </source>
         <translation>Nicht gefunden </translation>
-    </message>
-</context>
-<context>
-    <name>kt::DeviceWindow</name>
-    <message>
-        <source>The %1 is still running. Stop it now?
-
-%2</source>
-        <translation>%1 läuft noch. Jetzt abbrechen?
-
-%2</translation>
     </message>
 </context>
 <context>

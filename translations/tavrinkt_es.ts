@@ -449,10 +449,6 @@ Las herramientas leen de este archivo el puerto de la unidad. Dé permiso de esc
         <translation>La autoprueba no puede empezar: no se puede leer la base de datos de sintonía (%1).</translation>
     </message>
     <message>
-        <source>self test</source>
-        <translation>autoprueba</translation>
-    </message>
-    <message>
         <source>Nothing will be stored in the unit, but the register values the self test has loaded stay in its working memory until it is switched off. The unit is let go.</source>
         <translation>No se guardará nada en la unidad, pero los valores de registro que ha cargado la autoprueba quedan en su memoria de trabajo hasta que se apague. La unidad queda libre.</translation>
     </message>
@@ -467,6 +463,10 @@ Las herramientas leen de este archivo el puerto de la unidad. Dé permiso de esc
     <message>
         <source>TimeOut,Please restart KT and click OK </source>
         <translation>Tiempo agotado. Reinicie el KT y pulse Aceptar </translation>
+    </message>
+    <message>
+        <source>The self test is still running. Stop it now?</source>
+        <translation>La autoprueba sigue en curso. ¿Detenerla ahora?</translation>
     </message>
 </context>
 <context>
@@ -715,16 +715,16 @@ La lista de frecuencias queda vacía: escriba la frecuencia de la ecosonda en kH
         <translation>La sintonía no puede empezar: no se puede leer la base de datos de sintonía (%1).</translation>
     </message>
     <message>
-        <source>tuning</source>
-        <translation>sintonía</translation>
-    </message>
-    <message>
         <source>Nothing will be stored in the unit, unless the tuning is already storing its result (that is then finished). The register values and filter settings loaded so far stay in its working memory until it is switched off. The unit is let go.</source>
         <translation>No se guardará nada en la unidad, salvo que la sintonía ya esté guardando su resultado (eso se termina entonces). Los valores de registro y los ajustes de filtro cargados hasta ahora quedan en su memoria de trabajo hasta que se apague. La unidad queda libre.</translation>
     </message>
     <message>
         <source>TimeOut,no response from Tavrin KT ,Please Try again</source>
         <translation>Tiempo agotado: el Tavrin KT no responde. Inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>The tuning is still running. Stop it now?</source>
+        <translation>La sintonía sigue en curso. ¿Detenerla ahora?</translation>
     </message>
 </context>
 <context>
@@ -942,16 +942,8 @@ No se pudo guardar su informe; el log %1 conserva cada paso.</translation>
         <translation>Espere</translation>
     </message>
     <message>
-        <source>harbour test</source>
-        <translation>prueba en puerto</translation>
-    </message>
-    <message>
         <source>Nothing will be stored in the unit, and it is let go as it was before.</source>
         <translation>No se guardará nada en la unidad, y esta queda libre tal como estaba antes.</translation>
-    </message>
-    <message>
-        <source>calibration</source>
-        <translation>calibración</translation>
     </message>
     <message>
         <source>Nothing will be stored in the unit, but the gimbal gain and transmit current set so far stay in its working memory until it is switched off. The unit is let go.</source>
@@ -976,6 +968,14 @@ Compruebe que la unidad está conectada y encendida, y vuelva a intentarlo.</tra
     <message>
         <source>Could not get minimum strings..Please try again</source>
         <translation>No llegaron suficientes líneas de datos. Inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>The harbour test is still running. Stop it now?</source>
+        <translation>La prueba en puerto sigue en curso. ¿Detenerla ahora?</translation>
+    </message>
+    <message>
+        <source>The calibration is still running. Stop it now?</source>
+        <translation>La calibración sigue en curso. ¿Detenerla ahora?</translation>
     </message>
 </context>
 <context>
@@ -1178,17 +1178,6 @@ Envíe solo este archivo a soporte.</translation>
     <message>
         <source>Can&apos;t find </source>
         <translation>No encontrado </translation>
-    </message>
-</context>
-<context>
-    <name>kt::DeviceWindow</name>
-    <message>
-        <source>The %1 is still running. Stop it now?
-
-%2</source>
-        <translation>La %1 sigue en curso. ¿Detenerla ahora?
-
-%2</translation>
     </message>
 </context>
 <context>

@@ -447,10 +447,6 @@ Les outils lisent le port du boîtier dans ce fichier. Rendez le dossier accessi
         <translation>L&apos;autotest ne peut pas démarrer : la base de données d&apos;accord est illisible (%1).</translation>
     </message>
     <message>
-        <source>self test</source>
-        <translation>L&apos;autotest</translation>
-    </message>
-    <message>
         <source>Nothing will be stored in the unit, but the register values the self test has loaded stay in its working memory until it is switched off. The unit is let go.</source>
         <translation>Rien ne sera enregistré dans le boîtier, mais les valeurs de registres chargées par l&apos;autotest restent dans sa mémoire de travail jusqu&apos;à ce qu&apos;il soit éteint. Le boîtier est libéré.</translation>
     </message>
@@ -465,6 +461,10 @@ Les outils lisent le port du boîtier dans ce fichier. Rendez le dossier accessi
     <message>
         <source>TimeOut,Please restart KT and click OK </source>
         <translation>Délai dépassé. Redémarrez le KT et cliquez sur OK</translation>
+    </message>
+    <message>
+        <source>The self test is still running. Stop it now?</source>
+        <translation>L'autotest est toujours en cours. L'arrêter maintenant ?</translation>
     </message>
 </context>
 <context>
@@ -713,16 +713,16 @@ La liste des fréquences reste vide : saisissez la fréquence du sondeur en kHz.
         <translation>L&apos;accord ne peut pas démarrer : la base de données d&apos;accord est illisible (%1).</translation>
     </message>
     <message>
-        <source>tuning</source>
-        <translation>L&apos;accord</translation>
-    </message>
-    <message>
         <source>Nothing will be stored in the unit, unless the tuning is already storing its result (that is then finished). The register values and filter settings loaded so far stay in its working memory until it is switched off. The unit is let go.</source>
         <translation>Rien ne sera enregistré dans le boîtier, sauf si l&apos;accord enregistre déjà son résultat (cet enregistrement est alors mené à terme). Les valeurs de registres et les réglages de filtres chargés jusqu&apos;ici restent dans sa mémoire de travail jusqu&apos;à ce qu&apos;il soit éteint. Le boîtier est libéré.</translation>
     </message>
     <message>
         <source>TimeOut,no response from Tavrin KT ,Please Try again</source>
         <translation>Délai dépassé : pas de réponse du Tavrin KT. Réessayez</translation>
+    </message>
+    <message>
+        <source>The tuning is still running. Stop it now?</source>
+        <translation>L'accord est toujours en cours. L'arrêter maintenant ?</translation>
     </message>
 </context>
 <context>
@@ -940,16 +940,8 @@ Son rapport n&apos;a pas pu être enregistré ; le journal %1 garde toutes les �
         <translation>Patientez</translation>
     </message>
     <message>
-        <source>harbour test</source>
-        <translation>L&apos;essai au port</translation>
-    </message>
-    <message>
         <source>Nothing will be stored in the unit, and it is let go as it was before.</source>
         <translation>Rien ne sera enregistré dans le boîtier, et il est libéré dans l&apos;état où il était.</translation>
-    </message>
-    <message>
-        <source>calibration</source>
-        <translation>L&apos;étalonnage</translation>
     </message>
     <message>
         <source>Nothing will be stored in the unit, but the gimbal gain and transmit current set so far stay in its working memory until it is switched off. The unit is let go.</source>
@@ -974,6 +966,14 @@ Vérifiez que le boîtier est branché et allumé, puis réessayez.</translation
     <message>
         <source>Could not get minimum strings..Please try again</source>
         <translation>Pas assez de trames reçues. Réessayez</translation>
+    </message>
+    <message>
+        <source>The harbour test is still running. Stop it now?</source>
+        <translation>L'essai au port est toujours en cours. L'arrêter maintenant ?</translation>
+    </message>
+    <message>
+        <source>The calibration is still running. Stop it now?</source>
+        <translation>L'étalonnage est toujours en cours. L'arrêter maintenant ?</translation>
     </message>
 </context>
 <context>
@@ -1176,17 +1176,6 @@ Envoyez ce seul fichier à l&apos;assistance.</translation>
     <message>
         <source>Can&apos;t find </source>
         <translation>Introuvable </translation>
-    </message>
-</context>
-<context>
-    <name>kt::DeviceWindow</name>
-    <message>
-        <source>The %1 is still running. Stop it now?
-
-%2</source>
-        <translation>%1 est toujours en cours. L&apos;arrêter maintenant ?
-
-%2</translation>
     </message>
 </context>
 <context>

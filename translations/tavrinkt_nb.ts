@@ -447,10 +447,6 @@ Verktøyene leser enhetens port fra denne filen. Gjør mappen skrivbar, og trykk
         <translation>Selvtesten kan ikke starte: tuningdatabasen kan ikke leses (%1).</translation>
     </message>
     <message>
-        <source>self test</source>
-        <translation>Selvtesten</translation>
-    </message>
-    <message>
         <source>Nothing will be stored in the unit, but the register values the self test has loaded stay in its working memory until it is switched off. The unit is let go.</source>
         <translation>Ingenting lagres i enheten, men registerverdiene selvtesten har lastet, blir liggende i arbeidsminnet til enheten slås av. Enheten frigis.</translation>
     </message>
@@ -465,6 +461,10 @@ Verktøyene leser enhetens port fra denne filen. Gjør mappen skrivbar, og trykk
     <message>
         <source>TimeOut,Please restart KT and click OK </source>
         <translation>Tidsavbrudd. Start KT på nytt og klikk OK </translation>
+    </message>
+    <message>
+        <source>The self test is still running. Stop it now?</source>
+        <translation>Selvtesten pågår fortsatt. Vil du stoppe den nå?</translation>
     </message>
 </context>
 <context>
@@ -713,16 +713,16 @@ Frekvenslisten blir tom: skriv inn ekkoloddets frekvens i kHz.</translation>
         <translation>Tuningen kan ikke starte: tuningdatabasen kan ikke leses (%1).</translation>
     </message>
     <message>
-        <source>tuning</source>
-        <translation>Tuningen</translation>
-    </message>
-    <message>
         <source>Nothing will be stored in the unit, unless the tuning is already storing its result (that is then finished). The register values and filter settings loaded so far stay in its working memory until it is switched off. The unit is let go.</source>
         <translation>Ingenting lagres i enheten, med mindre tuningen allerede lagrer resultatet sitt (det gjøres da ferdig). Registerverdiene og filterinnstillingene som er lastet så langt, blir liggende i arbeidsminnet til enheten slås av. Enheten frigis.</translation>
     </message>
     <message>
         <source>TimeOut,no response from Tavrin KT ,Please Try again</source>
         <translation>Tidsavbrudd, ingen svar fra Tavrin KT. Prøv igjen</translation>
+    </message>
+    <message>
+        <source>The tuning is still running. Stop it now?</source>
+        <translation>Tuningen pågår fortsatt. Vil du stoppe den nå?</translation>
     </message>
 </context>
 <context>
@@ -940,16 +940,8 @@ Rapporten kunne ikke lagres; loggen %1 har med hvert trinn.</translation>
         <translation>Vent litt</translation>
     </message>
     <message>
-        <source>harbour test</source>
-        <translation>Havnetesten</translation>
-    </message>
-    <message>
         <source>Nothing will be stored in the unit, and it is let go as it was before.</source>
         <translation>Ingenting lagres i enheten, og den frigis slik den var før.</translation>
-    </message>
-    <message>
-        <source>calibration</source>
-        <translation>Kalibreringen</translation>
     </message>
     <message>
         <source>Nothing will be stored in the unit, but the gimbal gain and transmit current set so far stay in its working memory until it is switched off. The unit is let go.</source>
@@ -974,6 +966,14 @@ Kontroller at enheten er tilkoblet og slått på, og prøv igjen.</translation>
     <message>
         <source>Could not get minimum strings..Please try again</source>
         <translation>Fikk ikke nok datalinjer. Prøv igjen</translation>
+    </message>
+    <message>
+        <source>The harbour test is still running. Stop it now?</source>
+        <translation>Havnetesten pågår fortsatt. Vil du stoppe den nå?</translation>
+    </message>
+    <message>
+        <source>The calibration is still running. Stop it now?</source>
+        <translation>Kalibreringen pågår fortsatt. Vil du stoppe den nå?</translation>
     </message>
 </context>
 <context>
@@ -1176,17 +1176,6 @@ Send denne ene filen til support.</translation>
     <message>
         <source>Can&apos;t find </source>
         <translation>Finner ikke </translation>
-    </message>
-</context>
-<context>
-    <name>kt::DeviceWindow</name>
-    <message>
-        <source>The %1 is still running. Stop it now?
-
-%2</source>
-        <translation>%1 pågår fortsatt. Vil du stoppe den nå?
-
-%2</translation>
     </message>
 </context>
 <context>

@@ -228,7 +228,7 @@ void Form8::harbourTest() {
     auto view = makeView(Run::HarbourTest);
     auto result = std::make_shared<HarbourTestResult>();
     runLongDevice(
-        {QCoreApplication::translate("Form8", "harbour test"),
+        {QCoreApplication::translate("Form8", "The harbour test is still running. Stop it now?"),
          QStringLiteral("Running the harbour test of the Tavrin KT"),
          QCoreApplication::translate(
              "Form8", "Nothing will be stored in the unit, and it is let go as it was before.")},
@@ -255,7 +255,7 @@ void Form8::calibrate() {
     auto view = makeView(Run::Calibration);
     auto result = std::make_shared<CalibrationResult>();
     runLongDevice(
-        {QCoreApplication::translate("Form8", "calibration"),
+        {QCoreApplication::translate("Form8", "The calibration is still running. Stop it now?"),
          QStringLiteral("Calibrating the Tavrin KT"),
          QCoreApplication::translate(
              "Form8",

@@ -75,7 +75,7 @@ void Form5::tuneandselftest() {
     auto view = std::make_shared<PageView>(
         wizard(), [this](std::function<void()> update) { onWindow(std::move(update)); }, *ui_);
     runLongDevice(
-        {QCoreApplication::translate("Form5", "self test"),
+        {QCoreApplication::translate("Form5", "The self test is still running. Stop it now?"),
          QStringLiteral("Self-testing the Tavrin KT"),
          QCoreApplication::translate("Form5",
                                      "Nothing will be stored in the unit, but the register values "

@@ -180,7 +180,7 @@ void Form7::tuneAll() {
     const JamRecord jam = s.JamRecord;
     const int powerCode = s.PowerCode;
     runLongDevice(
-        {QCoreApplication::translate("Form7", "tuning"), QStringLiteral("Tuning the Tavrin KT"),
+        {QCoreApplication::translate("Form7", "The tuning is still running. Stop it now?"), QStringLiteral("Tuning the Tavrin KT"),
          QCoreApplication::translate(
              "Form7",
              "Nothing will be stored in the unit, unless the tuning is already storing its result "

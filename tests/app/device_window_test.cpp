@@ -76,8 +76,8 @@ class WorkWindow : public DeviceWindow {
         auto done = [this] { ++this->done; };
         auto failed = [this](const QString& error) { failures.push_back(error); };
         if (long_) {
-            queueLongWork({QStringLiteral("test"), QStringLiteral("Testing"),
-                           QStringLiteral("Nothing is stored.")},
+            queueLongWork({QStringLiteral("The test is still running. Stop it now?"),
+                           QStringLiteral("Testing"), QStringLiteral("Nothing is stored.")},
                           work, done, failed);
         } else {
             queueWork({}, work, done, failed);

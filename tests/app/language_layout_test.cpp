@@ -12,6 +12,7 @@
 
 #include "frame/languages.h"
 #include "link/page_names.h"
+#include "tests/support/speaking.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/virtual_installation.h"
 #include "wizard/page.h"
@@ -23,13 +24,6 @@ using kt::test::VirtualInstallation;
 namespace {
 
 constexpr QSize kSmallScreen(1024, 600);
-
-// Speaks `code` for the life of a test, then English again.
-class Speaking {
-public:
-    explicit Speaking(const QString& code) { speak(code); }
-    ~Speaking() { speak(QStringLiteral("en")); }
-};
 
 QString logWithout(const QString& folder) {
     QFile file(folder + QStringLiteral("/log.txt"));
@@ -46,7 +40,7 @@ struct Installed {
 
 // A whole installation in `code`, looking at every page at every step of the autopilot.
 Installed installIn(const QString& code, bool keyboardOnly = false) {
-    const Speaking speaking(code);
+    const test::Speaking speaking(code);
     QTemporaryDir dir;
     AutopilotChoices choices;
     choices.keyboardOnly = keyboardOnly;

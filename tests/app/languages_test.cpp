@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "frame/languages.h"
-#include "tests/support/marking_translator.h"
+#include "tests/support/marked_translation.h"
 #include "tests/support/wizard_rig.h"
 
 using namespace kt;
@@ -57,7 +57,7 @@ TEST(Languages, ALanguageNotShippedIsRefusedWithTheListOfThoseThatAre) {
 // A warning is shown in the technician's language; once the wizard is ending nobody can see
 // it, and log.txt keeps it in English.
 TEST(Languages, AWarningNobodyCanSeeIsLoggedInEnglish) {
-    const test::MarkingTranslator translation({"kt::Wizard"});
+    const test::MarkedTranslation translation({"kt::Wizard"});
     test::WizardRig rig;
     rig.show(PageId::Form1);
     const QString english = QString("The log file %1 cannot be written (disk full). The "

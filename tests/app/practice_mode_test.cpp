@@ -16,7 +16,7 @@
 #include "link/serial_link.h"
 #include "link/wire_journal.h"
 #include "sim/unit_state.h"
-#include "tests/support/marking_translator.h"
+#include "tests/support/marked_translation.h"
 #include "tests/support/wizard_rig.h"
 #include "wizard_program/page_table.h"
 #include "wizard_program/simulation.h"
@@ -222,7 +222,7 @@ TEST(Practice, AStoreSentJustBeforeTheProgramEndsIsSavedOrItsFailureNamed) {
 // In another language the banner and the title's mark are in it; the report's note stays
 // English, word for word as before.
 TEST(PracticeBanner, SpeaksTheTechniciansLanguageTheReportsNoteStaysEnglish) {
-    const kt::test::MarkingTranslator translation({"PracticeMode"});
+    const kt::test::MarkedTranslation translation({"PracticeMode"});
     const Installation installation;
     AppSettings settings = installation.settings();
     QString error;

@@ -14,7 +14,7 @@
 #include <map>
 
 #include "frame/help_window.h"
-#include "tests/support/marking_translator.h"
+#include "tests/support/marked_translation.h"
 
 using namespace kt;
 
@@ -184,7 +184,7 @@ TEST_F(SupportFile, AFolderThatCannotBeWrittenGetsAClearMessage) {
 
 // In another language the window tells it in that language; --support-file keeps English.
 TEST_F(SupportFile, TheWindowSpeaksTheTechniciansLanguageTheTerminalEnglish) {
-    const test::MarkingTranslator translation({"SupportFile"});
+    const test::MarkedTranslation translation({"SupportFile"});
     const QString zip = out.filePath("gone/x.zip");
     const QString failure = "The support file could not be written to " +
                             QDir::toNativeSeparators(zip) + ": ";

@@ -9,6 +9,8 @@
 
 namespace kt::test {
 
+inline const QString kMark = QStringLiteral("[xx] ");
+
 class MarkedTranslation : public QTranslator {
   public:
     explicit MarkedTranslation(QStringList contexts) : contexts_(std::move(contexts)) {
@@ -16,7 +18,7 @@ class MarkedTranslation : public QTranslator {
     }
     ~MarkedTranslation() override { QCoreApplication::removeTranslator(this); }
 
-    static QString marked(const QString& english) { return QStringLiteral("[xx] ") + english; }
+    static QString marked(const QString& english) { return kMark + english; }
 
     QString translate(const char* context, const char* source, const char* /*disambiguation*/,
                       int n) const override {

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "tests/support/marking_translator.h"
+#include "tests/support/marked_translation.h"
 #include "tests/support/read_only_text.h"
 #include "tests/tools/tool_rig.h"
 #include "tools/channel/channel_window.h"
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // In another language the box and the label are in it.
 TEST(ChannelTool, TellsAnUnusableChannelInTheTechniciansLanguage) {
-    const MarkingTranslator translation({"kt::ChannelWindow"});
+    const MarkedTranslation translation({"kt::ChannelWindow"});
     for (const std::optional<int> answer : {std::optional<int>(7), std::optional<int>()}) {
         ToolRig t;
         t.unitStarts(answer.value_or(0), {38, 50, 120, 200});
