@@ -12,6 +12,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "frame/languages.h"
+
 namespace kt {
 
 namespace {
@@ -80,8 +82,16 @@ void setHelpSupportFileAction(std::function<void(QWidget* parent)> save) {
     saveSupportFile = std::move(save);
 }
 
+// The help in the windows' language where it is shipped (kthelp_de.html), else the English.
+QString helpFile(const QString& programFolder) {
+    const QString translated =
+        programFolder + QStringLiteral("/kthelp_%1.html").arg(spokenLanguage());
+    if (spokenLanguage() != QStringLiteral("en") && QFileInfo::exists(translated)) return translated;
+    return programFolder + QStringLiteral("/kthelp.html");
+}
+
 void ShowHelpFile(const QString& programFolder, const QString& section) {
-    const QString path = programFolder + QStringLiteral("/kthelp.html");
+    const QString path = helpFile(programFolder);
     if (!QFileInfo::exists(path)) return;
     if (!helpWindow) makeHelpWindow();
     saveButton->setVisible(static_cast<bool>(saveSupportFile));

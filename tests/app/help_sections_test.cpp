@@ -10,9 +10,11 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <optional>
+#include <utility>
 
 #include "frame/hands.h"
 #include "frame/help_window.h"
+#include "tests/support/speaking.h"
 #include "tests/support/wizard_rig.h"
 
 using namespace kt;
@@ -159,4 +161,23 @@ TEST(HelpSections, SaveSupportFileButtonWhereTheProgramHasOne) {
     EXPECT_EQ(asked, std::vector<QWidget*>{helpWindow()->window()});
     setHelpSupportFileAction(nullptr);
     helpWindow()->window()->close();
+}
+
+// In another language the help opens in that language where its file is shipped beside the
+// English, at the same section; without it, the English.
+TEST(HelpSections, TheHelpFollowsTheWindowsLanguage) {
+    WizardRig rig;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KT_HELP_FILE), rig.folder() + "/kthelp.html"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KT_HELP_FILE), rig.folder() + "/kthelp_de.html"));
+    rig.show(PageId::Form6);
+    for (const auto& [language, file] : {std::pair{"de", "/kthelp_de.html"},
+                                         std::pair{"fr", "/kthelp.html"},
+                                         std::pair{"en", "/kthelp.html"}}) {
+        const Speaking speaking(QString::fromLatin1(language));
+        rig.click("Command2");  // "?"
+        EXPECT_EQ(openHelpFile(), rig.folder() + file) << language;
+        ASSERT_NE(helpWindow(), nullptr);
+        EXPECT_EQ(helpWindow()->source().fragment(), "settings") << language;
+        helpWindow()->window()->close();
+    }
 }

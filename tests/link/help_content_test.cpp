@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextDocument>
@@ -68,4 +70,31 @@ TEST(HelpContent, EveryLinkInsideTheHelpHasItsAnchor) {
         EXPECT_TRUE(anchors.contains(match.captured(1))) << match.captured(1).toStdString();
     }
     EXPECT_GT(links, 10);
+}
+
+namespace {
+
+QStringList matches(const QString& html, const QString& pattern) {
+    QStringList found;
+    for (const auto& match : QRegularExpression(pattern).globalMatch(html)) found << match.captured(1);
+    return found;
+}
+
+}  // namespace
+
+// Each translation of the help beside the English has the same sections and links, in the same
+// order: the windows open every language's help at the same anchors.
+TEST(HelpContent, EveryTranslationHasTheSameSectionsAndLinks) {
+    const QString english = helpHtml();
+    const QFileInfo help(QStringLiteral(KT_HELP_FILE));
+    const QStringList translations =
+        help.dir().entryList({QStringLiteral("kthelp_*.html")}, QDir::Files, QDir::Name);
+    for (const QString& name : translations) {
+        QFile file(help.dir().filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QString translated = QString::fromUtf8(file.readAll());
+        for (const QString& pattern : {QStringLiteral(R"re(<a name="([^"]+)")re"),
+                                       QStringLiteral(R"re(href="#([^"]+)")re")})
+            EXPECT_EQ(matches(translated, pattern), matches(english, pattern)) << name.toStdString();
+    }
 }
