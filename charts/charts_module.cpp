@@ -58,7 +58,7 @@ const ChartsModule* instanceOf(QPluginLoader& loader, const QString& file, QStri
 class NoPlots : public TuningPlots {
   public:
     NoPlots(const QString& whyNot, QWidget* parent) : TuningPlots(parent) {
-        auto* line = new QLabel(QStringLiteral("The tuning plots cannot be shown: ") + whyNot);
+        auto* line = new QLabel(QCoreApplication::translate("TuningCharts", "The tuning plots cannot be shown: %1").arg(whyNot));
         line->setObjectName(QStringLiteral("NoPlots"));
         line->setWordWrap(true);
         line->setAlignment(Qt::AlignCenter);

@@ -1,5 +1,6 @@
 #include "charts/plots.h"
 
+#include <QCoreApplication>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QLegendMarker>
@@ -56,13 +57,13 @@ void hideFromLegend(QChart* chart, QAbstractSeries* series) {
 }  // namespace
 
 QString filterName(int filter) {
-    return QStringLiteral("Filter %1").arg(filter);
+    return QCoreApplication::translate("TuningCharts", "Filter %1").arg(filter);
 }
 
 SweepPlot::SweepPlot(QChart* chart) {
-    pots = addAxis(chart, Qt::AlignBottom, QStringLiteral("Tune pot position"), "%d");
+    pots = addAxis(chart, Qt::AlignBottom, QCoreApplication::translate("TuningCharts", "Tune pot position"), "%d");
     // The side titles are short: a chart elides one longer than its plot is high.
-    amplitude = addAxis(chart, Qt::AlignLeft, QStringLiteral("RF amplitude"), "%d");
+    amplitude = addAxis(chart, Qt::AlignLeft, QCoreApplication::translate("TuningCharts", "RF amplitude"), "%d");
     pots->setRange(0, 255);
     amplitude->setRange(0, 4000);
     for (int filter : {1, 2}) {
@@ -71,7 +72,8 @@ SweepPlot::SweepPlot(QChart* chart) {
         setLine(line, kFilterColour[i], filter == 1 ? Qt::SolidLine : Qt::DashLine,
                 kFilterWidth[i]);
         QScatterSeries* marker = addSeries<QScatterSeries>(
-            chart, filterName(filter) + QStringLiteral(" best pot"), pots, amplitude);
+            chart, QCoreApplication::translate("TuningCharts", "Filter %1 best pot").arg(filter),
+            pots, amplitude);
         marker->setMarkerShape(filter == 1 ? QScatterSeries::MarkerShapeCircle
                                            : QScatterSeries::MarkerShapeRectangle);
         marker->setMarkerSize(kBestPotSize[i]);
@@ -101,21 +103,21 @@ ResponsePlot::ResponsePlot(QChart* chart) : chart(chart) {
     frequency->setVisible(false);
     // A logarithmic axis labels only powers of its base; the labels are set per frequency.
     labels = new QCategoryAxis;
-    labels->setTitleText(QStringLiteral("Test frequency (kHz), logarithmic"));
+    labels->setTitleText(QCoreApplication::translate("TuningCharts", "Test frequency (kHz), logarithmic"));
     labels->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     chart->addAxis(labels, Qt::AlignBottom);
-    volts = addAxis(chart, Qt::AlignLeft, QStringLiteral("Amplitude (V)"), "%.2f");
+    volts = addAxis(chart, Qt::AlignLeft, QCoreApplication::translate("TuningCharts", "Amplitude (V)"), "%.2f");
     volts->setTickCount(6);
     resetVolts();
-    response = addResponse(QStringLiteral("Response"), kResponseColour);
+    response = addResponse(QCoreApplication::translate("TuningCharts", "Response"), kResponseColour);
     const auto line = [&](const QString& name, const QColor& colour, Qt::PenStyle style) {
         auto* series = addSeries<QLineSeries>(chart, name, frequency, volts);
         setLine(series, colour, style);
         return series;
     };
-    threshold = line(QStringLiteral("0.707 of peak"), kThresholdColour, Qt::DashLine);
-    lowerEdge = line(QStringLiteral("Band edges"), kEdgeColour, Qt::DashDotLine);
-    upperEdge = line(QStringLiteral("Upper edge"), kEdgeColour, Qt::DashDotLine);
+    threshold = line(QCoreApplication::translate("TuningCharts", "0.707 of peak"), kThresholdColour, Qt::DashLine);
+    lowerEdge = line(QCoreApplication::translate("TuningCharts", "Band edges"), kEdgeColour, Qt::DashDotLine);
+    upperEdge = line(QCoreApplication::translate("TuningCharts", "Upper edge"), kEdgeColour, Qt::DashDotLine);
     hideFromLegend(chart, upperEdge);  // one entry for both edges
 }
 

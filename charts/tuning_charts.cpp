@@ -1,5 +1,6 @@
 #include "charts/tuning_charts.h"
 
+#include <QCoreApplication>
 #include <QChart>
 #include <QCategoryAxis>
 #include <QChartView>
@@ -108,7 +109,7 @@ void TuningCharts::reveal(QChartView* view, Shown shown) {
 TuningCharts::SweepChart& TuningCharts::sweepChart(Shown shown) {
     if (sweep_) return *sweep_;
     QChartView* view = chartInPlaceOf(sweepBlank_, QStringLiteral("SweepChart"));
-    view->chart()->setTitle(QStringLiteral("Tuning sweeps"));
+    view->chart()->setTitle(QCoreApplication::translate("TuningCharts", "Tuning sweeps"));
     sweep_ = std::make_unique<SweepChart>(view, view->chart());
     new AfterFirstPaint(view->viewport(), this,
                         [this] { responseChart(Shown::InAStepOfItsOwn); });
@@ -119,7 +120,7 @@ TuningCharts::SweepChart& TuningCharts::sweepChart(Shown shown) {
 TuningCharts::ResponseChart& TuningCharts::responseChart(Shown shown) {
     if (response_) return *response_;
     QChartView* view = chartInPlaceOf(responseBlank_, QStringLiteral("ResponseChart"));
-    view->chart()->setTitle(QStringLiteral("Filter response"));
+    view->chart()->setTitle(QCoreApplication::translate("TuningCharts", "Filter response"));
     response_ = std::make_unique<ResponseChart>(view, view->chart());
     response_->setFrequencyRange(0.5 * shownKHz_, 2.0 * shownKHz_);
     reveal(view, shown);
@@ -163,8 +164,9 @@ void TuningCharts::bestPot(int filter, int pot, int reading) {
     QScatterSeries* best = sweepChart().best[index(filter)];
     best->clear();
     best->append(pot, reading);
-    sweepResult_->setText(QStringLiteral("%1: best pot %2 (reading %3)")
-                              .arg(filterName(filter))
+    sweepResult_->setText(QCoreApplication::translate("TuningCharts",
+                                                      "Filter %1: best pot %2 (reading %3)")
+                              .arg(filter)
                               .arg(pot)
                               .arg(reading));
 }
@@ -178,9 +180,14 @@ void TuningCharts::responseStarted(int filter, int sweep, double fromKHz, double
     if (fromKHz > 0 && fromKHz < toKHz) chart.setFrequencyRange(fromKHz, toKHz);
     // Each sweep is scaled to its own readings, not squeezed by an earlier sweep's peak.
     chart.resetVolts();
-    const QString head = QStringLiteral("%1 response, sweep %2").arg(filterName(filter)).arg(sweep);
-    chart.view->chart()->setTitle(head);
-    responseResult_->setText(head + QStringLiteral(": measuring"));
+    chart.view->chart()->setTitle(
+        QCoreApplication::translate("TuningCharts", "Filter %1 response, sweep %2")
+            .arg(filter)
+            .arg(sweep));
+    responseResult_->setText(
+        QCoreApplication::translate("TuningCharts", "Filter %1 response, sweep %2: measuring")
+            .arg(filter)
+            .arg(sweep));
 }
 
 void TuningCharts::responsePoint(const ResponsePoint& point) {
@@ -190,20 +197,25 @@ void TuningCharts::responsePoint(const ResponsePoint& point) {
 }
 
 void TuningCharts::responseChecked(const ResponseCheck& check, double qval, bool matched) {
-    const QString head =
-        QStringLiteral("%1, sweep %2: ").arg(filterName(responseFilter_)).arg(responseSweep_);
-    const QString database = QStringLiteral("database Q %1 (%2 to %3)")
-                                 .arg(formatGeneral(qval), formatGeneral(qval - qval * 0.1),
-                                      formatGeneral(qval + qval * 0.1));
+    const QString q = formatGeneral(qval), low = formatGeneral(qval - qval * 0.1),
+                  high = formatGeneral(qval + qval * 0.1);
+    const QString filter = QString::number(responseFilter_), sweep = QString::number(responseSweep_);
     if (!check.usable) {
-        responseResult_->setText(head + QStringLiteral("no usable Q, ") + database);
+        responseResult_->setText(
+            QCoreApplication::translate("TuningCharts",
+                                        "Filter %1, sweep %2: no usable Q, database Q %3 (%4 to %5)")
+                .arg(filter, sweep, q, low, high));
         return;
     }
     responseChart().drawThreshold(check.threshold, check.lowerEdge, check.upperEdge, check.peak);
-    responseResult_->setText(
-        head + QStringLiteral("Q %1, %2: %3")
-                   .arg(formatDecimals(check.calQ, 2), database,
-                        matched ? QStringLiteral("matched") : QStringLiteral("not matched")));
+    const char* verdict =
+        matched ? QT_TRANSLATE_NOOP("TuningCharts",
+                                    "Filter %1, sweep %2: Q %3, database Q %4 (%5 to %6): matched")
+                : QT_TRANSLATE_NOOP(
+                      "TuningCharts",
+                      "Filter %1, sweep %2: Q %3, database Q %4 (%5 to %6): not matched");
+    responseResult_->setText(QCoreApplication::translate("TuningCharts", verdict)
+                                 .arg(filter, sweep, formatDecimals(check.calQ, 2), q, low, high));
 }
 
 }  // namespace kt

@@ -1141,6 +1141,85 @@ Senden Sie nur diese eine Datei an den Support.</translation>
     </message>
 </context>
 <context>
+    <name>TuningCharts</name>
+    <message>
+        <source>The tuning plots cannot be shown: %1</source>
+        <translation>Die Abstimmkurven können nicht angezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>Filter %1</source>
+        <translation>Filter %1</translation>
+    </message>
+    <message>
+        <source>Tune pot position</source>
+        <translation>Potistellung</translation>
+    </message>
+    <message>
+        <source>RF amplitude</source>
+        <translation>HF-Amplitude</translation>
+    </message>
+    <message>
+        <source>Filter %1 best pot</source>
+        <translation>Filter %1 bester Poti</translation>
+    </message>
+    <message>
+        <source>Test frequency (kHz), logarithmic</source>
+        <translation>Testfrequenz (kHz), logarithmisch</translation>
+    </message>
+    <message>
+        <source>Amplitude (V)</source>
+        <translation>Amplitude (V)</translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation>Frequenzgang</translation>
+    </message>
+    <message>
+        <source>0.707 of peak</source>
+        <translation>0.707 der Spitze</translation>
+    </message>
+    <message>
+        <source>Band edges</source>
+        <translation>Bandgrenzen</translation>
+    </message>
+    <message>
+        <source>Upper edge</source>
+        <translation>Obere Grenze</translation>
+    </message>
+    <message>
+        <source>Tuning sweeps</source>
+        <translation>Abstimmdurchläufe</translation>
+    </message>
+    <message>
+        <source>Filter response</source>
+        <translation>Filter-Frequenzgang</translation>
+    </message>
+    <message>
+        <source>Filter %1: best pot %2 (reading %3)</source>
+        <translation>Filter %1: bester Poti %2 (Messwert %3)</translation>
+    </message>
+    <message>
+        <source>Filter %1 response, sweep %2</source>
+        <translation>Filter %1 Frequenzgang, Durchlauf %2</translation>
+    </message>
+    <message>
+        <source>Filter %1 response, sweep %2: measuring</source>
+        <translation>Filter %1 Frequenzgang, Durchlauf %2: Messung läuft</translation>
+    </message>
+    <message>
+        <source>Filter %1, sweep %2: no usable Q, database Q %3 (%4 to %5)</source>
+        <translation>Filter %1, Durchlauf %2: kein brauchbares Q, Datenbank-Q %3 (%4 bis %5)</translation>
+    </message>
+    <message>
+        <source>Filter %1, sweep %2: Q %3, database Q %4 (%5 to %6): matched</source>
+        <translation>Filter %1, Durchlauf %2: Q %3, Datenbank-Q %4 (%5 bis %6): passt</translation>
+    </message>
+    <message>
+        <source>Filter %1, sweep %2: Q %3, database Q %4 (%5 to %6): not matched</source>
+        <translation>Filter %1, Durchlauf %2: Q %3, Datenbank-Q %4 (%5 bis %6): passt nicht</translation>
+    </message>
+</context>
+<context>
     <name>frmSplash</name>
     <message>
         <source>≈≈ KT ≈≈</source>

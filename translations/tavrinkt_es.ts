@@ -1143,6 +1143,85 @@ Envíe solo este archivo a soporte.</translation>
     </message>
 </context>
 <context>
+    <name>TuningCharts</name>
+    <message>
+        <source>The tuning plots cannot be shown: %1</source>
+        <translation>No se pueden mostrar las curvas de sintonía: %1</translation>
+    </message>
+    <message>
+        <source>Filter %1</source>
+        <translation>Filtro %1</translation>
+    </message>
+    <message>
+        <source>Tune pot position</source>
+        <translation>Posición del potenciómetro</translation>
+    </message>
+    <message>
+        <source>RF amplitude</source>
+        <translation>Amplitud RF</translation>
+    </message>
+    <message>
+        <source>Filter %1 best pot</source>
+        <translation>Filtro %1 mejor pot.</translation>
+    </message>
+    <message>
+        <source>Test frequency (kHz), logarithmic</source>
+        <translation>Frecuencia de prueba (kHz), logarítmica</translation>
+    </message>
+    <message>
+        <source>Amplitude (V)</source>
+        <translation>Amplitud (V)</translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>0.707 of peak</source>
+        <translation>0.707 del pico</translation>
+    </message>
+    <message>
+        <source>Band edges</source>
+        <translation>Bordes de banda</translation>
+    </message>
+    <message>
+        <source>Upper edge</source>
+        <translation>Borde superior</translation>
+    </message>
+    <message>
+        <source>Tuning sweeps</source>
+        <translation>Barridos de sintonía</translation>
+    </message>
+    <message>
+        <source>Filter response</source>
+        <translation>Respuesta del filtro</translation>
+    </message>
+    <message>
+        <source>Filter %1: best pot %2 (reading %3)</source>
+        <translation>Filtro %1: mejor pot. %2 (lectura %3)</translation>
+    </message>
+    <message>
+        <source>Filter %1 response, sweep %2</source>
+        <translation>Respuesta del filtro %1, barrido %2</translation>
+    </message>
+    <message>
+        <source>Filter %1 response, sweep %2: measuring</source>
+        <translation>Respuesta del filtro %1, barrido %2: midiendo</translation>
+    </message>
+    <message>
+        <source>Filter %1, sweep %2: no usable Q, database Q %3 (%4 to %5)</source>
+        <translation>Filtro %1, barrido %2: sin Q utilizable, Q de la base de datos %3 (%4 a %5)</translation>
+    </message>
+    <message>
+        <source>Filter %1, sweep %2: Q %3, database Q %4 (%5 to %6): matched</source>
+        <translation>Filtro %1, barrido %2: Q %3, Q de la base de datos %4 (%5 a %6): coincide</translation>
+    </message>
+    <message>
+        <source>Filter %1, sweep %2: Q %3, database Q %4 (%5 to %6): not matched</source>
+        <translation>Filtro %1, barrido %2: Q %3, Q de la base de datos %4 (%5 a %6): no coincide</translation>
+    </message>
+</context>
+<context>
     <name>frmSplash</name>
     <message>
         <source>≈≈ KT ≈≈</source>

@@ -464,7 +464,7 @@ Les outils lisent le port du boîtier dans ce fichier. Rendez le dossier accessi
     </message>
     <message>
         <source>The self test is still running. Stop it now?</source>
-        <translation>L'autotest est toujours en cours. L'arrêter maintenant ?</translation>
+        <translation>L&apos;autotest est toujours en cours. L&apos;arrêter maintenant ?</translation>
     </message>
 </context>
 <context>
@@ -722,7 +722,7 @@ La liste des fréquences reste vide : saisissez la fréquence du sondeur en kHz.
     </message>
     <message>
         <source>The tuning is still running. Stop it now?</source>
-        <translation>L'accord est toujours en cours. L'arrêter maintenant ?</translation>
+        <translation>L&apos;accord est toujours en cours. L&apos;arrêter maintenant ?</translation>
     </message>
 </context>
 <context>
@@ -969,11 +969,11 @@ Vérifiez que le boîtier est branché et allumé, puis réessayez.</translation
     </message>
     <message>
         <source>The harbour test is still running. Stop it now?</source>
-        <translation>L'essai au port est toujours en cours. L'arrêter maintenant ?</translation>
+        <translation>L&apos;essai au port est toujours en cours. L&apos;arrêter maintenant ?</translation>
     </message>
     <message>
         <source>The calibration is still running. Stop it now?</source>
-        <translation>L'étalonnage est toujours en cours. L'arrêter maintenant ?</translation>
+        <translation>L&apos;étalonnage est toujours en cours. L&apos;arrêter maintenant ?</translation>
     </message>
 </context>
 <context>
@@ -1138,6 +1138,85 @@ dans le dossier
 %2
 
 Envoyez ce seul fichier à l&apos;assistance.</translation>
+    </message>
+</context>
+<context>
+    <name>TuningCharts</name>
+    <message>
+        <source>The tuning plots cannot be shown: %1</source>
+        <translation>Les courbes d&apos;accord ne peuvent pas être affichées : %1</translation>
+    </message>
+    <message>
+        <source>Filter %1</source>
+        <translation>Filtre %1</translation>
+    </message>
+    <message>
+        <source>Tune pot position</source>
+        <translation>Position du potentiomètre</translation>
+    </message>
+    <message>
+        <source>RF amplitude</source>
+        <translation>Amplitude RF</translation>
+    </message>
+    <message>
+        <source>Filter %1 best pot</source>
+        <translation>Filtre %1 meilleur pot.</translation>
+    </message>
+    <message>
+        <source>Test frequency (kHz), logarithmic</source>
+        <translation>Fréquence de test (kHz), logarithmique</translation>
+    </message>
+    <message>
+        <source>Amplitude (V)</source>
+        <translation>Amplitude (V)</translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>0.707 of peak</source>
+        <translation>0.707 du pic</translation>
+    </message>
+    <message>
+        <source>Band edges</source>
+        <translation>Limites de bande</translation>
+    </message>
+    <message>
+        <source>Upper edge</source>
+        <translation>Limite haute</translation>
+    </message>
+    <message>
+        <source>Tuning sweeps</source>
+        <translation>Balayages d&apos;accord</translation>
+    </message>
+    <message>
+        <source>Filter response</source>
+        <translation>Réponse du filtre</translation>
+    </message>
+    <message>
+        <source>Filter %1: best pot %2 (reading %3)</source>
+        <translation>Filtre %1 : meilleur pot. %2 (mesure %3)</translation>
+    </message>
+    <message>
+        <source>Filter %1 response, sweep %2</source>
+        <translation>Réponse du filtre %1, balayage %2</translation>
+    </message>
+    <message>
+        <source>Filter %1 response, sweep %2: measuring</source>
+        <translation>Réponse du filtre %1, balayage %2 : mesure en cours</translation>
+    </message>
+    <message>
+        <source>Filter %1, sweep %2: no usable Q, database Q %3 (%4 to %5)</source>
+        <translation>Filtre %1, balayage %2 : aucun Q utilisable, Q de la base %3 (%4 à %5)</translation>
+    </message>
+    <message>
+        <source>Filter %1, sweep %2: Q %3, database Q %4 (%5 to %6): matched</source>
+        <translation>Filtre %1, balayage %2 : Q %3, Q de la base %4 (%5 à %6) : conforme</translation>
+    </message>
+    <message>
+        <source>Filter %1, sweep %2: Q %3, database Q %4 (%5 to %6): not matched</source>
+        <translation>Filtre %1, balayage %2 : Q %3, Q de la base %4 (%5 à %6) : non conforme</translation>
     </message>
 </context>
 <context>

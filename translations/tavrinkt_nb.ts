@@ -1141,6 +1141,85 @@ Send denne ene filen til support.</translation>
     </message>
 </context>
 <context>
+    <name>TuningCharts</name>
+    <message>
+        <source>The tuning plots cannot be shown: %1</source>
+        <translation>Tuningkurvene kan ikke vises: %1</translation>
+    </message>
+    <message>
+        <source>Filter %1</source>
+        <translation>Filter %1</translation>
+    </message>
+    <message>
+        <source>Tune pot position</source>
+        <translation>Potmeterstilling</translation>
+    </message>
+    <message>
+        <source>RF amplitude</source>
+        <translation>RF-amplitude</translation>
+    </message>
+    <message>
+        <source>Filter %1 best pot</source>
+        <translation>Filter %1 beste pot</translation>
+    </message>
+    <message>
+        <source>Test frequency (kHz), logarithmic</source>
+        <translation>Testfrekvens (kHz), logaritmisk</translation>
+    </message>
+    <message>
+        <source>Amplitude (V)</source>
+        <translation>Amplitude (V)</translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation>Respons</translation>
+    </message>
+    <message>
+        <source>0.707 of peak</source>
+        <translation>0.707 av topp</translation>
+    </message>
+    <message>
+        <source>Band edges</source>
+        <translation>Båndkanter</translation>
+    </message>
+    <message>
+        <source>Upper edge</source>
+        <translation>Øvre kant</translation>
+    </message>
+    <message>
+        <source>Tuning sweeps</source>
+        <translation>Tuningsveip</translation>
+    </message>
+    <message>
+        <source>Filter response</source>
+        <translation>Filterrespons</translation>
+    </message>
+    <message>
+        <source>Filter %1: best pot %2 (reading %3)</source>
+        <translation>Filter %1: beste pot %2 (måling %3)</translation>
+    </message>
+    <message>
+        <source>Filter %1 response, sweep %2</source>
+        <translation>Filter %1 respons, sveip %2</translation>
+    </message>
+    <message>
+        <source>Filter %1 response, sweep %2: measuring</source>
+        <translation>Filter %1 respons, sveip %2: måler</translation>
+    </message>
+    <message>
+        <source>Filter %1, sweep %2: no usable Q, database Q %3 (%4 to %5)</source>
+        <translation>Filter %1, sveip %2: ingen brukbar Q, database-Q %3 (%4 til %5)</translation>
+    </message>
+    <message>
+        <source>Filter %1, sweep %2: Q %3, database Q %4 (%5 to %6): matched</source>
+        <translation>Filter %1, sveip %2: Q %3, database-Q %4 (%5 til %6): samsvarer</translation>
+    </message>
+    <message>
+        <source>Filter %1, sweep %2: Q %3, database Q %4 (%5 to %6): not matched</source>
+        <translation>Filter %1, sveip %2: Q %3, database-Q %4 (%5 til %6): samsvarer ikke</translation>
+    </message>
+</context>
+<context>
     <name>frmSplash</name>
     <message>
         <source>≈≈ KT ≈≈</source>
