@@ -13,7 +13,7 @@ cpack=$1
 build=$2
 shift 2
 programs=("$@")
-files=(kthelp.html tavrinkt.db)
+files=(kthelp.html kthelp_de.html kthelp_es.html kthelp_fr.html kthelp_nb.html tavrinkt.db)  # the help in each language
 settings=/etc/tavrinkt/tavrinkt.ini  # a conffile, linked into the program folder
 entries=(tavrinkt.desktop tavrinkt-practice.desktop)
 icon=/usr/share/icons/hicolor/scalable/apps/tavrinkt.svg  # the menu's, the windows' and the package's
