@@ -1048,6 +1048,385 @@ Prüfen Sie, ob das Gerät angeschlossen und eingeschaltet ist, und versuchen Si
         <source>the file could not be saved</source>
         <translation>die Datei konnte nicht gespeichert werden</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Not run.</source>
+        <translation>Nicht ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Not run. %1</source>
+        <translation>Nicht ausgeführt. %1</translation>
+    </message>
+    <message>
+        <source>Tune-pot sweeps</source>
+        <translation>Durchläufe des Abstimm-Potis</translation>
+    </message>
+    <message>
+        <source>Filter %1 response</source>
+        <translation>Filter %1 Frequenzgang</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Tavrin KT set-up wizard</source>
+        <translation>Tavrin KT Einrichtungsassistent</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>%1 (a %2 ms pause in each amplitude reading)</source>
+        <translation>%1 (%2 ms Pause bei jeder Amplitudenmessung)</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>The unit was not found.</source>
+        <translation>Das Gerät wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>System type</source>
+        <translation>Systemtyp</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Anschlüsse</translation>
+    </message>
+    <message>
+        <source>The port settings files were not written.</source>
+        <translation>Die Dateien mit den Anschlusseinstellungen wurden nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>COM%1 (no GPS found; this port was written)</source>
+        <translation>COM%1 (kein GPS gefunden; dieser Anschluss wurde eingetragen)</translation>
+    </message>
+    <message>
+        <source>Tavrin KT</source>
+        <translation>Tavrin KT</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>No channel was chosen.</source>
+        <translation>Es wurde kein Kanal gewählt.</translation>
+    </message>
+    <message>
+        <source>Frequency held before</source>
+        <translation>Bisherige Frequenz</translation>
+    </message>
+    <message>
+        <source>Chosen for</source>
+        <translation>Gewählt für</translation>
+    </message>
+    <message>
+        <source>calibration only</source>
+        <translation>nur Kalibrierung</translation>
+    </message>
+    <message>
+        <source>settings and tuning</source>
+        <translation>Einstellungen und Abstimmung</translation>
+    </message>
+    <message>
+        <source>no reading</source>
+        <translation>kein Messwert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n measurement replies were no reading; the log shows what the unit sent.</source>
+        <translation>
+            <numerusform>%n Messantwort war kein Messwert; das Protokoll zeigt, was das Gerät gesendet hat.</numerusform>
+            <numerusform>%n Messantworten waren keine Messwerte; das Protokoll zeigt, was das Gerät gesendet hat.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Messgröße</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Messwerte</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Niedrigster</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation>Höchster</translation>
+    </message>
+    <message>
+        <source>Input current (mA)</source>
+        <translation>Eingangsstrom (mA)</translation>
+    </message>
+    <message>
+        <source>Self test</source>
+        <translation>Selbsttest</translation>
+    </message>
+    <message>
+        <source>A unit that already has a channel set up is not self-tested.</source>
+        <translation>Ein Gerät mit bereits eingerichtetem Kanal wird nicht selbstgetestet.</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>bestanden</translation>
+    </message>
+    <message>
+        <source>not passed</source>
+        <translation>nicht bestanden</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Einzelheiten</translation>
+    </message>
+    <message>
+        <source>Customer settings</source>
+        <translation>Kundeneinstellungen</translation>
+    </message>
+    <message>
+        <source>No customer settings were entered.</source>
+        <translation>Es wurden keine Kundeneinstellungen eingegeben.</translation>
+    </message>
+    <message>
+        <source>Echosounder frequency</source>
+        <translation>Echolot-Frequenz</translation>
+    </message>
+    <message>
+        <source>Minimum depth</source>
+        <translation>Mindesttiefe</translation>
+    </message>
+    <message>
+        <source>Maximum depth</source>
+        <translation>Maximaltiefe</translation>
+    </message>
+    <message>
+        <source>not entered</source>
+        <translation>nicht eingegeben</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Transducer beam</source>
+        <translation>Schwingerkeule</translation>
+    </message>
+    <message>
+        <source>Procedure number</source>
+        <translation>Verfahrensnummer</translation>
+    </message>
+    <message>
+        <source>Starting load</source>
+        <translation>Zuerst geladen</translation>
+    </message>
+    <message>
+        <source>Final load</source>
+        <translation>Zuletzt geladen</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>Registers loaded</source>
+        <translation>Geladene Register</translation>
+    </message>
+    <message>
+        <source>No registers were loaded by the tuning.</source>
+        <translation>Die Abstimmung hat keine Register geladen.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 to %3)</source>
+        <translation>%1 (%2 bis %3)</translation>
+    </message>
+    <message>
+        <source>no usable Q from this sweep</source>
+        <translation>kein brauchbares Q aus diesem Durchlauf</translation>
+    </message>
+    <message>
+        <source>Filter tuning</source>
+        <translation>Filterabstimmung</translation>
+    </message>
+    <message>
+        <source>The filters were not tuned in this run.</source>
+        <translation>Die Filter wurden in diesem Durchgang nicht abgestimmt.</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>stored in the unit</source>
+        <translation>im Gerät gespeichert</translation>
+    </message>
+    <message>
+        <source>stopped, nothing stored: %1</source>
+        <translation>abgebrochen, nichts gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Best tune pot</source>
+        <translation>Bestes Abstimm-Poti</translation>
+    </message>
+    <message>
+        <source>Final Q pot</source>
+        <translation>Endgültiges Q-Poti</translation>
+    </message>
+    <message>
+        <source>Sweep</source>
+        <translation>Durchlauf</translation>
+    </message>
+    <message>
+        <source>Measured Q</source>
+        <translation>Gemessenes Q</translation>
+    </message>
+    <message>
+        <source>Lower edge (kHz)</source>
+        <translation>Untere Flanke (kHz)</translation>
+    </message>
+    <message>
+        <source>Centre (kHz)</source>
+        <translation>Mitte (kHz)</translation>
+    </message>
+    <message>
+        <source>Upper edge (kHz)</source>
+        <translation>Obere Flanke (kHz)</translation>
+    </message>
+    <message>
+        <source>Peak (V)</source>
+        <translation>Spitze (V)</translation>
+    </message>
+    <message>
+        <source>Database Q</source>
+        <translation>Datenbank-Q</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Passt</translation>
+    </message>
+    <message>
+        <source>%1, before the calibration at sea</source>
+        <translation>%1, vor der Kalibrierung auf See</translation>
+    </message>
+    <message>
+        <source>%1, after the calibration at sea</source>
+        <translation>%1, nach der Kalibrierung auf See</translation>
+    </message>
+    <message>
+        <source>Harbour test</source>
+        <translation>Hafentest</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <translation>Ausgeführt um</translation>
+    </message>
+    <message>
+        <source>not passed: the unit did not give its gain</source>
+        <translation>nicht bestanden: das Gerät hat seine Verstärkung nicht gemeldet</translation>
+    </message>
+    <message>
+        <source>Data lines heard</source>
+        <translation>Empfangene Datenzeilen</translation>
+    </message>
+    <message>
+        <source>Gain of the unit before and after</source>
+        <translation>Verstärkung des Geräts vorher und nachher</translation>
+    </message>
+    <message>
+        <source>Calibration at sea</source>
+        <translation>Kalibrierung auf See</translation>
+    </message>
+    <message>
+        <source>Gimbal gain</source>
+        <translation>Gimbal-Verstärkung</translation>
+    </message>
+    <message>
+        <source>TxIC</source>
+        <translation>TxIC</translation>
+    </message>
+    <message>
+        <source>Last TXP read</source>
+        <translation>Zuletzt gelesener TXP</translation>
+    </message>
+    <message>
+        <source>TXP tries</source>
+        <translation>TXP-Versuche</translation>
+    </message>
+    <message>
+        <source>Stored in the unit</source>
+        <translation>Im Gerät gespeichert</translation>
+    </message>
+    <message>
+        <source>yes (Finish)</source>
+        <translation>ja (Abschluss)</translation>
+    </message>
+    <message>
+        <source>not yet: Finish stores it</source>
+        <translation>noch nicht: Abschluss speichert sie</translation>
+    </message>
+    <message>
+        <source>Tavrin KT installation report %1</source>
+        <translation>Tavrin KT Installationsbericht %1</translation>
+    </message>
+    <message>
+        <source>Tavrin KT installation report</source>
+        <translation>Tavrin KT Installationsbericht</translation>
+    </message>
+    <message>
+        <source>Made %1</source>
+        <translation>Erstellt %1</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>Temperatur (°C)</translation>
+    </message>
 </context>
 <context>
     <name>PortHolders</name>

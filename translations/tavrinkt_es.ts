@@ -1050,6 +1050,385 @@ Compruebe que la unidad está conectada y encendida, y vuelva a intentarlo.</tra
         <source>the file could not be saved</source>
         <translation>no se pudo guardar el archivo</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Not run.</source>
+        <translation>No realizado.</translation>
+    </message>
+    <message>
+        <source>Not run. %1</source>
+        <translation>No realizado. %1</translation>
+    </message>
+    <message>
+        <source>Tune-pot sweeps</source>
+        <translation>Barridos del potenciómetro de sintonía</translation>
+    </message>
+    <message>
+        <source>Filter %1 response</source>
+        <translation>Respuesta del filtro %1</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Tavrin KT set-up wizard</source>
+        <translation>Asistente de configuración de Tavrin KT</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>%1 (a %2 ms pause in each amplitude reading)</source>
+        <translation>%1 (pausa de %2 ms en cada lectura de amplitud)</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>The unit was not found.</source>
+        <translation>No se encontró la unidad.</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>System type</source>
+        <translation>Tipo de sistema</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Puertos</translation>
+    </message>
+    <message>
+        <source>The port settings files were not written.</source>
+        <translation>No se escribieron los archivos de ajustes de los puertos.</translation>
+    </message>
+    <message>
+        <source>COM%1 (no GPS found; this port was written)</source>
+        <translation>COM%1 (no se encontró GPS; se escribió este puerto)</translation>
+    </message>
+    <message>
+        <source>Tavrin KT</source>
+        <translation>Tavrin KT</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>No channel was chosen.</source>
+        <translation>No se eligió ningún canal.</translation>
+    </message>
+    <message>
+        <source>Frequency held before</source>
+        <translation>Frecuencia guardada antes</translation>
+    </message>
+    <message>
+        <source>Chosen for</source>
+        <translation>Elegido para</translation>
+    </message>
+    <message>
+        <source>calibration only</source>
+        <translation>solo calibración</translation>
+    </message>
+    <message>
+        <source>settings and tuning</source>
+        <translation>ajustes y sintonía</translation>
+    </message>
+    <message>
+        <source>no reading</source>
+        <translation>sin lectura</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n measurement replies were no reading; the log shows what the unit sent.</source>
+        <translation>
+            <numerusform>%n respuesta de medición no fue una lectura; el registro muestra lo que envió la unidad.</numerusform>
+            <numerusform>%n respuestas de medición no fueron lecturas; el registro muestra lo que envió la unidad.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Medida</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Lecturas</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Input current (mA)</source>
+        <translation>Corriente de entrada (mA)</translation>
+    </message>
+    <message>
+        <source>Self test</source>
+        <translation>Autoprueba</translation>
+    </message>
+    <message>
+        <source>A unit that already has a channel set up is not self-tested.</source>
+        <translation>Una unidad que ya tiene un canal configurado no se autoprueba.</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>superada</translation>
+    </message>
+    <message>
+        <source>not passed</source>
+        <translation>no superada</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Customer settings</source>
+        <translation>Ajustes del cliente</translation>
+    </message>
+    <message>
+        <source>No customer settings were entered.</source>
+        <translation>No se introdujeron ajustes del cliente.</translation>
+    </message>
+    <message>
+        <source>Echosounder frequency</source>
+        <translation>Frecuencia de la ecosonda</translation>
+    </message>
+    <message>
+        <source>Minimum depth</source>
+        <translation>Profundidad mínima</translation>
+    </message>
+    <message>
+        <source>Maximum depth</source>
+        <translation>Profundidad máxima</translation>
+    </message>
+    <message>
+        <source>not entered</source>
+        <translation>no introducida</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Transducer beam</source>
+        <translation>Haz del transductor</translation>
+    </message>
+    <message>
+        <source>Procedure number</source>
+        <translation>Número de procedimiento</translation>
+    </message>
+    <message>
+        <source>Starting load</source>
+        <translation>Primera carga</translation>
+    </message>
+    <message>
+        <source>Final load</source>
+        <translation>Carga final</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Registers loaded</source>
+        <translation>Registros cargados</translation>
+    </message>
+    <message>
+        <source>No registers were loaded by the tuning.</source>
+        <translation>La sintonía no cargó ningún registro.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 to %3)</source>
+        <translation>%1 (%2 a %3)</translation>
+    </message>
+    <message>
+        <source>no usable Q from this sweep</source>
+        <translation>sin Q utilizable en este barrido</translation>
+    </message>
+    <message>
+        <source>Filter tuning</source>
+        <translation>Sintonía de filtros</translation>
+    </message>
+    <message>
+        <source>The filters were not tuned in this run.</source>
+        <translation>Los filtros no se sintonizaron en esta ejecución.</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>stored in the unit</source>
+        <translation>guardado en la unidad</translation>
+    </message>
+    <message>
+        <source>stopped, nothing stored: %1</source>
+        <translation>detenida, nada guardado: %1</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Best tune pot</source>
+        <translation>Mejor pot. de sintonía</translation>
+    </message>
+    <message>
+        <source>Final Q pot</source>
+        <translation>Pot. Q final</translation>
+    </message>
+    <message>
+        <source>Sweep</source>
+        <translation>Barrido</translation>
+    </message>
+    <message>
+        <source>Measured Q</source>
+        <translation>Q medido</translation>
+    </message>
+    <message>
+        <source>Lower edge (kHz)</source>
+        <translation>Borde inferior (kHz)</translation>
+    </message>
+    <message>
+        <source>Centre (kHz)</source>
+        <translation>Centro (kHz)</translation>
+    </message>
+    <message>
+        <source>Upper edge (kHz)</source>
+        <translation>Borde superior (kHz)</translation>
+    </message>
+    <message>
+        <source>Peak (V)</source>
+        <translation>Pico (V)</translation>
+    </message>
+    <message>
+        <source>Database Q</source>
+        <translation>Q de la base de datos</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Coincide</translation>
+    </message>
+    <message>
+        <source>%1, before the calibration at sea</source>
+        <translation>%1, antes de la calibración en el mar</translation>
+    </message>
+    <message>
+        <source>%1, after the calibration at sea</source>
+        <translation>%1, después de la calibración en el mar</translation>
+    </message>
+    <message>
+        <source>Harbour test</source>
+        <translation>Prueba en puerto</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <translation>Realizada a las</translation>
+    </message>
+    <message>
+        <source>not passed: the unit did not give its gain</source>
+        <translation>no superada: la unidad no dio su ganancia</translation>
+    </message>
+    <message>
+        <source>Data lines heard</source>
+        <translation>Líneas de datos recibidas</translation>
+    </message>
+    <message>
+        <source>Gain of the unit before and after</source>
+        <translation>Ganancia de la unidad antes y después</translation>
+    </message>
+    <message>
+        <source>Calibration at sea</source>
+        <translation>Calibración en el mar</translation>
+    </message>
+    <message>
+        <source>Gimbal gain</source>
+        <translation>Ganancia del gimbal</translation>
+    </message>
+    <message>
+        <source>TxIC</source>
+        <translation>TxIC</translation>
+    </message>
+    <message>
+        <source>Last TXP read</source>
+        <translation>Último TXP leído</translation>
+    </message>
+    <message>
+        <source>TXP tries</source>
+        <translation>Intentos de TXP</translation>
+    </message>
+    <message>
+        <source>Stored in the unit</source>
+        <translation>Guardado en la unidad</translation>
+    </message>
+    <message>
+        <source>yes (Finish)</source>
+        <translation>sí (Finalizar)</translation>
+    </message>
+    <message>
+        <source>not yet: Finish stores it</source>
+        <translation>todavía no: Finalizar la guarda</translation>
+    </message>
+    <message>
+        <source>Tavrin KT installation report %1</source>
+        <translation>Informe de instalación de Tavrin KT %1</translation>
+    </message>
+    <message>
+        <source>Tavrin KT installation report</source>
+        <translation>Informe de instalación de Tavrin KT</translation>
+    </message>
+    <message>
+        <source>Made %1</source>
+        <translation>Creado %1</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>Temperatura (°C)</translation>
+    </message>
 </context>
 <context>
     <name>PortHolders</name>

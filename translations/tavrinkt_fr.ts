@@ -1048,6 +1048,385 @@ Vérifiez que le boîtier est branché et allumé, puis réessayez.</translation
         <source>the file could not be saved</source>
         <translation>le fichier n&apos;a pas pu être enregistré</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Not run.</source>
+        <translation>Non effectué.</translation>
+    </message>
+    <message>
+        <source>Not run. %1</source>
+        <translation>Non effectué. %1</translation>
+    </message>
+    <message>
+        <source>Tune-pot sweeps</source>
+        <translation>Balayages du potentiomètre d&apos;accord</translation>
+    </message>
+    <message>
+        <source>Filter %1 response</source>
+        <translation>Réponse du filtre %1</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Tavrin KT set-up wizard</source>
+        <translation>Assistant de configuration Tavrin KT</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>%1 (a %2 ms pause in each amplitude reading)</source>
+        <translation>%1 (pause de %2 ms à chaque lecture d&apos;amplitude)</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Boîtier</translation>
+    </message>
+    <message>
+        <source>The unit was not found.</source>
+        <translation>Le boîtier n&apos;a pas été trouvé.</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>System type</source>
+        <translation>Type de système</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Ports</translation>
+    </message>
+    <message>
+        <source>The port settings files were not written.</source>
+        <translation>Les fichiers de réglage des ports n&apos;ont pas été écrits.</translation>
+    </message>
+    <message>
+        <source>COM%1 (no GPS found; this port was written)</source>
+        <translation>COM%1 (aucun GPS trouvé ; ce port a été écrit)</translation>
+    </message>
+    <message>
+        <source>Tavrin KT</source>
+        <translation>Tavrin KT</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>No channel was chosen.</source>
+        <translation>Aucun canal n&apos;a été choisi.</translation>
+    </message>
+    <message>
+        <source>Frequency held before</source>
+        <translation>Fréquence enregistrée avant</translation>
+    </message>
+    <message>
+        <source>Chosen for</source>
+        <translation>Choisi pour</translation>
+    </message>
+    <message>
+        <source>calibration only</source>
+        <translation>étalonnage seulement</translation>
+    </message>
+    <message>
+        <source>settings and tuning</source>
+        <translation>réglages et accord</translation>
+    </message>
+    <message>
+        <source>no reading</source>
+        <translation>aucune lecture</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n measurement replies were no reading; the log shows what the unit sent.</source>
+        <translation>
+            <numerusform>%n réponse de mesure n&apos;était pas une lecture ; le journal montre ce que le boîtier a envoyé.</numerusform>
+            <numerusform>%n réponses de mesure n&apos;étaient pas des lectures ; le journal montre ce que le boîtier a envoyé.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Mesure</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Lectures</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Input current (mA)</source>
+        <translation>Courant d&apos;entrée (mA)</translation>
+    </message>
+    <message>
+        <source>Self test</source>
+        <translation>Autotest</translation>
+    </message>
+    <message>
+        <source>A unit that already has a channel set up is not self-tested.</source>
+        <translation>Un boîtier dont un canal est déjà configuré n&apos;est pas autotesté.</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>réussi</translation>
+    </message>
+    <message>
+        <source>not passed</source>
+        <translation>non réussi</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Customer settings</source>
+        <translation>Réglages client</translation>
+    </message>
+    <message>
+        <source>No customer settings were entered.</source>
+        <translation>Aucun réglage client n&apos;a été saisi.</translation>
+    </message>
+    <message>
+        <source>Echosounder frequency</source>
+        <translation>Fréquence du sondeur</translation>
+    </message>
+    <message>
+        <source>Minimum depth</source>
+        <translation>Profondeur minimale</translation>
+    </message>
+    <message>
+        <source>Maximum depth</source>
+        <translation>Profondeur maximale</translation>
+    </message>
+    <message>
+        <source>not entered</source>
+        <translation>non saisie</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>Transducer beam</source>
+        <translation>Ouverture faisceau</translation>
+    </message>
+    <message>
+        <source>Procedure number</source>
+        <translation>Numéro de procédure</translation>
+    </message>
+    <message>
+        <source>Starting load</source>
+        <translation>Premier chargement</translation>
+    </message>
+    <message>
+        <source>Final load</source>
+        <translation>Chargement final</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>Registre</translation>
+    </message>
+    <message>
+        <source>Registers loaded</source>
+        <translation>Registres chargés</translation>
+    </message>
+    <message>
+        <source>No registers were loaded by the tuning.</source>
+        <translation>L&apos;accord n&apos;a chargé aucun registre.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 to %3)</source>
+        <translation>%1 (%2 à %3)</translation>
+    </message>
+    <message>
+        <source>no usable Q from this sweep</source>
+        <translation>aucun Q utilisable de ce balayage</translation>
+    </message>
+    <message>
+        <source>Filter tuning</source>
+        <translation>Accord des filtres</translation>
+    </message>
+    <message>
+        <source>The filters were not tuned in this run.</source>
+        <translation>Les filtres n&apos;ont pas été accordés lors de cette session.</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>stored in the unit</source>
+        <translation>enregistré dans le boîtier</translation>
+    </message>
+    <message>
+        <source>stopped, nothing stored: %1</source>
+        <translation>arrêté, rien d&apos;enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Best tune pot</source>
+        <translation>Meilleur pot. d&apos;accord</translation>
+    </message>
+    <message>
+        <source>Final Q pot</source>
+        <translation>Pot. Q final</translation>
+    </message>
+    <message>
+        <source>Sweep</source>
+        <translation>Balayage</translation>
+    </message>
+    <message>
+        <source>Measured Q</source>
+        <translation>Q mesuré</translation>
+    </message>
+    <message>
+        <source>Lower edge (kHz)</source>
+        <translation>Bord inférieur (kHz)</translation>
+    </message>
+    <message>
+        <source>Centre (kHz)</source>
+        <translation>Centre (kHz)</translation>
+    </message>
+    <message>
+        <source>Upper edge (kHz)</source>
+        <translation>Bord supérieur (kHz)</translation>
+    </message>
+    <message>
+        <source>Peak (V)</source>
+        <translation>Crête (V)</translation>
+    </message>
+    <message>
+        <source>Database Q</source>
+        <translation>Q de la base</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Conforme</translation>
+    </message>
+    <message>
+        <source>%1, before the calibration at sea</source>
+        <translation>%1, avant l&apos;étalonnage en mer</translation>
+    </message>
+    <message>
+        <source>%1, after the calibration at sea</source>
+        <translation>%1, après l&apos;étalonnage en mer</translation>
+    </message>
+    <message>
+        <source>Harbour test</source>
+        <translation>Essai au port</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <translation>Effectué à</translation>
+    </message>
+    <message>
+        <source>not passed: the unit did not give its gain</source>
+        <translation>non réussi : le boîtier n&apos;a pas donné son gain</translation>
+    </message>
+    <message>
+        <source>Data lines heard</source>
+        <translation>Trames de données reçues</translation>
+    </message>
+    <message>
+        <source>Gain of the unit before and after</source>
+        <translation>Gain du boîtier avant et après</translation>
+    </message>
+    <message>
+        <source>Calibration at sea</source>
+        <translation>Étalonnage en mer</translation>
+    </message>
+    <message>
+        <source>Gimbal gain</source>
+        <translation>Gain du cardan</translation>
+    </message>
+    <message>
+        <source>TxIC</source>
+        <translation>TxIC</translation>
+    </message>
+    <message>
+        <source>Last TXP read</source>
+        <translation>Dernier TXP lu</translation>
+    </message>
+    <message>
+        <source>TXP tries</source>
+        <translation>Essais TXP</translation>
+    </message>
+    <message>
+        <source>Stored in the unit</source>
+        <translation>Enregistré dans le boîtier</translation>
+    </message>
+    <message>
+        <source>yes (Finish)</source>
+        <translation>oui (Fin)</translation>
+    </message>
+    <message>
+        <source>not yet: Finish stores it</source>
+        <translation>pas encore : Fin l&apos;enregistre</translation>
+    </message>
+    <message>
+        <source>Tavrin KT installation report %1</source>
+        <translation>Rapport d&apos;installation Tavrin KT %1</translation>
+    </message>
+    <message>
+        <source>Tavrin KT installation report</source>
+        <translation>Rapport d&apos;installation Tavrin KT</translation>
+    </message>
+    <message>
+        <source>Made %1</source>
+        <translation>Établi le %1</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>Température (°C)</translation>
+    </message>
 </context>
 <context>
     <name>PortHolders</name>

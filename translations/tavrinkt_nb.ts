@@ -1048,6 +1048,385 @@ Kontroller at enheten er tilkoblet og slått på, og prøv igjen.</translation>
         <source>the file could not be saved</source>
         <translation>filen kunne ikke lagres</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>ingen</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nei</translation>
+    </message>
+    <message>
+        <source>Not run.</source>
+        <translation>Ikke kjørt.</translation>
+    </message>
+    <message>
+        <source>Not run. %1</source>
+        <translation>Ikke kjørt. %1</translation>
+    </message>
+    <message>
+        <source>Tune-pot sweeps</source>
+        <translation>Sveip med tuningpotmeteret</translation>
+    </message>
+    <message>
+        <source>Filter %1 response</source>
+        <translation>Filter %1 respons</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>ukjent</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Tavrin KT set-up wizard</source>
+        <translation>Tavrin KT oppsettsveiviser</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>%1 (a %2 ms pause in each amplitude reading)</source>
+        <translation>%1 (%2 ms pause i hver amplitudeavlesning)</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versjon</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Enhet</translation>
+    </message>
+    <message>
+        <source>The unit was not found.</source>
+        <translation>Enheten ble ikke funnet.</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>System type</source>
+        <translation>Systemtype</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Porter</translation>
+    </message>
+    <message>
+        <source>The port settings files were not written.</source>
+        <translation>Filene med portinnstillinger ble ikke skrevet.</translation>
+    </message>
+    <message>
+        <source>COM%1 (no GPS found; this port was written)</source>
+        <translation>COM%1 (ingen GPS funnet; denne porten ble skrevet)</translation>
+    </message>
+    <message>
+        <source>Tavrin KT</source>
+        <translation>Tavrin KT</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>No channel was chosen.</source>
+        <translation>Ingen kanal ble valgt.</translation>
+    </message>
+    <message>
+        <source>Frequency held before</source>
+        <translation>Frekvens lagret før</translation>
+    </message>
+    <message>
+        <source>Chosen for</source>
+        <translation>Valgt for</translation>
+    </message>
+    <message>
+        <source>calibration only</source>
+        <translation>bare kalibrering</translation>
+    </message>
+    <message>
+        <source>settings and tuning</source>
+        <translation>innstillinger og tuning</translation>
+    </message>
+    <message>
+        <source>no reading</source>
+        <translation>ingen avlesning</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n measurement replies were no reading; the log shows what the unit sent.</source>
+        <translation>
+            <numerusform>%n målesvar var ingen avlesning; loggen viser hva enheten sendte.</numerusform>
+            <numerusform>%n målesvar var ingen avlesninger; loggen viser hva enheten sendte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Målt</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Avlesninger</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Lavest</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Gjennomsnitt</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation>Høyest</translation>
+    </message>
+    <message>
+        <source>Input current (mA)</source>
+        <translation>Inngangsstrøm (mA)</translation>
+    </message>
+    <message>
+        <source>Self test</source>
+        <translation>Selvtest</translation>
+    </message>
+    <message>
+        <source>A unit that already has a channel set up is not self-tested.</source>
+        <translation>En enhet som allerede har en kanal satt opp, blir ikke selvtestet.</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultat</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>bestått</translation>
+    </message>
+    <message>
+        <source>not passed</source>
+        <translation>ikke bestått</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detaljer</translation>
+    </message>
+    <message>
+        <source>Customer settings</source>
+        <translation>Kundeinnstillinger</translation>
+    </message>
+    <message>
+        <source>No customer settings were entered.</source>
+        <translation>Ingen kundeinnstillinger ble lagt inn.</translation>
+    </message>
+    <message>
+        <source>Echosounder frequency</source>
+        <translation>Ekkolodd-frekvens</translation>
+    </message>
+    <message>
+        <source>Minimum depth</source>
+        <translation>Minste dybde</translation>
+    </message>
+    <message>
+        <source>Maximum depth</source>
+        <translation>Største dybde</translation>
+    </message>
+    <message>
+        <source>not entered</source>
+        <translation>ikke lagt inn</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Effekt</translation>
+    </message>
+    <message>
+        <source>Transducer beam</source>
+        <translation>Svingerstråle</translation>
+    </message>
+    <message>
+        <source>Procedure number</source>
+        <translation>Prosedyrenummer</translation>
+    </message>
+    <message>
+        <source>Starting load</source>
+        <translation>Første lasting</translation>
+    </message>
+    <message>
+        <source>Final load</source>
+        <translation>Siste lasting</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>Registers loaded</source>
+        <translation>Lastede registre</translation>
+    </message>
+    <message>
+        <source>No registers were loaded by the tuning.</source>
+        <translation>Tuningen lastet ingen registre.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 to %3)</source>
+        <translation>%1 (%2 til %3)</translation>
+    </message>
+    <message>
+        <source>no usable Q from this sweep</source>
+        <translation>ingen brukbar Q fra dette sveipet</translation>
+    </message>
+    <message>
+        <source>Filter tuning</source>
+        <translation>Filtertuning</translation>
+    </message>
+    <message>
+        <source>The filters were not tuned in this run.</source>
+        <translation>Filtrene ble ikke tunet i denne kjøringen.</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Utfall</translation>
+    </message>
+    <message>
+        <source>stored in the unit</source>
+        <translation>lagret i enheten</translation>
+    </message>
+    <message>
+        <source>stopped, nothing stored: %1</source>
+        <translation>stoppet, ingenting lagret: %1</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Best tune pot</source>
+        <translation>Beste tuningpot</translation>
+    </message>
+    <message>
+        <source>Final Q pot</source>
+        <translation>Endelig Q-pot</translation>
+    </message>
+    <message>
+        <source>Sweep</source>
+        <translation>Sveip</translation>
+    </message>
+    <message>
+        <source>Measured Q</source>
+        <translation>Målt Q</translation>
+    </message>
+    <message>
+        <source>Lower edge (kHz)</source>
+        <translation>Nedre kant (kHz)</translation>
+    </message>
+    <message>
+        <source>Centre (kHz)</source>
+        <translation>Senter (kHz)</translation>
+    </message>
+    <message>
+        <source>Upper edge (kHz)</source>
+        <translation>Øvre kant (kHz)</translation>
+    </message>
+    <message>
+        <source>Peak (V)</source>
+        <translation>Topp (V)</translation>
+    </message>
+    <message>
+        <source>Database Q</source>
+        <translation>Database-Q</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Samsvar</translation>
+    </message>
+    <message>
+        <source>%1, before the calibration at sea</source>
+        <translation>%1, før kalibreringen til sjøs</translation>
+    </message>
+    <message>
+        <source>%1, after the calibration at sea</source>
+        <translation>%1, etter kalibreringen til sjøs</translation>
+    </message>
+    <message>
+        <source>Harbour test</source>
+        <translation>Havnetest</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <translation>Kjørt kl.</translation>
+    </message>
+    <message>
+        <source>not passed: the unit did not give its gain</source>
+        <translation>ikke bestått: enheten oppga ikke forsterkningen sin</translation>
+    </message>
+    <message>
+        <source>Data lines heard</source>
+        <translation>Datalinjer mottatt</translation>
+    </message>
+    <message>
+        <source>Gain of the unit before and after</source>
+        <translation>Enhetens forsterkning før og etter</translation>
+    </message>
+    <message>
+        <source>Calibration at sea</source>
+        <translation>Kalibrering til sjøs</translation>
+    </message>
+    <message>
+        <source>Gimbal gain</source>
+        <translation>Gimbal-forsterkning</translation>
+    </message>
+    <message>
+        <source>TxIC</source>
+        <translation>TxIC</translation>
+    </message>
+    <message>
+        <source>Last TXP read</source>
+        <translation>Sist leste TXP</translation>
+    </message>
+    <message>
+        <source>TXP tries</source>
+        <translation>TXP-forsøk</translation>
+    </message>
+    <message>
+        <source>Stored in the unit</source>
+        <translation>Lagret i enheten</translation>
+    </message>
+    <message>
+        <source>yes (Finish)</source>
+        <translation>ja (Fullfør)</translation>
+    </message>
+    <message>
+        <source>not yet: Finish stores it</source>
+        <translation>ikke ennå: Fullfør lagrer den</translation>
+    </message>
+    <message>
+        <source>Tavrin KT installation report %1</source>
+        <translation>Tavrin KT installasjonsrapport %1</translation>
+    </message>
+    <message>
+        <source>Tavrin KT installation report</source>
+        <translation>Tavrin KT installasjonsrapport</translation>
+    </message>
+    <message>
+        <source>Made %1</source>
+        <translation>Laget %1</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>Temperatur (°C)</translation>
+    </message>
 </context>
 <context>
     <name>PortHolders</name>

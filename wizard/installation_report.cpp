@@ -5,9 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <initializer_list>
 #include <numeric>
 
 #include "charts/charts_module.h"
+#include "frame/languages.h"
 #include "link/file_owner.h"
 #include "link/numbers.h"
 #include "link/settings_files.h"
@@ -55,13 +57,15 @@ QString number(double value) {
     return formatGeneral(value);
 }
 QString number(const std::optional<int>& value) {
-    return value ? QString::number(*value) : QStringLiteral("none");
+    return value ? QString::number(*value)
+                 : QCoreApplication::translate("InstallationReport", "none");
 }
 QString clockTime(const QDateTime& when) {
     return when.toString(QStringLiteral("HH:mm:ss"));
 }
 QString yesNo(bool yes) {
-    return yes ? QStringLiteral("yes") : QStringLiteral("no");
+    return yes ? QCoreApplication::translate("InstallationReport", "yes")
+               : QCoreApplication::translate("InstallationReport", "no");
 }
 
 // Rows of label and value (the value already HTML).
@@ -79,7 +83,8 @@ QString section(const QString& title, const QString& body) {
 
 QString notRun(const QString& title, const QString& why) {
     const QString words =
-        why.isEmpty() ? QStringLiteral("Not run.") : QStringLiteral("Not run. ") + why;
+        why.isEmpty() ? QCoreApplication::translate("InstallationReport", "Not run.")
+                      : QCoreApplication::translate("InstallationReport", "Not run. %1").arg(why);
     return section(title, QStringLiteral("<p class=\"not-run\">%1</p>\n").arg(words));
 }
 
@@ -106,74 +111,119 @@ QString tuningFigures(const TuningRecord& t) {
     }
     QString figures;
     if (t.sweeps[0] || t.sweeps[1])
-        figures += figure(module->sweepChartSvg(t.sweeps), QStringLiteral("Tune-pot sweeps"));
+        figures += figure(module->sweepChartSvg(t.sweeps),
+                          QCoreApplication::translate("InstallationReport", "Tune-pot sweeps"));
     for (int filter : {1, 2}) {
         if (plotted(filter)) {
-            figures += figure(module->responseChartSvg(filter, t.responses),
-                              QStringLiteral("Filter %1 response").arg(filter));
+            figures +=
+                figure(module->responseChartSvg(filter, t.responses),
+                       QCoreApplication::translate("InstallationReport", "Filter %1 response")
+                           .arg(filter));
         }
     }
     return figures;
 }
 
+// The language the report is written in, by its own name.
+QString spokenLanguageName() {
+    const QString code = spokenLanguage();
+    for (const Language& language : shippedLanguages()) {
+        if (language.code == code) return language.name;
+    }
+    return code;
+}
+
 QString programSection(const ProgramRecord& p) {
-    const QString version = p.version.isEmpty() ? QStringLiteral("not known") : text(p.version);
-    const QString name = p.name.isEmpty() ? QStringLiteral("not known") : text(p.name);
-    return section(QStringLiteral("Program"),
-                   table({{QStringLiteral("Program"), QStringLiteral("Tavrin KT set-up wizard")},
-                          {QStringLiteral("Variant"),
-                           QStringLiteral("%1 (a %2 ms pause in each amplitude reading)")
-                               .arg(name)
-                               .arg(p.amplitudeSettleMs)},
-                          {QStringLiteral("Version"), version}}));
+    const QString version = p.version.isEmpty()
+                                ? QCoreApplication::translate("InstallationReport", "not known")
+                                : text(p.version);
+    const QString name = p.name.isEmpty()
+                             ? QCoreApplication::translate("InstallationReport", "not known")
+                             : text(p.name);
+    return section(
+        QCoreApplication::translate("InstallationReport", "Program"),
+        table({{QCoreApplication::translate("InstallationReport", "Program"),
+                QCoreApplication::translate("InstallationReport", "Tavrin KT set-up wizard")},
+               {QCoreApplication::translate("InstallationReport", "Variant"),
+                QCoreApplication::translate("InstallationReport",
+                                            "%1 (a %2 ms pause in each amplitude reading)")
+                    .arg(name)
+                    .arg(p.amplitudeSettleMs)},
+               {QCoreApplication::translate("InstallationReport", "Version"), version},
+               {QCoreApplication::translate("InstallationReport", "Language"),
+                text(spokenLanguageName())}}));
 }
 
 QString unitSection(const InstallationRecord& r) {
-    if (!r.unit) return notRun(QStringLiteral("Unit"), QStringLiteral("The unit was not found."));
+    if (!r.unit)
+        return notRun(QCoreApplication::translate("InstallationReport", "Unit"),
+                      QCoreApplication::translate("InstallationReport", "The unit was not found."));
     const UnitRecord& u = *r.unit;
     return section(
-        QStringLiteral("Unit"),
-        table({{QStringLiteral("Serial number"), text(u.serialNumber)},
-               {QStringLiteral("System type"),
-                u.systemType.isEmpty() ? QStringLiteral("not known") : text(u.systemType)},
-               {QStringLiteral("Version"), text(u.version)}}));
+        QCoreApplication::translate("InstallationReport", "Unit"),
+        table({{QCoreApplication::translate("InstallationReport", "Serial number"),
+                text(u.serialNumber)},
+               {QCoreApplication::translate("InstallationReport", "System type"),
+                u.systemType.isEmpty()
+                    ? QCoreApplication::translate("InstallationReport", "not known")
+                    : text(u.systemType)},
+               {QCoreApplication::translate("InstallationReport", "Version"), text(u.version)}}));
 }
 
 QString portsSection(const InstallationRecord& r) {
     if (!r.ports) {
-        return notRun(QStringLiteral("Ports"),
-                      QStringLiteral("The port settings files were not written."));
+        return notRun(QCoreApplication::translate("InstallationReport", "Ports"),
+                      QCoreApplication::translate("InstallationReport",
+                                                  "The port settings files were not written."));
     }
     const PortsRecord& p = *r.ports;
     const QString gps =
-        QStringLiteral("COM%1").arg(p.gpsPort) +
-        (p.gpsFound ? QString() : QStringLiteral(" (no GPS found; this port was written)"));
-    return section(QStringLiteral("Ports"),
-                   table({{QStringLiteral("Tavrin KT"), QStringLiteral("COM%1").arg(p.devicePort)},
-                          {QStringLiteral("GPS"), gps}}));
+        p.gpsFound ? QStringLiteral("COM%1").arg(p.gpsPort)
+                   : QCoreApplication::translate("InstallationReport",
+                                                 "COM%1 (no GPS found; this port was written)")
+                         .arg(p.gpsPort);
+    return section(QCoreApplication::translate("InstallationReport", "Ports"),
+                   table({{QCoreApplication::translate("InstallationReport", "Tavrin KT"),
+                           QStringLiteral("COM%1").arg(p.devicePort)},
+                          {QCoreApplication::translate("InstallationReport", "GPS"), gps}}));
 }
 
 QString channelSection(const InstallationRecord& r) {
     if (!r.channel) {
-        return notRun(QStringLiteral("Channel"), QStringLiteral("No channel was chosen."));
+        return notRun(QCoreApplication::translate("InstallationReport", "Channel"),
+                      QCoreApplication::translate("InstallationReport", "No channel was chosen."));
     }
     const ChannelRecord& c = *r.channel;
-    return section(QStringLiteral("Channel"),
-                   table({{QStringLiteral("Channel"), QString::number(c.channel)},
-                          {QStringLiteral("Frequency held before"),
-                           c.storedFrequency ? QStringLiteral("%1 kHz").arg(c.storedFrequency)
-                                             : QStringLiteral("none")},
-                          {QStringLiteral("Chosen for"),
-                           c.straightToCalibration ? QStringLiteral("calibration only")
-                                                   : QStringLiteral("settings and tuning")}}));
+    return section(
+        QCoreApplication::translate("InstallationReport", "Channel"),
+        table({{QCoreApplication::translate("InstallationReport", "Channel"),
+                QString::number(c.channel)},
+               {QCoreApplication::translate("InstallationReport", "Frequency held before"),
+                c.storedFrequency ? QStringLiteral("%1 kHz").arg(c.storedFrequency)
+                                  : QCoreApplication::translate("InstallationReport", "none")},
+               {QCoreApplication::translate("InstallationReport", "Chosen for"),
+                c.straightToCalibration
+                    ? QCoreApplication::translate("InstallationReport", "calibration only")
+                    : QCoreApplication::translate("InstallationReport", "settings and tuning")}}));
+}
+
+// A row of table headings, each in the language spoken.
+QString headingRow(std::initializer_list<const char*> headings) {
+    QString html = QStringLiteral("<tr>");
+    for (const char* heading : headings) {
+        html += QStringLiteral("<th>%1</th>")
+                    .arg(QCoreApplication::translate("InstallationReport", heading));
+    }
+    return html + QStringLiteral("</tr>\n");
 }
 
 // One row of measured values: how many readings, the lowest, the average and the highest.
 QString measurementRow(const QString& what, const std::vector<double>& values, int decimals) {
-    QString html = QStringLiteral("<tr><td>%1</td><td class=\"number\">%2</td>")
-                       .arg(what)
-                       .arg(values.size());
-    if (values.empty()) return html + QStringLiteral("<td colspan=\"3\">no reading</td></tr>\n");
+    QString html =
+        QStringLiteral("<tr><td>%1</td><td class=\"number\">%2</td>").arg(what).arg(values.size());
+    if (values.empty())
+        return html + QStringLiteral("<td colspan=\"3\">%1</td></tr>\n")
+                          .arg(QCoreApplication::translate("InstallationReport", "no reading"));
     const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
     const double average = std::accumulate(values.begin(), values.end(), 0.0) / values.size();
     for (double v : {*lowest, average, *highest})
@@ -181,63 +231,88 @@ QString measurementRow(const QString& what, const std::vector<double>& values, i
     return html + QStringLiteral("</tr>\n");
 }
 
+// English is spoken without a translation, where Qt has no plural forms: its singular is
+// written here.
+QString unreadableReplies(int count) {
+    if (count == 1 && spokenLanguage() == QLatin1String("en"))
+        return QStringLiteral(
+            "1 measurement reply was no reading; the log shows what the unit sent.");
+    return QCoreApplication::translate(
+        "InstallationReport",
+        "%n measurement replies were no reading; the log shows what the unit sent.", nullptr,
+        count);
+}
+
 QString measurementsTable(const SelfTestMeasurements& m) {
-    QString html = QStringLiteral(
-        "<table class=\"short\">\n<tr><th>Measured</th><th>Readings</th><th>Lowest</th>"
-        "<th>Average</th><th>Highest</th></tr>\n");
-    html += measurementRow(QStringLiteral("Input current (mA)"), m.currentMilliamps, 1) +
+    QString html = QStringLiteral("<table class=\"short\">\n") +
+                   headingRow({QT_TRANSLATE_NOOP("InstallationReport", "Measured"),
+                               QT_TRANSLATE_NOOP("InstallationReport", "Readings"),
+                               QT_TRANSLATE_NOOP("InstallationReport", "Lowest"),
+                               QT_TRANSLATE_NOOP("InstallationReport", "Average"),
+                               QT_TRANSLATE_NOOP("InstallationReport", "Highest")});
+    // The degree sign's escape ends its literal: Qt's lupdate would read the C as a hex digit.
+    html += measurementRow(QCoreApplication::translate("InstallationReport", "Input current (mA)"),
+                           m.currentMilliamps, 1) +
             measurementRow(QStringLiteral("V1 (V)"), m.v1Volts, 2) +
             measurementRow(QStringLiteral("V2 (V)"), m.v2Volts, 2) +
-            measurementRow(QStringLiteral("Temperature (\u00b0C)"), m.temperatureCelsius, 1) +
+            measurementRow(QCoreApplication::translate("InstallationReport",
+                                                       "Temperature (\u00b0"
+                                                       "C)"),
+                           m.temperatureCelsius, 1) +
             measurementRow(QStringLiteral("Vcc (V)"), m.vccVolts, 2);
     html += QStringLiteral("</table>\n");
     if (m.unreadable > 0) {
-        html += QStringLiteral("<p>%1 measurement %2 no reading; the log shows what the unit "
-                               "sent.</p>\n")
-                    .arg(m.unreadable)
-                    .arg(m.unreadable == 1 ? QStringLiteral("reply was")
-                                           : QStringLiteral("replies were"));
+        html += QStringLiteral("<p>%1</p>\n").arg(unreadableReplies(m.unreadable));
     }
     return html;
 }
 
 QString selfTestSection(const InstallationRecord& r) {
     if (!r.selfTest) {
-        return notRun(QStringLiteral("Self test"),
-                      QStringLiteral("A unit that already has a channel set up is not "
-                                     "self-tested."));
+        return notRun(QCoreApplication::translate("InstallationReport", "Self test"),
+                      QCoreApplication::translate(
+                          "InstallationReport",
+                          "A unit that already has a channel set up is not self-tested."));
     }
     const SelfTestRecord& test = *r.selfTest;
-    QString body = table(
-        {{QStringLiteral("Result"),
-          test.passed ? QStringLiteral("passed") : QStringLiteral("not passed")},
-         {QStringLiteral("Details"), text(test.outcome)}});
+    QString body =
+        table({{QCoreApplication::translate("InstallationReport", "Result"),
+                test.passed ? QCoreApplication::translate("InstallationReport", "passed")
+                            : QCoreApplication::translate("InstallationReport", "not passed")},
+               {QCoreApplication::translate("InstallationReport", "Details"), text(test.outcome)}});
     if (!test.measured.empty()) body += measurementsTable(test.measured);
-    return section(QStringLiteral("Self test"), body);
+    return section(QCoreApplication::translate("InstallationReport", "Self test"), body);
 }
 
 QString settingsSection(const InstallationRecord& r) {
     if (!r.settings) {
-        return notRun(QStringLiteral("Customer settings"),
-                      QStringLiteral("No customer settings were entered."));
+        return notRun(QCoreApplication::translate("InstallationReport", "Customer settings"),
+                      QCoreApplication::translate("InstallationReport",
+                                                  "No customer settings were entered."));
     }
     const SettingsRecord& s = *r.settings;
     return section(
-        QStringLiteral("Customer settings"),
-        table({{QStringLiteral("Echosounder frequency"), QStringLiteral("%1 kHz").arg(s.frequency)},
-               {QStringLiteral("Minimum depth"), text(s.minDepth + u' ' + s.depthUnit)},
-               {QStringLiteral("Maximum depth"), s.maxDepth.isEmpty()
-                                                     ? QStringLiteral("not entered")
-                                                     : text(s.maxDepth + u' ' + s.depthUnit)},
-               {QStringLiteral("Power"), text(s.power)},
-               {QStringLiteral("Transducer beam"), text(s.transducer)},
-               {QStringLiteral("Procedure number"), QString::number(s.procedureNo)}}));
+        QCoreApplication::translate("InstallationReport", "Customer settings"),
+        table({{QCoreApplication::translate("InstallationReport", "Echosounder frequency"),
+                QStringLiteral("%1 kHz").arg(s.frequency)},
+               {QCoreApplication::translate("InstallationReport", "Minimum depth"),
+                text(s.minDepth + u' ' + s.depthUnit)},
+               {QCoreApplication::translate("InstallationReport", "Maximum depth"),
+                s.maxDepth.isEmpty()
+                    ? QCoreApplication::translate("InstallationReport", "not entered")
+                    : text(s.maxDepth + u' ' + s.depthUnit)},
+               {QCoreApplication::translate("InstallationReport", "Power"), text(s.power)},
+               {QCoreApplication::translate("InstallationReport", "Transducer beam"),
+                text(s.transducer)},
+               {QCoreApplication::translate("InstallationReport", "Procedure number"),
+                QString::number(s.procedureNo)}}));
 }
 
 QString registersTable(const std::vector<RegisterLoad>& loads) {
-    static const QString kTitles[] = {QStringLiteral("Starting load"),
-                                      QStringLiteral("Final load")};
-    QString html = QStringLiteral("<table>\n<thead><tr><th>Register</th>");
+    const QString kTitles[] = {QCoreApplication::translate("InstallationReport", "Starting load"),
+                               QCoreApplication::translate("InstallationReport", "Final load")};
+    QString html = QStringLiteral("<table>\n<thead><tr><th>%1</th>")
+                       .arg(QCoreApplication::translate("InstallationReport", "Register"));
     const std::size_t columns = std::min<std::size_t>(loads.size(), 2);
     for (std::size_t c = 0; c < columns; ++c) html += QStringLiteral("<th>%1</th>").arg(kTitles[c]);
     html += QStringLiteral("</tr></thead>\n");
@@ -254,24 +329,26 @@ QString registersTable(const std::vector<RegisterLoad>& loads) {
 
 QString registersSection(const InstallationRecord& r) {
     if (!r.tuning || r.tuning->loads.empty()) {
-        return notRun(QStringLiteral("Registers loaded"),
-                      QStringLiteral("No registers were loaded by the tuning."));
+        return notRun(QCoreApplication::translate("InstallationReport", "Registers loaded"),
+                      QCoreApplication::translate("InstallationReport",
+                                                  "No registers were loaded by the tuning."));
     }
-    return section(QStringLiteral("Registers loaded"), registersTable(r.tuning->loads));
+    return section(QCoreApplication::translate("InstallationReport", "Registers loaded"),
+                   registersTable(r.tuning->loads));
 }
 
 QString databaseQ(double q) {
-    return QStringLiteral("%1 (%2 to %3)")
+    return QCoreApplication::translate("InstallationReport", "%1 (%2 to %3)")
         .arg(number(q), formatDecimals(q - q * 0.1, 2), formatDecimals(q + q * 0.1, 2));
 }
 
 QString responseRow(const ResponseTrace& t) {
     QString html = QStringLiteral("<tr><td>%1</td><td>%2</td>").arg(t.filter).arg(t.sweep);
     if (!t.checked || !t.usable) {
-        return html + QStringLiteral(
-                          "<td colspan=\"5\">no usable Q from this sweep</td>"
-                          "<td>%1</td><td>no</td></tr>\n")
-                          .arg(databaseQ(t.databaseQ));
+        return html + QStringLiteral("<td colspan=\"5\">%1</td><td>%2</td><td>%3</td></tr>\n")
+                          .arg(QCoreApplication::translate("InstallationReport",
+                                                           "no usable Q from this sweep"),
+                               databaseQ(t.databaseQ), yesNo(false));
     }
     for (double v : {t.calQ, t.lowerEdge, t.centre, t.upperEdge, t.peak})
         html += QStringLiteral("<td class=\"number\">%1</td>").arg(formatDecimals(v, 2));
@@ -281,30 +358,42 @@ QString responseRow(const ResponseTrace& t) {
 
 QString tuningSection(const InstallationRecord& r) {
     if (!r.tuning) {
-        return notRun(QStringLiteral("Filter tuning"),
-                      QStringLiteral("The filters were not tuned in this run."));
+        return notRun(QCoreApplication::translate("InstallationReport", "Filter tuning"),
+                      QCoreApplication::translate("InstallationReport",
+                                                  "The filters were not tuned in this run."));
     }
     const TuningRecord& t = *r.tuning;
     QString body =
-        table({{QStringLiteral("Outcome"),
-                t.stored ? QStringLiteral("stored in the unit")
-                         : QStringLiteral("stopped, nothing stored: ") + text(t.stopped)}});
+        table({{QCoreApplication::translate("InstallationReport", "Outcome"),
+                t.stored ? QCoreApplication::translate("InstallationReport", "stored in the unit")
+                         : QCoreApplication::translate("InstallationReport",
+                                                       "stopped, nothing stored: %1")
+                               .arg(text(t.stopped))}});
     body += QStringLiteral(
-                "<table class=\"short\">\n<tr><th>Filter</th><th>Best tune pot</th><th>Final Q pot</th></tr>\n"
+                "<table class=\"short\">\n%5"
                 "<tr><td>1</td><td class=\"number\">%1</td><td class=\"number\">%2</td></tr>\n"
                 "<tr><td>2</td><td class=\"number\">%3</td><td class=\"number\">%4</td></tr>\n"
                 "</table>\n")
-                .arg(number(t.BestPot1), number(t.FinalQ1), number(t.BestPot2), number(t.FinalQ2));
+                .arg(number(t.BestPot1), number(t.FinalQ1), number(t.BestPot2), number(t.FinalQ2),
+                     headingRow({QT_TRANSLATE_NOOP("InstallationReport", "Filter"),
+                                 QT_TRANSLATE_NOOP("InstallationReport", "Best tune pot"),
+                                 QT_TRANSLATE_NOOP("InstallationReport", "Final Q pot")}));
     if (!t.responses.empty()) {
-        body += QStringLiteral(
-            "<table class=\"short\">\n<tr><th>Filter</th><th>Sweep</th><th>Measured Q</th>"
-            "<th>Lower edge (kHz)</th><th>Centre (kHz)</th><th>Upper edge (kHz)</th>"
-            "<th>Peak (V)</th><th>Database Q</th><th>Match</th></tr>\n");
+        body += QStringLiteral("<table class=\"short\">\n") +
+                headingRow({QT_TRANSLATE_NOOP("InstallationReport", "Filter"),
+                            QT_TRANSLATE_NOOP("InstallationReport", "Sweep"),
+                            QT_TRANSLATE_NOOP("InstallationReport", "Measured Q"),
+                            QT_TRANSLATE_NOOP("InstallationReport", "Lower edge (kHz)"),
+                            QT_TRANSLATE_NOOP("InstallationReport", "Centre (kHz)"),
+                            QT_TRANSLATE_NOOP("InstallationReport", "Upper edge (kHz)"),
+                            QT_TRANSLATE_NOOP("InstallationReport", "Peak (V)"),
+                            QT_TRANSLATE_NOOP("InstallationReport", "Database Q"),
+                            QT_TRANSLATE_NOOP("InstallationReport", "Match")});
         for (const ResponseTrace& trace : t.responses) body += responseRow(trace);
         body += QStringLiteral("</table>\n");
     }
     body += tuningFigures(t);
-    return section(QStringLiteral("Filter tuning"), body);
+    return section(QCoreApplication::translate("InstallationReport", "Filter tuning"), body);
 }
 
 // The harbour test reads the gain the unit holds at that moment: before a calibration that is
@@ -313,41 +402,59 @@ QString harbourWhen(const InstallationRecord& r) {
     const QString at = clockTime(r.harbour->ran);
     if (!r.calibration) return at;
     return r.harbour->ran <= r.calibration->ran
-               ? at + QStringLiteral(", before the calibration at sea")
-               : at + QStringLiteral(", after the calibration at sea");
+               ? QCoreApplication::translate("InstallationReport",
+                                             "%1, before the calibration at sea")
+                     .arg(at)
+               : QCoreApplication::translate("InstallationReport",
+                                             "%1, after the calibration at sea")
+                     .arg(at);
 }
 
 QString harbourSection(const InstallationRecord& r) {
-    if (!r.harbour) return notRun(QStringLiteral("Harbour test"), QString());
+    if (!r.harbour)
+        return notRun(QCoreApplication::translate("InstallationReport", "Harbour test"), QString());
     const HarbourRecord& h = *r.harbour;
-    const std::pair<QString, QString> when{QStringLiteral("Run at"), harbourWhen(r)};
+    const std::pair<QString, QString> when{
+        QCoreApplication::translate("InstallationReport", "Run at"), harbourWhen(r)};
     if (!h.savedGimbalGain) {
-        return section(QStringLiteral("Harbour test"),
-                       table({{QStringLiteral("Result"),
-                               QStringLiteral("not passed: the unit did not give its gain")},
-                              when}));
+        return section(
+            QCoreApplication::translate("InstallationReport", "Harbour test"),
+            table({{QCoreApplication::translate("InstallationReport", "Result"),
+                    QCoreApplication::translate("InstallationReport",
+                                                "not passed: the unit did not give its gain")},
+                   when}));
     }
-    return section(QStringLiteral("Harbour test"),
-                   table({{QStringLiteral("Result"),
-                           h.passed ? QStringLiteral("passed") : QStringLiteral("not passed")},
-                          when,
-                          {QStringLiteral("Data lines heard"), QString::number(h.dataLines)},
-                          {QStringLiteral("Gain of the unit before and after"),
-                           QString::number(*h.savedGimbalGain)}}));
+    return section(
+        QCoreApplication::translate("InstallationReport", "Harbour test"),
+        table({{QCoreApplication::translate("InstallationReport", "Result"),
+                h.passed ? QCoreApplication::translate("InstallationReport", "passed")
+                         : QCoreApplication::translate("InstallationReport", "not passed")},
+               when,
+               {QCoreApplication::translate("InstallationReport", "Data lines heard"),
+                QString::number(h.dataLines)},
+               {QCoreApplication::translate("InstallationReport",
+                                            "Gain of the unit before and after"),
+                QString::number(*h.savedGimbalGain)}}));
 }
 
 QString calibrationSection(const InstallationRecord& r) {
-    if (!r.calibration) return notRun(QStringLiteral("Calibration at sea"), QString());
+    if (!r.calibration)
+        return notRun(QCoreApplication::translate("InstallationReport", "Calibration at sea"),
+                      QString());
     const CalibrationRecord& c = *r.calibration;
-    return section(QStringLiteral("Calibration at sea"),
-                   table({{QStringLiteral("Run at"), clockTime(c.ran)},
-                          {QStringLiteral("Gimbal gain"), number(c.finalGimbalGain)},
-                          {QStringLiteral("TxIC"), QString::number(c.TxIC)},
-                          {QStringLiteral("Last TXP read"), number(c.TXP)},
-                          {QStringLiteral("TXP tries"), QString::number(c.tries)},
-                          {QStringLiteral("Stored in the unit"),
-                           c.stored ? QStringLiteral("yes (Finish)")
-                                    : QStringLiteral("not yet: Finish stores it")}}));
+    return section(
+        QCoreApplication::translate("InstallationReport", "Calibration at sea"),
+        table({{QCoreApplication::translate("InstallationReport", "Run at"), clockTime(c.ran)},
+               {QCoreApplication::translate("InstallationReport", "Gimbal gain"),
+                number(c.finalGimbalGain)},
+               {QCoreApplication::translate("InstallationReport", "TxIC"), QString::number(c.TxIC)},
+               {QCoreApplication::translate("InstallationReport", "Last TXP read"), number(c.TXP)},
+               {QCoreApplication::translate("InstallationReport", "TXP tries"),
+                QString::number(c.tries)},
+               {QCoreApplication::translate("InstallationReport", "Stored in the unit"),
+                c.stored ? QCoreApplication::translate("InstallationReport", "yes (Finish)")
+                         : QCoreApplication::translate("InstallationReport",
+                                                       "not yet: Finish stores it")}}));
 }
 
 QString fileSafe(const QString& serialNumber) {
@@ -365,17 +472,25 @@ QString fileSafe(const QString& serialNumber) {
 QString renderReport(const InstallationRecord& record) {
     const QString serial = record.unit ? record.unit->serialNumber : QString();
     QString html = QStringLiteral(
-                       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-                       "<title>Tavrin KT installation report %1</title>\n<style>\n%2</style>\n"
-                       "</head>\n<body>\n<h1>Tavrin KT installation report</h1>\n")
-                       .arg(text(serial), kStyle);
-    html += QStringLiteral("<p>Made %1</p>\n")
-                .arg(record.written.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+                       "<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n"
+                       "<title>%2</title>\n<style>\n%3</style>\n"
+                       "</head>\n<body>\n<h1>%4</h1>\n")
+                       .arg(spokenLanguage(),
+                            QCoreApplication::translate("InstallationReport",
+                                                        "Tavrin KT installation report %1")
+                                .arg(text(serial)),
+                            kStyle,
+                            QCoreApplication::translate("InstallationReport",
+                                                        "Tavrin KT installation report"));
+    html += QStringLiteral("<p>%1</p>\n")
+                .arg(QCoreApplication::translate("InstallationReport", "Made %1")
+                         .arg(record.written.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
     if (!record.practiceNote.isEmpty())
         html += QStringLiteral("<p class=\"practice\">%1</p>\n").arg(text(record.practiceNote));
-    html += programSection(record.program) + unitSection(record) + portsSection(record) + channelSection(record) +
-            selfTestSection(record) + settingsSection(record) + registersSection(record) +
-            tuningSection(record) + harbourSection(record) + calibrationSection(record);
+    html += programSection(record.program) + unitSection(record) + portsSection(record) +
+            channelSection(record) + selfTestSection(record) + settingsSection(record) +
+            registersSection(record) + tuningSection(record) + harbourSection(record) +
+            calibrationSection(record);
     return html + QStringLiteral("</body>\n</html>\n");
 }
 

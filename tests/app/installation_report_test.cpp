@@ -28,6 +28,7 @@
 #include "link/commands.h"
 #include "tests/pages/tuning/tuning_test_support.h"
 #include "tests/support/charts_module_scope.h"
+#include "tests/support/speaking.h"
 #include "tests/support/wizard_rig.h"
 
 using namespace kt;
@@ -394,6 +395,51 @@ TEST(InstallationReport, StoppedTuningAndFailedRunsAreToldAsSuch) {
     EXPECT_TRUE(selfTest.contains("not passed"));
     EXPECT_EQ(selfTest.count("<td colspan=\"3\">no reading</td>"), 5);
     EXPECT_TRUE(selfTest.contains("41 measurement replies were no reading"));
+}
+
+// The report is written in the language the windows speak and names it; what the unit, the
+// database and the clock gave stays as given. Switching back leaves the English as it was.
+TEST(InstallationReport, WrittenInTheLanguageSpoken) {
+    InstallationRecord r = filledRecord();
+    r.selfTest->measured.unreadable = 1;
+    const QString english = renderReport(r);
+    EXPECT_TRUE(english.contains("<html lang=\"en\">"));
+    EXPECT_TRUE(
+        sectionOf(english, "Program").contains("<tr><th>Language</th><td>English</td></tr>"));
+    EXPECT_TRUE(sectionOf(english, "Self test")
+                    .contains("<p>1 measurement reply was no reading; the log shows what the "
+                              "unit sent.</p>"));
+    QString german;
+    {
+        const test::Speaking speaking(QStringLiteral("de"));
+        german = renderReport(r);
+    }
+    EXPECT_EQ(renderReport(r), english);
+    EXPECT_TRUE(german.contains("<html lang=\"de\">"));
+    EXPECT_TRUE(german.contains("<h1>Tavrin KT Installationsbericht</h1>"));
+    EXPECT_TRUE(german.contains("<p>Erstellt 2024-05-01 14:03:22</p>"));
+    EXPECT_TRUE(
+        sectionOf(german, "Programm").contains("<tr><th>Sprache</th><td>Deutsch</td></tr>"));
+    const struct {
+        const char* section;
+        const char* contains;
+    } expected[] = {
+        {"Gerät", "<th>Seriennummer</th><td>KT0804&lt;&amp;&gt;</td>"},
+        {"Anschlüsse", "<td>COM3</td>"},
+        {"Selbsttest", "<p>1 Messantwort war kein Messwert;"},
+        {"Selbsttest",
+         "<td>Vcc (V)</td><td class=\"number\">0</td><td colspan=\"3\">kein Messwert</td>"},
+        {"Kundeneinstellungen", "<th>Echolot-Frequenz</th><td>200 kHz</td>"},
+        {"Filterabstimmung", "8 (7.2 bis 8.8)"},
+        {"Hafentest", "<td>bestanden</td>"},
+        {"Kalibrierung auf See", "<td>ja (Abschluss)</td>"},
+    };
+    for (const auto& e : expected) {
+        EXPECT_TRUE(
+            sectionOf(german, QString::fromUtf8(e.section)).contains(QString::fromUtf8(e.contains)))
+            << e.section << ": " << e.contains;
+    }
+    EXPECT_FALSE(german.contains("Not run"));
 }
 
 TEST(InstallationReport, FileNameKeepsOnlyLettersDigitsAndDashes) {
