@@ -73,7 +73,6 @@ public:
     const QString& dataFolder() const { return dataFolder_; }
     // The simulated devices or the replay; none on the real ports.
     sim::PracticeRun* practice() { return practice_ ? &*practice_ : nullptr; }
-    QString practiceNote() const { return practice_ ? practice_->note : QString(); }
     QString practiceBanner() const { return practice_ ? practice_->bannerNote : QString(); }
     SupportSources& support() { return support_; }
     void saveSupportFile(QWidget* parent);

@@ -39,7 +39,7 @@ struct Environment {
     QString dataFolder;     // log.txt, comms.ini, banks.ini, reports (link/file_locations.h)
     AppSettings settings;
     int amplitudeSettleDelay = 2;  // 10-ms units inside AvgRFamp: 2 (TavrinKT) or 5 (TavrinKT50ms)
-    QString simulationNote;        // non-empty when running against the simulated unit
+    QString simulationNote;        // for the report, in its language; empty on a real unit
     WireJournal* journal = nullptr;  // wire.log; the page changes go there too
     // Opens a file or folder in the desktop's own program; tests put a recorder here.
     std::function<bool(const QUrl&)> openUrl = nullptr;

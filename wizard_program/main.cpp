@@ -128,7 +128,7 @@ int runWizard(const kt::WizardOptions& options, kt::ProgramRun& run) {
 
     kt::Wizard wizard(kt::Environment{run.clock(), run.device(), run.messages(), run.log(), tuning,
                                       programFolder, run.dataFolder(), run.settings(),
-                                      KT_AMPLITUDE_SETTLE_DELAY, run.practiceNote(),
+                                      KT_AMPLITUDE_SETTLE_DELAY, run.practiceBanner(),
                                       &run.journal(), nullptr, saveSupport});
     run.begin();
     run.support().installationSoFar = [&wizard] { return wizard.reportSoFar(); };
