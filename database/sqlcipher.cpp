@@ -11,23 +11,25 @@ namespace kt::sqlcipher {
 
 namespace {
 
-[[noreturn]] void raise(const QString& message) {
-    throw DatabaseError(message.toStdString());
+[[noreturn]] void raise(const Phrase& message) {
+    throw DatabaseError(message);
 }
 
 QString quoted(const std::string& name) {
     return u'"' + QString::fromStdString(name) + u'"';
 }
 
-QString wrongPasswordMessage(const QString& path) {
-    return QStringLiteral(
-               "The tuning database %1 cannot be read: wrong password or damaged file. Check the "
-               "password in the [database] section of tavrinkt.ini.")
-        .arg(QDir::toNativeSeparators(path));
+QString nativePath(const QString& path) { return QDir::toNativeSeparators(path); }
+
+Phrase wrongPasswordMessage(const QString& path) {
+    return phrase("kt::TuningDatabase",
+                  "The tuning database %1 cannot be read: wrong password or damaged file. Check "
+                  "the password in the [database] section of tavrinkt.ini.")
+        .arg(nativePath(path));
 }
 
 // The engine's own wording for a missing table or column, turned into our message.
-std::optional<QString> describePrepareError(std::string_view error, const std::string& table) {
+std::optional<Phrase> describePrepareError(std::string_view error, const std::string& table) {
     constexpr std::string_view noTable = "no such table: ";
     constexpr std::string_view noColumn = "no such column: ";
     if (error.starts_with(noTable))
@@ -51,7 +53,8 @@ struct Engine {
 Engine loadEngine() {
     QLibrary library(QStringLiteral("sqlcipher"), 0);
     if (!library.load())
-        raise(QStringLiteral("The tuning database engine SQLCipher cannot be loaded: %1")
+        raise(phrase("kt::TuningDatabase",
+                     "The tuning database engine SQLCipher cannot be loaded: %1")
                   .arg(library.errorString()));
     Engine engine;
     bool complete = true;
@@ -61,8 +64,9 @@ Engine loadEngine() {
     KT_SQLITE_FUNCTIONS(KT_ENGINE_RESOLVE)
 #undef KT_ENGINE_RESOLVE
     if (!complete)
-        raise(QStringLiteral("The tuning database engine %1 is not SQLCipher: it cannot read "
-                             "the encrypted file.")
+        raise(phrase("kt::TuningDatabase",
+                     "The tuning database engine %1 is not SQLCipher: it cannot read the "
+                     "encrypted file.")
                   .arg(library.fileName()));
     return engine;  // the library stays loaded for the rest of the run
 }
@@ -74,14 +78,15 @@ const Engine& engine() {
 
 }  // namespace
 
-QString missingTableMessage(const std::string& table) {
-    return QStringLiteral("The tuning database has no table %1.").arg(quoted(table));
+Phrase missingTableMessage(const std::string& table) {
+    return phrase("kt::TuningDatabase", "The tuning database has no table %1.").arg(quoted(table));
 }
 
-QString missingColumnMessage(const std::string& table, const std::string& column) {
+Phrase missingColumnMessage(const std::string& table, const std::string& column) {
     if (table.empty())
-        return QStringLiteral("The tuning database has no column %1.").arg(quoted(column));
-    return QStringLiteral("The tuning database table %1 has no column %2.")
+        return phrase("kt::TuningDatabase", "The tuning database has no column %1.")
+            .arg(quoted(column));
+    return phrase("kt::TuningDatabase", "The tuning database table %1 has no column %2.")
         .arg(quoted(table), quoted(column));
 }
 
@@ -94,7 +99,7 @@ Statement::Statement(sqlite3* db, const std::string& sql, const std::string& tab
     engine().finalize(stmt_);
     stmt_ = nullptr;
     if (auto message = describePrepareError(error, table_)) raise(*message);
-    raise(QStringLiteral("The tuning database cannot answer a query: %1.")
+    raise(phrase("kt::TuningDatabase", "The tuning database cannot answer a query: %1.")
               .arg(QString::fromStdString(error)));
 }
 
@@ -125,8 +130,10 @@ bool Statement::step() {
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
     if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT)
-        raise(QStringLiteral("The tuning database is damaged (%1).").arg(engine().errmsg(db_)));
-    raise(QStringLiteral("The tuning database cannot be read: %1.").arg(engine().errmsg(db_)));
+        raise(phrase("kt::TuningDatabase", "The tuning database is damaged (%1).")
+                  .arg(engine().errmsg(db_)));
+    raise(phrase("kt::TuningDatabase", "The tuning database cannot be read: %1.")
+              .arg(engine().errmsg(db_)));
 }
 
 std::optional<int> Statement::findColumn(const std::string& name) const {
@@ -172,18 +179,24 @@ ColumnValue Statement::value(int column) const {
 
 Database::Database(const QString& path, const QString& password, Mode mode) : path_(path) {
     if (mode == Mode::ReadOnly && !QFileInfo(path).isFile())
-        raise(QStringLiteral("The tuning database was not found: %1")
-                  .arg(QDir::toNativeSeparators(path)));
+        raise(phrase("kt::TuningDatabase", "The tuning database was not found: %1")
+                  .arg(nativePath(path)));
     const int flags =
         mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     if (engine().open_v2(path.toUtf8().constData(), &db_, flags, nullptr) != SQLITE_OK)
-        failOpen(QStringLiteral("cannot be opened (%1).").arg(engine().errmsg(db_)));
+        failOpen(phrase("kt::TuningDatabase", "The tuning database %1 cannot be opened (%2).")
+                     .arg(nativePath(path_))
+                     .arg(engine().errmsg(db_)));
     if (password.isEmpty())
-        failOpen(QStringLiteral(
-            "cannot be opened: no password is set in the [database] section of tavrinkt.ini."));
+        failOpen(phrase("kt::TuningDatabase",
+                        "The tuning database %1 cannot be opened: no password is set in the "
+                        "[database] section of tavrinkt.ini.")
+                     .arg(nativePath(path_)));
     const QByteArray key = password.toUtf8();
     if (engine().key(db_, key.constData(), static_cast<int>(key.size())) != SQLITE_OK)
-        failOpen(QStringLiteral("cannot take its password (%1).").arg(engine().errmsg(db_)));
+        failOpen(phrase("kt::TuningDatabase", "The tuning database %1 cannot take its password (%2).")
+                     .arg(nativePath(path_))
+                     .arg(engine().errmsg(db_)));
     // Opening and keying succeed even with a wrong password: only a first read tells.
     const int rc =
         engine().exec(db_, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
@@ -191,16 +204,17 @@ Database::Database(const QString& path, const QString& password, Mode mode) : pa
         engine().close(std::exchange(db_, nullptr));
         raise(wrongPasswordMessage(path_));
     }
-    if (rc != SQLITE_OK) failOpen(QStringLiteral("cannot be read (%1).").arg(engine().errmsg(db_)));
+    if (rc != SQLITE_OK)
+        failOpen(phrase("kt::TuningDatabase", "The tuning database %1 cannot be read (%2).")
+                     .arg(nativePath(path_))
+                     .arg(engine().errmsg(db_)));
 }
 
 Database::~Database() {
     engine().close(db_);
 }
 
-void Database::failOpen(const QString& what) {
-    const QString message =
-        QStringLiteral("The tuning database %1 %2").arg(QDir::toNativeSeparators(path_), what);
+void Database::failOpen(const Phrase& message) {
     // The destructor does not run for a constructor that throws.
     engine().close(std::exchange(db_, nullptr));
     raise(message);
@@ -211,8 +225,8 @@ void Database::execScript(const std::string& sql) {
     if (engine().exec(db_, sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK) return;
     const QString text = QString::fromUtf8(error ? error : engine().errmsg(db_));
     engine().free(error);
-    raise(QStringLiteral("The tuning data cannot be written to %1: %2")
-              .arg(QDir::toNativeSeparators(path_), text));
+    raise(phrase("kt::TuningDatabase", "The tuning data cannot be written to %1: %2")
+              .arg(nativePath(path_), text));
 }
 
 Statement Database::prepare(const std::string& sql, const std::string& table) {

@@ -69,13 +69,13 @@ class Database {
     Statement prepare(const std::string& sql, const std::string& table = {});
 
   private:
-    [[noreturn]] void failOpen(const QString& what);
+    [[noreturn]] void failOpen(const Phrase& message);
     QString path_;
     sqlite3* db_ = nullptr;
 };
 
 // Plain-word messages shared by the wrapper and the record loaders.
-QString missingTableMessage(const std::string& table);
-QString missingColumnMessage(const std::string& table, const std::string& column);
+Phrase missingTableMessage(const std::string& table);
+Phrase missingColumnMessage(const std::string& table, const std::string& column);
 
 }  // namespace kt::sqlcipher

@@ -65,24 +65,24 @@ constexpr Column<JamRecord> jamColumns[] = {
     {"GainMulti", &JamRecord::GainMulti, Conversion::Whole16},
 };
 
-[[noreturn]] void badValue(const Statement& row, const char* column, const QString& found,
-                           const QString& needed) {
+[[noreturn]] void badValue(const Statement& row, const char* column, const Phrase& found,
+                           const Phrase& needed) {
     throw DatabaseError(
-        QStringLiteral("The tuning database table \"%1\" holds %2 in column \"%3\" (%4).")
-            .arg(QString::fromStdString(row.table()), found, QString::fromLatin1(column), needed)
-            .toStdString());
+        phrase("kt::TuningDatabase",
+               "The tuning database table \"%1\" holds %2 in column \"%3\" (%4).")
+            .arg(QString::fromStdString(row.table()), found, QString::fromLatin1(column), needed));
 }
 
-QString describe(const ColumnValue& v) {
+Phrase describe(const ColumnValue& v) {
     switch (v.kind) {
         case ColumnValue::Kind::Null:
-            return QStringLiteral("an empty value");
+            return phrase("kt::TuningDatabase", "an empty value");
         case ColumnValue::Kind::Text:
-            return QStringLiteral("the value \"%1\"").arg(QString::fromStdString(v.text));
+            return phrase("kt::TuningDatabase", "the value \"%1\"").arg(QString::fromStdString(v.text));
         case ColumnValue::Kind::Blob:
-            return QStringLiteral("a binary value");
+            return phrase("kt::TuningDatabase", "a binary value");
         default:
-            return QStringLiteral("the value %1").arg(formatGeneral(v.number));
+            return phrase("kt::TuningDatabase", "the value %1").arg(formatGeneral(v.number));
     }
 }
 
@@ -104,17 +104,17 @@ Field convert(const Statement& row, const char* column, Conversion conversion) {
     if (v.kind == ColumnValue::Kind::Null && conversion == Conversion::AsReturned)
         return std::nullopt;
     const std::optional<double> number = numberOf(v);
-    if (!number) badValue(row, column, describe(v), QStringLiteral("a number is needed"));
+    if (!number) badValue(row, column, describe(v), phrase("kt::TuningDatabase", "a number is needed"));
     switch (conversion) {
         case Conversion::Whole16:
             if (auto whole = toWholeIn(*number, -32768, 32767)) return static_cast<double>(*whole);
             badValue(row, column, describe(v),
-                     QStringLiteral("a whole number from -32768 to 32767 is needed"));
+                     phrase("kt::TuningDatabase", "a whole number from -32768 to 32767 is needed"));
         case Conversion::Whole32:
             if (auto whole = toWholeIn(*number, -2147483648LL, 2147483647LL))
                 return static_cast<double>(*whole);
             badValue(row, column, describe(v),
-                     QStringLiteral("a whole number from -2147483648 to 2147483647 is needed"));
+                     phrase("kt::TuningDatabase", "a whole number from -2147483648 to 2147483647 is needed"));
         default:
             return number;
     }
@@ -136,7 +136,7 @@ QString textOf(const Statement& row, int column) {
         case ColumnValue::Kind::Text:
             return QString::fromStdString(v.text);
         case ColumnValue::Kind::Blob:
-            badValue(row, "frequency", describe(v), QStringLiteral("a number or a text is needed"));
+            badValue(row, "frequency", describe(v), phrase("kt::TuningDatabase", "a number or a text is needed"));
         default:
             return formatGeneral(v.number);
     }

@@ -7,12 +7,13 @@
 #include <string>
 
 #include "database/tuning_rows.h"
+#include "link/phrase.h"
 
 namespace kt {
 
-class DatabaseError : public std::runtime_error {
+class DatabaseError : public PhrasedError {
 public:
-    using std::runtime_error::runtime_error;
+    using PhrasedError::PhrasedError;
 };
 
 // "LF" 20..39, "LMF" 40..69, "UMF" 70..139, "HF" anything else.

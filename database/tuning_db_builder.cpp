@@ -11,7 +11,8 @@ namespace kt {
 
 void buildTuningDatabase(const QString& path, const QString& password, const std::string& sql) {
     if (password.isEmpty())
-        throw DatabaseError("The tuning database needs a password; none is set.");
+        throw DatabaseError(
+            phrase("kt::TuningDatabase", "The tuning database needs a password; none is set."));
     const QString partial = path + QStringLiteral(".partial");
     QFile::remove(partial);
     try {
@@ -26,9 +27,9 @@ void buildTuningDatabase(const QString& path, const QString& password, const std
     if (error) {
         QFile::remove(partial);
         throw DatabaseError(
-            QStringLiteral("The tuning database %1 cannot be written: %2")
-                .arg(QDir::toNativeSeparators(path), QString::fromStdString(error.message()))
-                .toStdString());
+            phrase("kt::TuningDatabase", "The tuning database %1 cannot be written: %2")
+                .arg(QDir::toNativeSeparators(path))
+                .arg(QString::fromStdString(error.message())));
     }
 }
 

@@ -10,7 +10,7 @@ void Closing::tell(Log& log, const Phrase& text, const std::function<void()>& sh
     }
 }
 
-void Closing::failure(const std::function<void(const QString&)>& failed, const QString& error) const {
+void Closing::failure(const std::function<void(const Phrase&)>& failed, const Phrase& error) const {
     if (!closing_ && failed) failed(error);
 }
 

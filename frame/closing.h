@@ -22,7 +22,7 @@ public:
     // A box: shown through `show`, or once closing written to `log` (in English).
     void tell(Log& log, const Phrase& text, const std::function<void()>& show) const;
     // A failure of work: handed on to `failed`, or once closing not told.
-    void failure(const std::function<void(const QString&)>& failed, const QString& error) const;
+    void failure(const std::function<void(const Phrase&)>& failed, const Phrase& error) const;
     // What work brought back: acted on through `done`, or once closing let be.
     void result(const std::function<void()>& done) const;
 

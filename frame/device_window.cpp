@@ -109,7 +109,7 @@ void DeviceWindow::keysBackToNext() {
 }
 
 void DeviceWindow::queueWork(const QString& doing, DeviceWork work, std::function<void()> done,
-                             std::function<void(const QString&)> failed) {
+                             WorkFailed failed) {
     ++working_;
     applyRunState();
     QPointer<DeviceWindow> self(this);
@@ -119,7 +119,7 @@ void DeviceWindow::queueWork(const QString& doing, DeviceWork work, std::functio
         if (done) done();
         if (self) self->settleFocus();
     };
-    auto onFailure = [self, failed = std::move(failed)](const QString& error) {
+    auto onFailure = [self, failed = std::move(failed)](const Phrase& error) {
         if (!self) return;
         self->workEnded(RunState::Failed);
         // Once closing, untold: stopped work has written its own stopped line, and a stop point
@@ -134,7 +134,7 @@ void DeviceWindow::queueWork(const QString& doing, DeviceWork work, std::functio
 }
 
 void DeviceWindow::queueLongWork(const LongWork& job, DeviceWork work, std::function<void()> done,
-                                 std::function<void(const QString&)> failed) {
+                                 WorkFailed failed) {
     longWork_ = job.question;
     longWorkIfStopped_ = job.ifStopped;
     QPointer<DeviceWindow> self(this);
@@ -147,7 +147,7 @@ void DeviceWindow::queueLongWork(const LongWork& job, DeviceWork work, std::func
             over();
             if (done) done();
         },
-        [over, failed = std::move(failed)](const QString& error) {
+        [over, failed = std::move(failed)](const Phrase& error) {
             over();
             if (failed) failed(error);
         });

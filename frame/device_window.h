@@ -69,7 +69,7 @@ class DeviceWindow : public QWidget {
     // with the error text when it threw, unless the window is closing by then. Work with a
     // `doing` keeps the computer awake until it ends and says why in words.
     void queueWork(const QString& doing, DeviceWork work, std::function<void()> done,
-                   std::function<void(const QString&)> failed);
+                   WorkFailed failed);
     // Work that runs for minutes: closing the window meanwhile asks before stopping it.
     struct LongWork {
         QString question;   // asked on closing: "The tuning is still running. Stop it now?"
@@ -77,7 +77,7 @@ class DeviceWindow : public QWidget {
         QString ifStopped;  // what a stop leaves in the unit
     };
     void queueLongWork(const LongWork& job, DeviceWork work, std::function<void()> done,
-                       std::function<void(const QString&)> failed);
+                       WorkFailed failed);
 
     // Closing: whether the close may go through now (the window has ended), and the end
     // itself once the technician has agreed: stop, finishing steps, unload.

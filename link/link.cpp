@@ -68,7 +68,8 @@ void Link::OpenPort(int port, PortProfile profile) {
 void Link::SendByte(int code) {
     if (code < 0 || code > 255) {
         throw LinkError(LinkError::Kind::BadValue,
-                        "The value " + std::to_string(code) + " does not fit in one byte (0..255).");
+                        phrase("kt::Link", "The value %1 does not fit in one byte (0..255).")
+                            .arg(code));
     }
     if (journal_) journal_->byteSent(code);
     recordingFailure([&] { writeByte(static_cast<std::uint8_t>(code)); });
@@ -102,7 +103,8 @@ void Link::SendText(char text) { SendByte(static_cast<unsigned char>(text)); }
 
 WordBytes wordBytes(double value) {
     if (!std::isfinite(value)) {
-        throw LinkError(LinkError::Kind::BadValue, "A 16-bit value is not a number.");
+        throw LinkError(LinkError::Kind::BadValue,
+                        phrase("kt::Link", "A 16-bit value is not a number."));
     }
     std::int64_t v = toWhole(value);
     // Five hexadecimal digits, lowest last; what lies above 20 bits is dropped.
@@ -114,9 +116,10 @@ WordBytes wordBytes(double value) {
     const int high = digit[1] * 256 + digit[2] * 16 + digit[3];
     const int low = digit[4] * 16 + digit[5];
     if (high < 0 || high > 255 || low < 0 || low > 255) {
-        throw LinkError(LinkError::Kind::BadValue,
-                        "The value " + formatGeneral(value).toStdString() +
-                            " cannot be sent as a 16-bit value (0..65535).");
+        throw LinkError(
+            LinkError::Kind::BadValue,
+            phrase("kt::Link", "The value %1 cannot be sent as a 16-bit value (0..65535).")
+                .arg(formatGeneral(value)));
     }
     return {high, low};
 }
@@ -136,7 +139,7 @@ Reply Link::ReadReply() {
 void Link::checkPause(int n) {
     if (n < 0 || n > 3276) {
         throw LinkError(LinkError::Kind::BadValue,
-                        "A pause of " + std::to_string(n) + " x 10 ms is out of range.");
+                        phrase("kt::Link", "A pause of %1 x 10 ms is out of range.").arg(n));
     }
 }
 

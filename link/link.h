@@ -10,6 +10,7 @@
 #include <string>
 
 #include "link/clock.h"
+#include "link/phrase.h"
 #include "link/reply.h"
 #include "link/unit_dues.h"
 #include "link/wire_journal_reader.h"
@@ -42,11 +43,11 @@ struct PortOptions {
 const PortOptions& portOptions(PortProfile profile);
 const char* profileName(PortProfile profile);
 
-class LinkError : public std::runtime_error {
+class LinkError : public PhrasedError {
 public:
     // PortInUse: the port did not open because another program holds it.
     enum class Kind { OpenFailed, PortInUse, LineLost, WriteStalled, BadValue, Stopped };
-    LinkError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
+    LinkError(Kind kind, const Phrase& message) : PhrasedError(message), kind_(kind) {}
     Kind kind() const { return kind_; }
 
 private:

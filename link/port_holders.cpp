@@ -15,12 +15,6 @@ namespace kt {
 
 namespace {
 
-// Marked for the translators under one context, but given in English: these texts go into
-// the port's open failure, which log.txt keeps, and into --list-ports' output.
-QString english(const char* source) {
-    return QString::fromUtf8(source);
-}
-
 // A service that takes new USB serial adapters for itself, and how to stop it.
 struct AdapterClaimer {
     const char* name;  // its process name
@@ -151,55 +145,48 @@ std::vector<PortHolder> ProcessTable::adapterClaimers() const {
     return claimers;
 }
 
-QString ProcessTable::describe(const PortHolder& holder) const {
+Phrase ProcessTable::describe(const PortHolder& holder) const {
     const qint64 self = ownPid ? ownPid : QCoreApplication::applicationPid();
-    const QString text =
-        holder.pid == self
-            ? english(QT_TRANSLATE_NOOP("PortHolders", "%1 (process %2, this program)"))
-            : english(QT_TRANSLATE_NOOP("PortHolders", "%1 (process %2)"));
+    const Phrase text = holder.pid == self
+                            ? phrase("PortHolders", "%1 (process %2, this program)")
+                            : phrase("PortHolders", "%1 (process %2)");
     return text.arg(holder.name).arg(holder.pid);
 }
 
-QString ProcessTable::describe(const std::vector<PortHolder>& holders) const {
-    QStringList named;
-    for (std::size_t i = 0; i < holders.size() && i < kHoldersNamed; ++i)
-        named << describe(holders[i]);
-    QString text = named.join(QStringLiteral(", "));
-    if (holders.size() > kHoldersNamed)
-        text = english(QT_TRANSLATE_NOOP("PortHolders", "%1 and %2 more"))
-                   .arg(text)
-                   .arg(holders.size() - kHoldersNamed);
-    return text;
+Phrase ProcessTable::describe(const std::vector<PortHolder>& holders) const {
+    Phrase named;
+    for (std::size_t i = 0; i < holders.size() && i < kHoldersNamed; ++i) {
+        const Phrase one = describe(holders[i]);
+        named = i == 0 ? one : named + Phrase(QStringLiteral(", ")) + one;
+    }
+    if (holders.size() <= kHoldersNamed) return named;
+    return phrase("PortHolders", "%1 and %2 more").arg(named).arg(holders.size() - kHoldersNamed);
 }
 
-QString adapterClaimerNote(const PortHolder& claimer, const ProcessTable& processes) {
+Phrase adapterClaimerNote(const PortHolder& claimer, const ProcessTable& processes) {
     for (const AdapterClaimer& known : kAdapterClaimers) {
         if (claimer.name != QLatin1String(known.name)) continue;
-        return english(
-                   QT_TRANSLATE_NOOP(
-                       "PortHolders",
-                       "%1 is running: it takes new USB serial adapters for itself and keeps them "
-                       "busy. Stop it (%2) and try again."))
+        return phrase("PortHolders",
+                      "%1 is running: it takes new USB serial adapters for itself and keeps them "
+                      "busy. Stop it (%2) and try again.")
             .arg(processes.describe(claimer), QLatin1String(known.stop));
     }
     return {};
 }
 
-QString portInUseCause(const QString& device, const ProcessTable& processes) {
+Phrase portInUseCause(const QString& device, const ProcessTable& processes) {
     const std::vector<PortHolder> holders = processes.holdersOf(device);
     if (!holders.empty())
-        return english(
-                   QT_TRANSLATE_NOOP(
-                       "PortHolders",
-                       "it is in use by another program: %1. Close that program and try again."))
+        return phrase("PortHolders",
+                      "it is in use by another program: %1. Close that program and try again.")
             .arg(processes.describe(holders));
     // A service running as another user keeps its open files to itself; name it by its kind.
     const std::vector<PortHolder> claimers = processes.adapterClaimers();
     if (!claimers.empty())
-        return english(QT_TRANSLATE_NOOP("PortHolders", "it is in use by another program. %1"))
+        return phrase("PortHolders", "it is in use by another program. %1")
             .arg(adapterClaimerNote(claimers.front(), processes));
-    return english(QT_TRANSLATE_NOOP(
-        "PortHolders", "it is in use by another program. Close that program and try again."));
+    return phrase("PortHolders",
+                  "it is in use by another program. Close that program and try again.");
 }
 
 }  // namespace kt

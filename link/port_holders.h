@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "link/phrase.h"
+
 namespace kt {
 
 struct PortHolder {
@@ -37,13 +39,13 @@ struct ProcessTable {
     // Running services known to claim new USB serial adapters: ModemManager, brltty.
     std::vector<PortHolder> adapterClaimers() const;
     // "minicom (process 4242)", "TavrinKT (process 17, this program)"
-    QString describe(const PortHolder& holder) const;
-    QString describe(const std::vector<PortHolder>& holders) const;
+    Phrase describe(const PortHolder& holder) const;
+    Phrase describe(const std::vector<PortHolder>& holders) const;
 };
 
 // "ModemManager (process 812) is running: it takes new USB serial adapters for itself and
 // keeps them busy. Stop it (sudo systemctl stop ModemManager) and try again."
-QString adapterClaimerNote(const PortHolder& claimer, const ProcessTable& processes);
+Phrase adapterClaimerNote(const PortHolder& claimer, const ProcessTable& processes);
 
 // The lock file Qt Serial Port keeps for `device` while this program holds it open: Qt takes
 // the first lock folder where the file already is or that it may write, so the first folder
@@ -52,6 +54,6 @@ QString serialLockFile(const QString& device, const ProcessTable& processes = {}
 
 // The cause told when `device` is in use by another program: the holders by name and
 // process id where they can be found, else a running adapter claimer as the likely one.
-QString portInUseCause(const QString& device, const ProcessTable& processes = {});
+Phrase portInUseCause(const QString& device, const ProcessTable& processes = {});
 
 }  // namespace kt

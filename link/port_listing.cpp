@@ -21,7 +21,7 @@ QString adapterLine(const SerialAdapter& adapter, const PortMap& ports,
     if (processes) {
         if (const auto holders = processes->holdersOf(adapter.device); !holders.empty())
             line += u'\n' + QCoreApplication::translate("PortListing", "      in use by %1")
-                                .arg(processes->describe(holders));
+                                .arg(processes->describe(holders).shown());
     }
     return line + u'\n';
 }
@@ -30,7 +30,7 @@ QString adapterLine(const SerialAdapter& adapter, const PortMap& ports,
 QString claimerLines(const ProcessTable& processes) {
     QString lines;
     for (const PortHolder& claimer : processes.adapterClaimers())
-        lines += u'\n' + adapterClaimerNote(claimer, processes) + u'\n';
+        lines += u'\n' + adapterClaimerNote(claimer, processes).shown() + u'\n';
     return lines;
 }
 

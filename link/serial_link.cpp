@@ -17,29 +17,35 @@ bool isInUse(const QString& systemError) {
     return lower.contains(QStringLiteral("busy")) || lower.contains(QStringLiteral("lock")) ||
            lower.contains(QStringLiteral("in use"));
 }
+
+Phrase notOpen() { return phrase("kt::SerialLink", "The port is not open."); }
 }  // namespace
 
-QString openFailureText(const QString& portDescription, const QString& device,
-                        const QString& systemError) {
+Phrase openFailureText(const QString& portDescription, const QString& device,
+                       const QString& systemError) {
     const QString lower = systemError.toLower();
-    QString cause;
+    Phrase cause;
     if (device.isEmpty()) {
         // An empty entry in the port map (practice mode leaves every COM number but the
         // simulated devices' empty).
-        cause = QStringLiteral("no device is assigned to it.");
+        cause = phrase("kt::SerialLink", "no device is assigned to it.");
     } else if (!device.startsWith(QStringLiteral("COM")) && !QFileInfo::exists(device)) {
-        cause = QStringLiteral("the device %1 is not present. Check the cable or USB adapter, "
-                               "or the port map in tavrinkt.ini.").arg(device);
+        cause = phrase("kt::SerialLink",
+                       "the device %1 is not present. Check the cable or USB adapter, or the "
+                       "port map in tavrinkt.ini.")
+                    .arg(device);
     } else if (isInUse(systemError)) {
         cause = portInUseCause(device);
     } else if (lower.contains(QStringLiteral("permission")) ||
                lower.contains(QStringLiteral("access"))) {
-        cause = QStringLiteral("you have no permission to use it. Add your user to the dialout group "
-                               "(sudo usermod -aG dialout $USER), then log out and in again.");
+        cause = phrase("kt::SerialLink",
+                       "you have no permission to use it. Add your user to the dialout group "
+                       "(sudo usermod -aG dialout $USER), then log out and in again.");
     } else {
-        cause = systemError.isEmpty() ? QStringLiteral("the port did not open.") : systemError;
+        cause = systemError.isEmpty() ? phrase("kt::SerialLink", "the port did not open.")
+                                      : Phrase(systemError);
     }
-    return QStringLiteral("%1 cannot be opened: %2").arg(portDescription, cause);
+    return phrase("kt::SerialLink", "%1 cannot be opened: %2").arg(portDescription).arg(cause);
 }
 
 SerialLink::SerialLink(Clock& clock, PortMap ports) : Link(clock), ports_(std::move(ports)) {}
@@ -64,7 +70,7 @@ void SerialLink::openDevice(int port, const PortOptions& options) {
         serial_->clearError();
         const bool inUse = !device.isEmpty() && isInUse(error);
         throw LinkError(inUse ? LinkError::Kind::PortInUse : LinkError::Kind::OpenFailed,
-                        openFailureText(ports_.describe(port), device, error).toStdString());
+                        openFailureText(ports_.describe(port), device, error));
     }
     // A run under sudo that is killed leaves Qt's lock file behind; the user's next run may
     // replace a stale one only if it is the user's.
@@ -81,9 +87,9 @@ void SerialLink::openDevice(int port, const PortOptions& options) {
 }
 
 void SerialLink::writeByte(std::uint8_t byte) {
-    if (!isOpen()) throw LinkError(LinkError::Kind::LineLost, "The port is not open.");
+    if (!isOpen()) throw LinkError(LinkError::Kind::LineLost, notOpen());
     const char data = static_cast<char>(byte);
-    if (serial_->write(&data, 1) != 1) lineLost(QStringLiteral("writing"));
+    if (serial_->write(&data, 1) != 1) lineLost(LostWhile::Writing);
     // Without an event loop nothing moves unless we wait for it; the byte is on its way
     // before the caller's pause starts.
     while (serial_->bytesToWrite() > 0) {
@@ -91,22 +97,22 @@ void SerialLink::writeByte(std::uint8_t byte) {
             if (serial_->error() == QSerialPort::TimeoutError) {
                 serial_->clearError();
                 throw LinkError(LinkError::Kind::WriteStalled,
-                                QStringLiteral("%1 does not accept data (the line is stalled).")
-                                    .arg(ports_.describe(port()))
-                                    .toStdString());
+                                phrase("kt::SerialLink",
+                                       "%1 does not accept data (the line is stalled).")
+                                    .arg(ports_.describe(port())));
             }
-            lineLost(QStringLiteral("writing"));
+            lineLost(LostWhile::Writing);
         }
     }
 }
 
 Reply SerialLink::readAvailable() {
-    if (!isOpen()) throw LinkError(LinkError::Kind::LineLost, "The port is not open.");
+    if (!isOpen()) throw LinkError(LinkError::Kind::LineLost, notOpen());
     while (serial_->waitForReadyRead(0)) {
     }
     const auto error = serial_->error();
     if (error == QSerialPort::ReadError || error == QSerialPort::ResourceError) {
-        lineLost(QStringLiteral("reading"));
+        lineLost(LostWhile::Reading);
     }
     serial_->clearError();  // an empty wait leaves a TimeoutError behind
     const QByteArray data = serial_->readAll();
@@ -117,14 +123,17 @@ void SerialLink::closeDevice() {
     if (serial_ && serial_->isOpen()) serial_->close();
 }
 
-void SerialLink::lineLost(const QString& what) {
+void SerialLink::lineLost(LostWhile doing) {
     const QString reason = serial_->errorString();
     serial_->clearError();
     serial_->close();
     throw LinkError(LinkError::Kind::LineLost,
-                    QStringLiteral("The line to %1 was lost while %2 (%3). Check the cable.")
-                        .arg(ports_.describe(port()), what, reason)
-                        .toStdString());
+                    (doing == LostWhile::Reading ? phrase("kt::SerialLink",
+                                      "The line to %1 was lost while reading (%2). Check the cable.")
+                             : phrase("kt::SerialLink",
+                                      "The line to %1 was lost while writing (%2). Check the cable."))
+                        .arg(ports_.describe(port()))
+                        .arg(reason));
 }
 
 }  // namespace kt

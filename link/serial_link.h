@@ -30,7 +30,8 @@ protected:
     QString deviceName(int port) const override { return ports_.device(port); }
 
 private:
-    [[noreturn]] void lineLost(const QString& what);
+    enum class LostWhile { Reading, Writing };
+    [[noreturn]] void lineLost(LostWhile doing);
     PortMap ports_;
     std::unique_ptr<QSerialPort> serial_;
     QString note_;
@@ -38,7 +39,7 @@ private:
 
 // Why a device could not be opened, in words a technician can act on; a port another
 // program holds names that program and its process id where they can be found.
-QString openFailureText(const QString& portDescription, const QString& device,
-                        const QString& systemError);
+Phrase openFailureText(const QString& portDescription, const QString& device,
+                       const QString& systemError);
 
 }  // namespace kt

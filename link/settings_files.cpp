@@ -50,7 +50,7 @@ std::optional<int> fieldNumber(QByteArrayView field) {
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-std::optional<QList<int>> numberFields(QByteArrayView content, const QString& name, QString* error) {
+std::optional<QList<int>> numberFields(QByteArrayView content, const QString& name, Phrase* error) {
     QList<int> numbers;
     for (qsizetype at = 0; at < content.size();) {
         if (isSeparator(content[at])) {
@@ -63,7 +63,7 @@ std::optional<QList<int>> numberFields(QByteArrayView content, const QString& na
         const std::optional<int> value = fieldNumber(field);
         if (!value || *value < -32768 || *value > 32767) {
             if (error) {
-                *error = QStringLiteral("%1 holds \"%2\", which is not a number.")
+                *error = phrase("kt::SettingsFiles", "%1 holds \"%2\", which is not a number.")
                              .arg(name, QString::fromLatin1(field).left(20));
             }
             return std::nullopt;
@@ -74,10 +74,13 @@ std::optional<QList<int>> numberFields(QByteArrayView content, const QString& na
 }
 
 // The first 4 KB of <folder>/<name>: a settings file is one short line.
-std::optional<QByteArray> readStart(const QString& folder, const QString& name, QString* error) {
+std::optional<QByteArray> readStart(const QString& folder, const QString& name, Phrase* error) {
     QFile file(folder + QLatin1Char('/') + name);
     if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = QStringLiteral("%1 was not found in %2.").arg(name, QFileInfo(file).absolutePath());
+        if (error) {
+            *error = phrase("kt::SettingsFiles", "%1 was not found in %2.")
+                         .arg(name, QFileInfo(file).absolutePath());
+        }
         return std::nullopt;
     }
     return file.read(4096);
@@ -117,52 +120,62 @@ bool writeFileAtomically(const QString& path, const QByteArray& content, QString
     return true;
 }
 
-QString WriteSettingsFiles(const SettingsFolders& folders, int gpsPort, int devicePort,
-                           int systemType) {
+std::optional<Phrase> WriteSettingsFiles(const SettingsFolders& folders, int gpsPort,
+                                         int devicePort, int systemType) {
     const QByteArray comms = commsLine(gpsPort, devicePort);
     QString error;
     const QString programComms = folders.program + QStringLiteral("/comms.ini");
     if (!writeFileAtomically(programComms, comms, &error)) {
-        return QStringLiteral("%1 could not be written: %2").arg(QDir::toNativeSeparators(programComms), error);
+        return phrase("kt::SettingsFiles", "%1 could not be written: %2")
+            .arg(QDir::toNativeSeparators(programComms), error);
     }
     // The mapping copy and banks.ini are best effort: the wizard goes on without them.
     makeFolders(folders.mapping);
     writeFileAtomically(folders.mapping + QStringLiteral("/comms.ini"), comms, nullptr);
     writeFileAtomically(folders.program + QStringLiteral("/banks.ini"), banksLine(systemType), nullptr);
-    return {};
+    return std::nullopt;
 }
 
-std::optional<int> ReadCommsFile(const QString& folder, QString* error) {
+std::optional<int> ReadCommsFile(const QString& folder, Phrase* error) {
     const auto content = readStart(folder, QStringLiteral("comms.ini"), error);
     return content ? ReadCommsContent(*content, error) : std::nullopt;
 }
 
-std::optional<int> ReadBanksFile(const QString& folder, QString* error) {
+std::optional<int> ReadBanksFile(const QString& folder, Phrase* error) {
     const auto content = readStart(folder, QStringLiteral("banks.ini"), error);
     return content ? ReadBanksContent(*content, error) : std::nullopt;
 }
 
-std::optional<int> ReadCommsContent(const QByteArray& content, QString* error) {
+std::optional<int> ReadCommsContent(const QByteArray& content, Phrase* error) {
     const auto numbers = numberFields(content, QStringLiteral("comms.ini"), error);
     if (!numbers) return std::nullopt;
     // Pairs of GPS port and unit port; the last pair wins.
     if (numbers->isEmpty() || numbers->size() % 2 != 0) {
-        if (error) *error = QStringLiteral("comms.ini does not hold a GPS port and a unit port.");
+        if (error) {
+            *error = phrase("kt::SettingsFiles",
+                            "comms.ini does not hold a GPS port and a unit port.");
+        }
         return std::nullopt;
     }
     const int port = numbers->last();
     if (port < 1 || port > 16) {
-        if (error) *error = QStringLiteral("comms.ini names COM%1; the unit port must be 1 to 16.").arg(port);
+        if (error) {
+            *error = phrase("kt::SettingsFiles",
+                            "comms.ini names COM%1; the unit port must be 1 to 16.")
+                         .arg(port);
+        }
         return std::nullopt;
     }
     return port;
 }
 
-std::optional<int> ReadBanksContent(const QByteArray& content, QString* error) {
+std::optional<int> ReadBanksContent(const QByteArray& content, Phrase* error) {
     const auto numbers = numberFields(content, QStringLiteral("banks.ini"), error);
     if (!numbers) return std::nullopt;
     if (numbers->isEmpty()) {
-        if (error) *error = QStringLiteral("banks.ini does not hold the number of channels.");
+        if (error) {
+            *error = phrase("kt::SettingsFiles", "banks.ini does not hold the number of channels.");
+        }
         return std::nullopt;
     }
     return numbers->last();

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+#include "link/phrase.h"
+
 namespace kt {
 
 // " 2   1 \r\n" for GPS on COM2 and the unit on COM1.
@@ -20,20 +22,20 @@ struct SettingsFolders {
 };
 
 // Writes the program folder's comms.ini, then (errors ignored) the mapping copy and
-// banks.ini. Each file is replaced atomically. Returns an error text when the program
-// folder's comms.ini could not be written, empty on success.
-QString WriteSettingsFiles(const SettingsFolders& folders, int gpsPort, int devicePort,
-                           int systemType);
+// banks.ini. Each file is replaced atomically. Returns why when the program folder's
+// comms.ini could not be written, nothing on success.
+std::optional<Phrase> WriteSettingsFiles(const SettingsFolders& folders, int gpsPort,
+                                         int devicePort, int systemType);
 
 // The unit port of the last line of <folder>/comms.ini; empty with *error set when the
 // file is missing or malformed.
-std::optional<int> ReadCommsFile(const QString& folder, QString* error);
+std::optional<int> ReadCommsFile(const QString& folder, Phrase* error);
 // The last value of <folder>/banks.ini; empty with *error set when missing or malformed.
-std::optional<int> ReadBanksFile(const QString& folder, QString* error);
+std::optional<int> ReadBanksFile(const QString& folder, Phrase* error);
 
 // The same from a file's content (at most its first 4 KB are read from the file).
-std::optional<int> ReadCommsContent(const QByteArray& content, QString* error);
-std::optional<int> ReadBanksContent(const QByteArray& content, QString* error);
+std::optional<int> ReadCommsContent(const QByteArray& content, Phrase* error);
+std::optional<int> ReadBanksContent(const QByteArray& content, Phrase* error);
 
 // Replaces a file as a whole (temporary file, then rename): no half-written files. It waits
 // for the disk (the file is synced), so the wizard calls it from device work only.

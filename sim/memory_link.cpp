@@ -15,9 +15,10 @@ PortProfile profileOf(const PortOptions& options) {
 void MemoryLink::openDevice(int port, const PortOptions& options) {
     SimDevice* device = ports_.device(port);
     if (!device || ports_.busy(port)) {
-        const std::string why = device ? "it is in use by another program." : "the device is not present.";
+        const QString why = device ? QStringLiteral("it is in use by another program.")
+                                   : QStringLiteral("the device is not present.");
         throw LinkError(device ? LinkError::Kind::PortInUse : LinkError::Kind::OpenFailed,
-                        "COM" + std::to_string(port) + " cannot be opened: " + why);
+                        QStringLiteral("COM%1 cannot be opened: %2").arg(port).arg(why));
     }
     device_ = device;
     profile_ = profileOf(options);
@@ -26,10 +27,10 @@ void MemoryLink::openDevice(int port, const PortOptions& options) {
 }
 
 void MemoryLink::checkLine() {
-    if (!device_) throw LinkError(LinkError::Kind::LineLost, "The port is not open.");
+    if (!device_) throw LinkError(LinkError::Kind::LineLost, QStringLiteral("The port is not open."));
     if (device_->unplugged()) {
         throw LinkError(LinkError::Kind::LineLost,
-                        "The line to COM" + std::to_string(port()) + " was lost. Check the cable.");
+                        QStringLiteral("The line to COM%1 was lost. Check the cable.").arg(port()));
     }
 }
 

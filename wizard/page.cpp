@@ -27,27 +27,26 @@ Timer* Page::addTimer(int intervalMs, bool running, std::function<void()> onTick
     return timers_.back().get();
 }
 
-std::function<void(const QString&)> Page::orDeviceFailed(
-    std::function<void(const QString&)> failed) {
+WorkFailed Page::orDeviceFailed(WorkFailed failed) {
     if (failed) return failed;
     QPointer<Page> self(this);
-    return [self](const QString& error) {
+    return [self](const Phrase& error) {
         if (self) self->deviceFailed(error);
     };
 }
 
 void Page::runDevice(DeviceWork work, std::function<void()> done,
-                     std::function<void(const QString&)> failed) {
+                     WorkFailed failed) {
     queueWork({}, std::move(work), std::move(done), orDeviceFailed(std::move(failed)));
 }
 
 void Page::runDeviceAwake(const QString& doing, DeviceWork work, std::function<void()> done,
-                          std::function<void(const QString&)> failed) {
+                          WorkFailed failed) {
     queueWork(doing, std::move(work), std::move(done), orDeviceFailed(std::move(failed)));
 }
 
 void Page::runLongDevice(const LongWork& job, DeviceWork work, std::function<void()> done,
-                         std::function<void(const QString&)> failed) {
+                         WorkFailed failed) {
     queueLongWork(job, std::move(work), std::move(done), orDeviceFailed(std::move(failed)));
 }
 
@@ -76,7 +75,7 @@ void Page::message(const Phrase& text, const QString& title) {
     wizard_.message(text, title);
 }
 
-void Page::deviceFailed(const QString& error) {
+void Page::deviceFailed(const Phrase& error) {
     wizard_.GoToPageTelling(
         PageId::Form3,
         phrase("kt::Page", "%1\n\nCheck the connection, then find the unit again.").arg(error));

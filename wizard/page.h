@@ -34,15 +34,15 @@ class Page : public DeviceWindow {
     // Queues device work; `done` runs on the window thread when it has finished. A failure
     // goes to deviceFailed unless `failed` is given.
     void runDevice(DeviceWork work, std::function<void()> done = {},
-                   std::function<void(const QString&)> failed = {});
+                   WorkFailed failed = {});
     // Device work that leaves the unit half loaded if the computer sleeps meanwhile (the
     // channel loads): the computer is kept awake until it ends; `doing` says why in words.
     void runDeviceAwake(const QString& doing, DeviceWork work, std::function<void()> done = {},
-                        std::function<void(const QString&)> failed = {});
+                        WorkFailed failed = {});
     // Device work that runs for minutes (self test, tuning, harbour test, calibration): the
     // computer is kept awake, and closing the window meanwhile asks before stopping it.
     void runLongDevice(const LongWork& job, DeviceWork work, std::function<void()> done = {},
-                       std::function<void(const QString&)> failed = {});
+                       WorkFailed failed = {});
     // "?": opens the help at the page's section; it stays live while device work runs.
     void setHelpButton(QPushButton* button);
     // The button that goes back to `page` (Enter never presses it).
@@ -54,7 +54,7 @@ class Page : public DeviceWindow {
     void message(const Phrase& text, const QString& title = QStringLiteral("Tavrin KT"));
     // Default reaction to a failed exchange: back to port detection, telling the technician
     // on the way, once the page has let go of the port.
-    virtual void deviceFailed(const QString& error);
+    virtual void deviceFailed(const Phrase& error);
 
     // F1 opens the help at the page's section, as "?" does.
     void showHelp() override;
@@ -67,7 +67,7 @@ class Page : public DeviceWindow {
 
   private:
     // `failed`, or without one deviceFailed.
-    std::function<void(const QString&)> orDeviceFailed(std::function<void(const QString&)> failed);
+    WorkFailed orDeviceFailed(WorkFailed failed);
     Wizard& wizard_;
     std::vector<std::unique_ptr<Timer>> timers_;
 };

@@ -154,7 +154,7 @@ QString Wizard::reportSoFar() const {
     return renderReport(record);
 }
 
-void Wizard::writeReport(std::function<void(const QString& failure)> written,
+void Wizard::writeReport(std::function<void(const std::optional<Phrase>& failure)> written,
                          const QueueWork& queue) {
     stampReport(installation_);
     // A run that went back and found another unit reports under that unit's name.
@@ -167,12 +167,13 @@ void Wizard::writeReport(std::function<void(const QString& failure)> written,
         *outcome = writeReportPage(page, name->file);
     };
     auto done = [this, outcome, written = std::move(written)] {
-        QString failure;
+        std::optional<Phrase> failure;
         if (outcome->error.isEmpty()) {
             reportPath_ = outcome->path;
         } else {
-            failure = tr("The installation report %1 cannot be written (%2). The "
-                         "installation itself is not affected and the log keeps every step.")
+            failure = phrase("kt::Wizard",
+                             "The installation report %1 cannot be written (%2). The "
+                             "installation itself is not affected and the log keeps every step.")
                           .arg(outcome->path, outcome->error);
         }
         if (written) written(failure);

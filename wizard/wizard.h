@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "database/tuning_data.h"
 #include "frame/closing.h"
@@ -102,9 +103,9 @@ public:
     // file no other run has, later saves of the run replace that file only. The report is
     // drawn now (its plots need the window thread) and written by the device worker, so the
     // window never waits for the disk; `written` runs on the window thread afterwards with
-    // the text for the technician when it failed, empty when it was written. `queue` queues
-    // that work; without one it goes to the device worker directly.
-    void writeReport(std::function<void(const QString& failure)> written,
+    // why when it failed, nothing when it was written. `queue` queues that work; without one
+    // it goes to the device worker directly.
+    void writeReport(std::function<void(const std::optional<Phrase>& failure)> written,
                      const QueueWork& queue = {});
     // The report of this installation as it stands now, written to no file (for the support
     // file). Draws the plots: window thread only.

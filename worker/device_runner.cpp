@@ -6,35 +6,33 @@
 
 namespace kt {
 
-QString describeFailure(const std::exception& error) { return QString::fromStdString(error.what()); }
-
-QString QueuedWork::perform(Link& link) {
+std::optional<Phrase> QueuedWork::perform(Link& link) {
     if (stopAsked) link.requestStop();
     try {
         work(link);
     } catch (const std::exception& e) {
-        return describeFailure(e);
+        return phraseOf(e);
     }
-    return {};
+    return std::nullopt;
 }
 
-void QueuedWork::deliver(const QString& error) {
+void QueuedWork::deliver(const std::optional<Phrase>& error) {
     if (hasOwner && !owner) return;
-    if (error.isEmpty()) {
+    if (!error) {
         if (done) done();
     } else if (failed) {
-        failed(error);
+        failed(*error);
     }
 }
 
 void DeviceRunner::run(QObject* owner, DeviceWork work, std::function<void()> done,
-                       std::function<void(const QString&)> failed) {
+                       WorkFailed failed) {
     queue({owner, owner != nullptr, std::move(work), std::move(done), std::move(failed)});
 }
 
 void DeviceRunner::runAwake(const QString& reason, QObject* owner, DeviceWork work,
                             std::function<void()> done,
-                            std::function<void(const QString&)> failed) {
+                            WorkFailed failed) {
     QueuedWork item{owner, owner != nullptr, std::move(work), std::move(done), std::move(failed)};
     item.keepsAwake = true;
     awake_.begin(reason);
@@ -79,7 +77,7 @@ void InlineRunner::drain() {
         QueuedWork item = std::move(queue_.front());
         queue_.pop_front();
         working_ = true;
-        const QString error = item.perform(link_);
+        const std::optional<Phrase> error = item.perform(link_);
         working_ = false;
         link_.clearStop();
         ended(item);
@@ -183,7 +181,7 @@ void ThreadedRunner::stopRunning() {
     askToStop(working_ ? link_ : nullptr, queue_);
 }
 
-void ThreadedRunner::finished(QueuedWork& item, const QString& error) {
+void ThreadedRunner::finished(QueuedWork& item, const std::optional<Phrase>& error) {
     ended(item);
     item.deliver(error);
     // Idle only now: a page timer waiting for idle never runs before this result is handled.
@@ -206,7 +204,7 @@ void ThreadedRunner::loop() {
             queue_.pop_front();
             working_ = true;
         }
-        const QString error = item.perform(*link);
+        const std::optional<Phrase> error = item.perform(*link);
         {
             std::lock_guard lock(mutex_);
             working_ = false;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -26,6 +27,8 @@ class QThread;
 namespace kt {
 
 using DeviceWork = std::function<void(Link&)>;
+// Hears why device work failed: the English for the log and the text the window shows.
+using WorkFailed = std::function<void(const Phrase&)>;
 
 // Modal messages with an OK button, shown on the window thread.
 class MessageSink {
@@ -51,14 +54,14 @@ struct QueuedWork {
     bool hasOwner = false;
     DeviceWork work;
     std::function<void()> done;
-    std::function<void(const QString&)> failed;
+    WorkFailed failed;
     bool stopAsked = false;  // a stop came while it was queued: it ends at its first stop point
     bool keepsAwake = false;  // the computer is kept awake until it has ended
 
-    // Runs the work; returns the failure text, empty when it went through.
-    QString perform(Link& link);
+    // Runs the work; returns why it failed, nothing when it went through.
+    std::optional<Phrase> perform(Link& link);
     // Hands the outcome to `done` or `failed`, unless the owner has gone meanwhile.
-    void deliver(const QString& error);
+    void deliver(const std::optional<Phrase>& error);
 };
 
 class DeviceRunner {
@@ -67,13 +70,13 @@ public:
     // Queues work for the device. `done` runs on the window thread afterwards, `failed`
     // with the error text when the work threw; neither runs if `owner` is gone by then.
     void run(QObject* owner, DeviceWork work, std::function<void()> done = {},
-             std::function<void(const QString&)> failed = {});
+             WorkFailed failed = {});
     // From the window thread: work during which the computer must not sleep (a tuning, a
     // load). The lock is held from now until the work has ended, failed or been stopped, and
     // let go before `done` or `failed` runs; `reason` says why in words.
     void runAwake(const QString& reason, QObject* owner, DeviceWork work,
                   std::function<void()> done = {},
-                  std::function<void(const QString&)> failed = {});
+                  WorkFailed failed = {});
     // The system's lock that runAwake holds; without one nothing is held.
     void keepAwakeWith(std::unique_ptr<WakeLock> lock) { awake_.use(std::move(lock)); }
     // From device work: runs `update` on the window thread (if `owner` still exists).
@@ -171,7 +174,7 @@ protected:
 private:
     void loop();
     // On the window thread: the outcome handled, then the work counts as finished.
-    void finished(QueuedWork& item, const QString& error);
+    void finished(QueuedWork& item, const std::optional<Phrase>& error);
 
     std::function<std::unique_ptr<Link>()> makeLink_;
     MessageSink& messages_;
@@ -185,7 +188,5 @@ private:
     std::atomic<int> pending_{0};  // queued, running or not yet delivered (changed on the window thread)
 };
 
-// Runs `fn` inside work and turns what it throws into the text for the technician.
-QString describeFailure(const std::exception& error);
 
 }  // namespace kt

@@ -67,13 +67,13 @@ void offerReport(Wizard& wizard, bool calibrated) {
 }
 
 // The last boxes of the wizard, shown after the page has gone.
-void showEnd(Wizard& wizard, const QString& reportFailure, bool calibrated) {
-    if (reportFailure.isEmpty()) {
+void showEnd(Wizard& wizard, const std::optional<Phrase>& reportFailure, bool calibrated) {
+    if (!reportFailure) {
         offerReport(wizard, calibrated);
         return;
     }
     MessageSink& messages = wizard.env().messages;
-    messages.show(kTitle, reportFailure);
+    messages.show(kTitle, reportFailure->shown());
     messages.show(kTitle, endText(calibrated,
                                   QT_TRANSLATE_NOOP("Form8",
                                                     "The installation is complete.\n\nIts "
@@ -212,12 +212,12 @@ void Form8::load() {
 
 void Form8::unload() {
     // A failure while letting go of the unit has nothing left to tell.
-    runDevice([](Link& link) { link.ReleaseAndClose(); }, {}, [](const QString&) {});
+    runDevice([](Link& link) { link.ReleaseAndClose(); }, {}, [](const Phrase&) {});
 }
 
-std::function<void(const QString&)> Form8::failedRun(Run run) {
+WorkFailed Form8::failedRun(Run run) {
     auto view = makeView(run);
-    return [this, view](const QString& error) {
+    return [this, view](const Phrase& error) {
         view->failed();
         deviceFailed(error);
     };
@@ -247,8 +247,8 @@ void Form8::harbourTest() {
 
 void Form8::calibrate() {
     const RfcontRecord& record = state().RfcontRecord;
-    if (const QString problem = calibrationInputProblem(record); !problem.isEmpty()) {
-        message(problem);
+    if (const std::optional<Phrase> problem = calibrationInputProblem(record)) {
+        message(*problem);
         return;
     }
     const CalibrationInputs inputs{value(record.RXPC), value(record.GM)};
@@ -299,8 +299,8 @@ void Form8::finish() {
 // The report's write is queued ahead of the unload's work, so it is done before the box.
 void Form8::closeWizard() {
     Wizard& wizard = this->wizard();
-    auto failure = std::make_shared<QString>();
-    wizard.writeReport([failure](const QString& text) { *failure = text; });
+    auto failure = std::make_shared<std::optional<Phrase>>();
+    wizard.writeReport([failure](const std::optional<Phrase>& text) { *failure = text; });
     const bool calibrated = CalibrationDone;
     wizard.endProgram([&wizard, failure, calibrated] { showEnd(wizard, *failure, calibrated); });
 }
@@ -308,11 +308,10 @@ void Form8::closeWizard() {
 // Through the page's own work: no second click comes while the file is being written.
 void Form8::saveReport() {
     wizard().writeReport(
-        [this](const QString& failure) {
-            message(failure.isEmpty()
-                        ? phrase("Form8", "The installation report so far is saved as %1")
-                              .arg(wizard().reportPath())
-                        : Phrase(failure));
+        [this](const std::optional<Phrase>& failure) {
+            message(failure ? *failure
+                            : phrase("Form8", "The installation report so far is saved as %1")
+                                  .arg(wizard().reportPath()));
             keysBackToNext();
         },
         [this](DeviceWork work, std::function<void()> done) {

@@ -33,7 +33,7 @@ class Form8 : public Page {
     void saveReport();
     void closeWizard();
     // A run stopped by a failed exchange: the page is made usable again, then told.
-    std::function<void(const QString&)> failedRun(Run run);
+    WorkFailed failedRun(Run run);
 
     std::unique_ptr<Ui::Form8> ui_;
     int SavedGimbalGain = 0;

@@ -13,68 +13,72 @@ using namespace kt::cmd;
 namespace {
 
 // "RXPC = 0.5" or "no RXPC value", as the technician reads it in a message.
-QString databaseValue(const char* name, const Field& field) {
-    if (!field) return QStringLiteral("no %1 value").arg(QLatin1String(name));
+Phrase databaseValue(const char* name, const Field& field) {
+    if (!field) return phrase("Form8", "no %1 value").arg(QLatin1String(name));
     return QStringLiteral("%1 = %2").arg(QLatin1String(name), formatGeneral(*field));
 }
 
-QString bandText(const RfcontRecord& record) {
+Phrase bandText(const RfcontRecord& record) {
     return record.FreqBand.empty()
-               ? QStringLiteral("this frequency")
-               : QStringLiteral("the %1 band").arg(QString::fromStdString(record.FreqBand));
+               ? phrase("Form8", "this frequency")
+               : phrase("Form8", "the %1 band").arg(QString::fromStdString(record.FreqBand));
 }
 
 }  // namespace
 
-QString noTestProblem(const RfcontRecord& record) {
-    if (toWholeIn(value(record.NoTest), 0, 255)) return {};
-    return QStringLiteral(
-               "The tuning database gives %1 for %2, but the unit takes an RF control value "
-               "from 0 to 255. The value was not written to the unit. Check the tuning database.")
-        .arg(databaseValue("NoTest", record.NoTest), bandText(record));
+std::optional<Phrase> noTestProblem(const RfcontRecord& record) {
+    if (toWholeIn(value(record.NoTest), 0, 255)) return std::nullopt;
+    return phrase("Form8",
+                  "The tuning database gives %1 for %2, but the unit takes an RF control value "
+                  "from 0 to 255. The value was not written to the unit. Check the tuning "
+                  "database.")
+        .arg(databaseValue("NoTest", record.NoTest))
+        .arg(bandText(record));
 }
 
-QString calibrationInputProblem(const RfcontRecord& record) {
+std::optional<Phrase> calibrationInputProblem(const RfcontRecord& record) {
     const double rxpc = value(record.RXPC);
     if (!record.RXPC || !std::isfinite(rxpc) || rxpc < 1 || rxpc != std::floor(rxpc)) {
-        return QStringLiteral(
-                   "The tuning database gives %1 for %2, but the calibration needs a whole number "
-                   "of data lines of at least 1. The calibration was not started. Check the tuning "
-                   "database.")
-            .arg(databaseValue("RXPC", record.RXPC), bandText(record));
+        return phrase("Form8",
+                      "The tuning database gives %1 for %2, but the calibration needs a whole "
+                      "number of data lines of at least 1. The calibration was not started. "
+                      "Check the tuning database.")
+            .arg(databaseValue("RXPC", record.RXPC))
+            .arg(bandText(record));
     }
     const double gm = value(record.GM);
     if (!record.GM || !std::isfinite(gm) || gm < 0) {
-        return QStringLiteral(
-                   "The tuning database gives %1 for %2, but the gain factor must be a number of "
-                   "at least 0. The calibration was not started. Check the tuning database.")
-            .arg(databaseValue("GM", record.GM), bandText(record));
+        return phrase("Form8",
+                      "The tuning database gives %1 for %2, but the gain factor must be a number "
+                      "of at least 0. The calibration was not started. Check the tuning database.")
+            .arg(databaseValue("GM", record.GM))
+            .arg(bandText(record));
     }
-    return {};
+    return std::nullopt;
 }
 
 void openCommissioning(Link& link, int devicePort, int frequency, TuningData& tuning,
                        RfcontRecord& record, CommissioningView& view) {
     link.OpenPort(devicePort, PortProfile::Commissioning);
     attentionUnread(link, 100);
-    QString problem;
+    std::optional<Phrase> problem;
     try {
         tuning.getRFCONTvalues(frequency, record);
         problem = noTestProblem(record);
     } catch (const DatabaseError& error) {
-        problem = QStringLiteral(
-                      "The tuning database could not be read: %1\n\nThe RF control value was not "
-                      "written to the unit.")
-                      .arg(QString::fromStdString(error.what()));
+        problem = phrase("Form8",
+                         "The tuning database could not be read: %1\n\nThe RF control value was "
+                         "not written to the unit.")
+                      .arg(error.said());
     }
-    if (problem.isEmpty()) {
+    if (!problem) {
         setRegister(link, SET_RF_CONTROL, static_cast<int>(toWhole(value(record.NoTest))), 2);
         link.SendByte(LOAD_CONTROLS);
         link.Delay(20);
     }
     link.SendByte(RELEASE);
     link.Delay(10);
-    if (!problem.isEmpty()) view.message(problem, kMessageTitle);
+    if (problem) view.message(*problem, kMessageTitle);
 }
 
 void storeCalibration(Link& link, double finalGimbalGain, Log& log) {

@@ -3,6 +3,7 @@
 // and the calibration share.
 
 #include <QString>
+#include <optional>
 
 #include "database/tuning_rows.h"
 #include "database/tuning_data.h"
@@ -18,10 +19,10 @@ inline void C2BandSEND(Link& link, double value) {
     link.C2B(value);
 }
 
-// Why the band's NoTest cannot be sent as one byte, or empty when it can.
-QString noTestProblem(const RfcontRecord& record);
-// Why the calibration cannot run with the band's RXPC and GM, or empty when it can.
-QString calibrationInputProblem(const RfcontRecord& record);
+// Why the band's NoTest cannot be sent as one byte; nothing when it can.
+std::optional<Phrase> noTestProblem(const RfcontRecord& record);
+// Why the calibration cannot run with the band's RXPC and GM; nothing when it can.
+std::optional<Phrase> calibrationInputProblem(const RfcontRecord& record);
 
 // Page load: opens the port, loads the band's row into `record` and writes its RF control
 // value (NoTest), then lets the unit run. A database failure or a NoTest that is not a byte

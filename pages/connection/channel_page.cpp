@@ -13,9 +13,7 @@ constexpr int kLastChannel = kMaxChannels - 1;  // channel 4's calibration butto
 const QString kChangingChannel = QStringLiteral("Changing the channel of the Tavrin KT");
 // The exchanges' words (English, marked in context "Form4") as this page shows them; a
 // number has no translation and stays as it is.
-Phrase inPageLanguage(const QString& english) {
-    return {english, QCoreApplication::translate("Form4", english.toUtf8().constData())};
-}
+Phrase inPageLanguage(const QString& english) { return markedPhrase("Form4", english); }
 }  // namespace
 
 Form4::Form4(Wizard& wizard) : Page(wizard), ui_(std::make_unique<Ui::Form4>()) {

@@ -48,7 +48,7 @@ std::vector<int> listFreePorts(Link& link, Log& log, const PortHeld& held) {
                 },
                 [&](const LinkError& error) {
                     if (held && error.kind() == LinkError::Kind::PortInUse)
-                        held(QString::fromStdString(error.what()));
+                        held(error.said().shown());
                 });
         }
     });

@@ -14,8 +14,8 @@
 
 namespace kt {
 
-// Hears of a port that did not open because another program holds it: why, naming that
-// program ("COM5 (/dev/ttyUSB0) cannot be opened: it is in use by another program: ...").
+// Hears of a port that did not open because another program holds it: why, as the window
+// shows it, naming that program ("COM5 (/dev/ttyUSB0) cannot be opened: it is in use by ...").
 using PortHeld = std::function<void(const QString& why)>;
 
 // COM1..COM16 that can be opened with the probe profile, in ascending order. The log names

@@ -70,7 +70,7 @@ void Form3::load() {
             showFreePorts(*ports);
             showHeldPorts(*held);
         },
-        [](const QString&) {});
+        [](const Phrase&) {});
 }
 
 // Ports another program holds are left out of the free ports; the page says by whom.
@@ -129,7 +129,7 @@ void Form3::detectionTick() {
                     searchingOn(tr("Listening for the GPS on %1 ...")));
             }
         },
-        [this] { finishTick(); }, [this](const QString&) { finishTick(); });
+        [this] { finishTick(); }, [this](const Phrase&) { finishTick(); });
 }
 
 PortProbed Form3::searchingOn(const QString& text) {
@@ -228,7 +228,7 @@ void Form3::writeSettingsAndGoOn() {
     const ProgramState& s = state();
     const SettingsFolders folders{env.dataFolder, env.settings.mappingFolder};
     const PortsRecord ports{s.DevicePort, s.GpsPort, gpsFound_};
-    auto error = std::make_shared<QString>();
+    auto error = std::make_shared<std::optional<Phrase>>();
     runDevice(
         [error, folders, ports, systemType = s.SystemType](Link&) {
             *error = WriteSettingsFiles(folders, ports.gpsPort, ports.devicePort, systemType);
@@ -236,12 +236,12 @@ void Form3::writeSettingsAndGoOn() {
         [this, error, ports] { goOnOnceWritten(*error, ports); });
 }
 
-void Form3::goOnOnceWritten(const QString& error, const PortsRecord& ports) {
-    if (!error.isEmpty()) {
+void Form3::goOnOnceWritten(const std::optional<Phrase>& error, const PortsRecord& ports) {
+    if (error) {
         message(phrase("Form3",
                        "%1\n\nThe tools read the unit's port from this file. Make the "
                        "folder writable, then press -------> again.")
-                    .arg(error));
+                    .arg(*error));
         return;
     }
     wizard().installation().ports = ports;

@@ -43,7 +43,7 @@ class Form3 : public Page {
     void tellNoUnitAnswered();
     void writeSettingsAndGoOn();
     // To the channel page with these ports, or kept with the reason the files were not written.
-    void goOnOnceWritten(const QString& error, const PortsRecord& ports);
+    void goOnOnceWritten(const std::optional<Phrase>& error, const PortsRecord& ports);
 
     std::unique_ptr<Ui::Form3> ui_;
     Timer* timer_ = nullptr;

@@ -159,7 +159,7 @@ QString notAFrequencyMessage(const CustomerSettings& s) {
 Phrase shownMessage(const QString& message, const CustomerSettings& s) {
     const Phrase notANumber = phrase("Form6", msg::notANumber).arg(enteredFrequency(s));
     if (message == notANumber.english()) return notANumber;
-    return {message, QCoreApplication::translate("Form6", message.toUtf8().constData())};
+    return markedPhrase("Form6", message);
 }
 
 NextButtonOutcome decideCustomerSettings(const CustomerSettings& s) {

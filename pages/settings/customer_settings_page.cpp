@@ -58,7 +58,7 @@ void Form6::fillFrequencyList() {
         message(phrase("Form6",
                        "%1\n\nThe frequency list stays empty: type the echosounder "
                        "frequency in kHz.")
-                    .arg(QString::fromStdString(e.what())));
+                    .arg(e.said()));
     }
     // Adding items selects the first; the box opens on its prompt instead.
     ui_->Combo1->setCurrentIndex(-1);

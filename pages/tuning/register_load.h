@@ -17,14 +17,10 @@ enum class LoadForm { SelfTest, Tuning };
 
 // A value that is missing or does not fit its width: nothing of the load has been sent.
 // what() is the English for the log; why() is also what the technician is shown.
-class RegisterLoadRefused : public std::runtime_error {
+class RegisterLoadRefused : public PhrasedError {
   public:
-    explicit RegisterLoadRefused(const Phrase& why)
-        : std::runtime_error(why.english().toStdString()), why_(why) {}
-    const Phrase& why() const { return why_; }
-
-  private:
-    Phrase why_;
+    using PhrasedError::PhrasedError;
+    const Phrase& why() const { return said(); }
 };
 
 // Checks every value, then writes the registers with their pauses and returns the line for

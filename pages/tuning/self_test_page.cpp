@@ -60,7 +60,7 @@ void Form5::loadDefaultSet() {
         wizard().GoToPageTelling(
             PageId::Form4,
             phrase("Form5", "The self test cannot start: the tuning database cannot be read (%1).")
-                .arg(QString::fromStdString(error.what())));
+                .arg(error.said()));
         return;
     }
     ui_->ProgressBar1->setValue(5);
@@ -148,7 +148,7 @@ void Form5::unload() {
             link.ReleaseAndClose();
             log.WriteLog(QStringLiteral("system selftest Finished"));
         },
-        {}, [](const QString&) {});  // leaving anyway: nothing to offer on a lost line
+        {}, [](const Phrase&) {});  // leaving anyway: nothing to offer on a lost line
 }
 
 }  // namespace kt

@@ -106,7 +106,7 @@ class PageView : public TuningView {
 // What the installation report keeps of a finished (or stopped) run.
 TuningRecord reportedRun(TuningRecord kept, const TuningRun& run) {
     kept.stored = run.outcome == TuningRun::Outcome::Stored;
-    kept.stopped = run.why;
+    kept.stopped = run.why.english();
     kept.BestPot1 = run.values.BestPot1;
     kept.BestPot2 = run.values.BestPot2;
     kept.FinalQ1 = run.values.FinalQ1;
@@ -117,7 +117,7 @@ TuningRecord reportedRun(TuningRecord kept, const TuningRun& run) {
 
 Phrase cannotStart(const DatabaseError& error) {
     return phrase("Form7", "Tuning cannot start: the tuning database cannot be read (%1).")
-        .arg(QString::fromStdString(error.what()));
+        .arg(error.said());
 }
 
 }  // namespace
@@ -202,10 +202,10 @@ void Form7::finished(const TuningRun& run) {
             wizard().GoToPage(PageId::Form8);
             return;
         case TuningRun::Outcome::NoResponse:
-            noResponse(run.why);
+            noResponse(run.why.english());
             return;
         case TuningRun::Outcome::Refused:
-            wizard().WriteLog(QStringLiteral("Tuning stopped: ") + run.why);
+            wizard().WriteLog(QStringLiteral("Tuning stopped: ") + run.why.english());
             leaveFor(PageId::Form6, run.why);
             return;
     }
@@ -224,7 +224,7 @@ void Form7::leaveFor(PageId page, const Phrase& text) {
 
 void Form7::unload() {
     runDevice([](Link& link) { link.ReleaseAndClose(); }, {},
-              [](const QString&) {});  // leaving anyway: nothing to offer on a lost line
+              [](const Phrase&) {});  // leaving anyway: nothing to offer on a lost line
 }
 
 }  // namespace kt

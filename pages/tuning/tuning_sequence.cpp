@@ -157,10 +157,10 @@ void runTuningSequence(Link& link, TuningRun& run, const RfcontRecord& band, con
         run.outcome = TuningRun::Outcome::Stored;
     } catch (const UnitNotAnswering& silent) {
         run.outcome = TuningRun::Outcome::NoResponse;
-        run.why = QString::fromStdString(silent.what());
+        run.why = QString::fromStdString(silent.what());  // logged only
     } catch (const RegisterLoadRefused& refused) {
         run.outcome = TuningRun::Outcome::Refused;
-        run.why = QString::fromStdString(refused.what());
+        run.why = refused.why();
     }
 }
 

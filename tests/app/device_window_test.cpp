@@ -74,7 +74,7 @@ class WorkWindow : public DeviceWindow {
   private:
     void begin() {
         auto done = [this] { ++this->done; };
-        auto failed = [this](const QString& error) { failures.push_back(error); };
+        auto failed = [this](const Phrase& error) { failures.push_back(error.english()); };
         if (long_) {
             queueLongWork({QStringLiteral("The test is still running. Stop it now?"),
                            QStringLiteral("Testing"), QStringLiteral("Nothing is stored.")},

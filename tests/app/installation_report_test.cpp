@@ -723,7 +723,9 @@ TEST_F(ReportRun, TwoWizardsSavingInTheSameMinuteKeepTheirOwnFiles) {
     // The inline runner writes at once: the failure text, empty when written.
     auto save = [](Wizard& wizard) {
         QString failure = QStringLiteral("not written");
-        wizard.writeReport([&failure](const QString& text) { failure = text; });
+        wizard.writeReport([&failure](const std::optional<Phrase>& text) {
+            failure = text ? text->english() : QString();
+        });
         return failure;
     };
     ASSERT_EQ(save(*rig.wizard), QString());

@@ -85,7 +85,7 @@ TEST(DetectionFaults, SettingsFilesTheWizardGoesOnWithout) {
         c.folder ? blockFolder(blocked) : blockFile(blocked);
         detect(f);
         EXPECT_EQ(f.rig.wizard->currentId(), PageId::Form4) << c.name;
-        QString error;
+        Phrase error;
         EXPECT_EQ(ReadCommsFile(f.rig.folder(), &error), kUnitPort) << c.name;
         f.expectCleanEnd(untold(Release::Released), c.name);
         EXPECT_TRUE(f.rig.messages.shown.empty()) << c.name;

@@ -451,7 +451,7 @@ TEST(Interruption, TuningQueuedWhenTheStopComesStoresNothing) {
             [&](Link& link) {
                 runTuningSequence(link, tuning, s.RfcontRecord, s.JamRecord, s.PowerCode, report);
             },
-            {}, [&](const QString&) { tuningFailed = true; });
+            {}, [&](const Phrase&) { tuningFailed = true; });
         runner.stopRunning();
         runner.run(nullptr, [](Link& link) { link.ReleaseAndClose(); });
     };

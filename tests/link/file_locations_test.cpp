@@ -307,7 +307,7 @@ TEST(FileOwner, UnderSudoWhatARunMakesIsTheCallersFromTheStart) {
 
         Folders::write(data + "/comms.ini", " 2   1 \r\n");  // left by an earlier root run
         const QString mapping = root.filePath("home/Plotvane");
-        ASSERT_EQ(WriteSettingsFiles({data, mapping}, 2, 3, 4), QString());
+        ASSERT_EQ(WriteSettingsFiles({data, mapping}, 2, 3, 4), std::nullopt);
 
         for (const char* name : {"log.txt", "wire.log", "wire.1.log", "comms.ini", "banks.ini"})
             EXPECT_EQ(ownerOf(data + '/' + name), c.expectedOwner) << name;

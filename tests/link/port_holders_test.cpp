@@ -14,6 +14,7 @@
 
 #include "link/port_listing.h"
 #include "link/serial_link.h"
+#include "tests/support/marked_translation.h"
 #include "tests/support/pty.h"
 
 using namespace kt;
@@ -68,9 +69,10 @@ TEST(PortHolders, AChildHoldingARealPortIsNamedWithItsProcessId) {
     HoldingChild terminal(pty.slavePath);
     ASSERT_TRUE(terminal.holds(pty.slavePath));
     const QString held = QStringLiteral("sleep (process %1)").arg(terminal.child.processId());
-    EXPECT_EQ(ProcessTable().describe(ProcessTable().holdersOf(pty.slavePath)), held);
+    EXPECT_EQ(ProcessTable().describe(ProcessTable().holdersOf(pty.slavePath)).english(), held);
     const QString text =
-        openFailureText("COM5 (" + pty.slavePath + ")", pty.slavePath, "Device or resource busy");
+        openFailureText("COM5 (" + pty.slavePath + ")", pty.slavePath, "Device or resource busy")
+            .english();
     EXPECT_EQ(text, "COM5 (" + pty.slavePath +
                         ") cannot be opened: it is in use by another program: " + held +
                         ". Close that program and try again.");
@@ -147,7 +149,7 @@ TEST(PortHolders, BusyWithoutAVisibleHolderNamesARunningAdapterClaimer) {
     for (const Case& c : cases) {
         FakeProc proc;
         for (const auto& [pid, name] : c.processes) proc.process(pid, name);
-        EXPECT_EQ(portInUseCause("/dev/ttyUSB0", proc.table()), c.cause);
+        EXPECT_EQ(portInUseCause("/dev/ttyUSB0", proc.table()).english(), c.cause);
     }
 }
 
@@ -156,11 +158,31 @@ TEST(PortHolders, SeveralHoldersAreNamedUpToThreeThenCounted) {
     for (qint64 pid : {40, 41, 42, 43, 44}) proc.process(pid, "minicom", {"/dev/ttyUSB0"});
     proc.process(45, "bash", {"/dev/ttyUSB1", "socket:[123]"});
     proc.process(46, "ktgain", {"/dev/ttyUSB0"});
-    EXPECT_EQ(proc.table().describe(proc.table().holdersOf("/dev/ttyUSB0")),
+    EXPECT_EQ(proc.table().describe(proc.table().holdersOf("/dev/ttyUSB0")).english(),
               "minicom (process 40), minicom (process 41), minicom (process 42) and 3 more");
-    EXPECT_EQ(proc.table().describe(proc.table().holdersOf("/dev/ttyUSB1")), "bash (process 45)");
-    EXPECT_EQ(proc.table().describe(PortHolder{1, "TavrinKT"}),
+    EXPECT_EQ(proc.table().describe(proc.table().holdersOf("/dev/ttyUSB1")).english(),
+              "bash (process 45)");
+    EXPECT_EQ(proc.table().describe(PortHolder{1, "TavrinKT"}).english(),
               "TavrinKT (process 1, this program)");
+}
+
+// The window shows the cause in its language, every piece of it; the log keeps the English.
+TEST(PortHolders, TheCauseIsShownTranslatedAndKeptInEnglish) {
+    FakeProc proc;
+    proc.process(4242, "minicom", {"/dev/ttyUSB0"});
+    const test::MarkedTranslation translated({"PortHolders", "kt::SerialLink"});
+    const Phrase cause = portInUseCause("/dev/ttyUSB0", proc.table());
+    EXPECT_EQ(cause.english(),
+              "it is in use by another program: minicom (process 4242). Close that program and "
+              "try again.");
+    EXPECT_EQ(cause.shown(),
+              "[xx] it is in use by another program: [xx] minicom (process 4242). Close that "
+              "program and try again.");
+    const Phrase denied = openFailureText("COM1 (/dev/null)", "/dev/null", "Permission denied");
+    EXPECT_TRUE(denied.english().startsWith(
+        "COM1 (/dev/null) cannot be opened: you have no permission to use it."));
+    EXPECT_TRUE(denied.shown().startsWith(
+        "[xx] COM1 (/dev/null) cannot be opened: [xx] you have no permission to use it."));
 }
 
 TEST(PortHolders, ListPortsNamesHoldersAndARunningModemManager) {

@@ -114,12 +114,15 @@ TEST(AppSettingsContent, TheFileReaderReadsTheSameContent) {
 
 TEST(OpenFailure, TellsTheTechnicianWhatToDo) {
     EXPECT_TRUE(openFailureText("COM5 (/dev/ttyUSB0)", "/dev/no-such-device", "No such file")
+                    .english()
                     .contains("not present"));
-    const QString denied = openFailureText("COM1 (/dev/null)", "/dev/null", "Permission denied");
+    const QString denied =
+        openFailureText("COM1 (/dev/null)", "/dev/null", "Permission denied").english();
     EXPECT_TRUE(denied.contains("COM1 (/dev/null)"));
     EXPECT_TRUE(denied.contains("dialout"));
     EXPECT_TRUE(openFailureText("COM1 (/dev/null)", "/dev/null", "Device or resource busy")
+                    .english()
                     .contains("in use by another program"));
-    EXPECT_EQ(openFailureText("COM1", "", "No such file"),
+    EXPECT_EQ(openFailureText("COM1", "", "No such file").english(),
               "COM1 cannot be opened: no device is assigned to it.");
 }

@@ -30,11 +30,11 @@ TEST(SettingsFiles, WriteThenReadRoundTrips) {
     QTemporaryDir dir;
     const SettingsFolders folders{dir.path(), dir.path() + "/Plotvane"};
     for (auto [gps, unit, type] : {std::tuple{2, 1, 4}, std::tuple{12, 10, 2}, std::tuple{1, 16, 1}}) {
-        ASSERT_EQ(WriteSettingsFiles(folders, gps, unit, type), "");
+        ASSERT_EQ(WriteSettingsFiles(folders, gps, unit, type), std::nullopt);
         EXPECT_EQ(read(dir.path() + "/comms.ini"), commsLine(gps, unit));
         EXPECT_EQ(read(dir.path() + "/Plotvane/comms.ini"), commsLine(gps, unit));
         EXPECT_EQ(read(dir.path() + "/banks.ini"), banksLine(type));
-        QString error;
+        Phrase error;
         EXPECT_EQ(ReadCommsFile(dir.path(), &error), unit);
         EXPECT_EQ(ReadBanksFile(dir.path(), &error), type);
     }
@@ -43,41 +43,43 @@ TEST(SettingsFiles, WriteThenReadRoundTrips) {
 TEST(SettingsFiles, MappingFolderThatExistsOrCannotBeMadeIsNoError) {
     QTemporaryDir dir;
     QDir(dir.path()).mkdir("Plotvane");
-    EXPECT_EQ(WriteSettingsFiles({dir.path(), dir.path() + "/Plotvane"}, 2, 1, 1), "");
+    EXPECT_EQ(WriteSettingsFiles({dir.path(), dir.path() + "/Plotvane"}, 2, 1, 1), std::nullopt);
     EXPECT_EQ(read(dir.path() + "/Plotvane/comms.ini"), commsLine(2, 1));
     write(dir.path() + "/blocker", "file, not a folder");
-    EXPECT_EQ(WriteSettingsFiles({dir.path(), dir.path() + "/blocker/Plotvane"}, 2, 1, 1), "");
+    EXPECT_EQ(WriteSettingsFiles({dir.path(), dir.path() + "/blocker/Plotvane"}, 2, 1, 1),
+              std::nullopt);
     EXPECT_EQ(read(dir.path() + "/banks.ini"), banksLine(1));
 }
 
 TEST(SettingsFiles, UnwritableProgramFolderIsReported) {
     QTemporaryDir dir;
-    const QString error = WriteSettingsFiles({dir.path() + "/no/such/folder", dir.path()}, 2, 1, 1);
-    EXPECT_TRUE(error.contains("comms.ini")) << error.toStdString();
+    const auto error = WriteSettingsFiles({dir.path() + "/no/such/folder", dir.path()}, 2, 1, 1);
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->english().contains("comms.ini")) << error->english().toStdString();
 }
 
 TEST(SettingsFiles, LastLineWins) {
     QTemporaryDir dir;
     write(dir.path() + "/comms.ini", " 2   1 \r\n 3   5 \r\n");
     write(dir.path() + "/banks.ini", " 1 \r\n 2 \r\n");
-    QString error;
+    Phrase error;
     EXPECT_EQ(ReadCommsFile(dir.path(), &error), 5);
     EXPECT_EQ(ReadBanksFile(dir.path(), &error), 2);
 }
 
 TEST(SettingsFiles, MissingOrMalformedFilesAreNamed) {
     QTemporaryDir dir;
-    QString error;
+    Phrase error;
     EXPECT_FALSE(ReadCommsFile(dir.path(), &error));
-    EXPECT_TRUE(error.contains("comms.ini"));
+    EXPECT_TRUE(error.english().contains("comms.ini"));
     EXPECT_FALSE(ReadBanksFile(dir.path(), &error));
-    EXPECT_TRUE(error.contains("banks.ini"));
+    EXPECT_TRUE(error.english().contains("banks.ini"));
     const QByteArray bad[] = {"", " 2 \r\n", " 2   x \r\n", " 2   1   3 \r\n", " 2   0 \r\n", " 2   17 \r\n"};
     for (const QByteArray& content : bad) {
         write(dir.path() + "/comms.ini", content);
-        error.clear();
+        error = {};
         EXPECT_FALSE(ReadCommsFile(dir.path(), &error)) << content.toStdString();
-        EXPECT_TRUE(error.contains("comms.ini")) << error.toStdString();
+        EXPECT_TRUE(error.english().contains("comms.ini")) << error.english().toStdString();
     }
     write(dir.path() + "/banks.ini", "four");
     EXPECT_FALSE(ReadBanksFile(dir.path(), &error));
@@ -99,7 +101,7 @@ TEST(SettingsFiles, EveryByteSeparatesAsTheOldExpressionDid) {
             expected = value;
         }
         if (!ok) expected.reset();
-        QString error;
+        Phrase error;
         EXPECT_EQ(ReadBanksContent(content, &error), expected) << "byte " << byte;
     }
 }

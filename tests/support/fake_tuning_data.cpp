@@ -4,14 +4,14 @@ namespace kt::test {
 
 QStringList FakeTuningData::frequencyList() {
     ++calls;
-    if (failWith) throw DatabaseError(*failWith);
+    if (failWith) throw DatabaseError(QString::fromStdString(*failWith));
     return frequencies;
 }
 
 void FakeTuningData::getRFCONTvalues(int frequency, RfcontRecord& record) {
     ++calls;
     record.FreqBand = bandName(frequency);
-    if (failWith) throw DatabaseError(*failWith);
+    if (failWith) throw DatabaseError(QString::fromStdString(*failWith));
     auto [begin, end] = rfcont.equal_range(record.FreqBand);
     for (auto it = begin; it != end; ++it) {
         const std::string band = record.FreqBand;
@@ -22,7 +22,7 @@ void FakeTuningData::getRFCONTvalues(int frequency, RfcontRecord& record) {
 
 void FakeTuningData::getJamValues(int procedure, JamRecord& record) {
     ++calls;
-    if (failWith) throw DatabaseError(*failWith);
+    if (failWith) throw DatabaseError(QString::fromStdString(*failWith));
     auto [begin, end] = jam.equal_range(procedure);
     for (auto it = begin; it != end; ++it) record = it->second;
 }

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "link/clock.h"
@@ -413,25 +414,28 @@ TEST(JournalCheck, ARunningProgramFindsItsOwnRunInTheFileItWrites) {
 // start line's program that started then, and is told as still running; once it has gone, or
 // for a process of that name started at another time, the run is judged.
 TEST(JournalCheck, ARunOfAProgramThatStillRunsIsToldAsRunning) {
+    // A name of its own: other tests running beside this one start sleep processes too.
+    QTemporaryDir dir;
+    const QString program = dir.filePath("kt-live-check");
+    ASSERT_TRUE(QFile::link(QStandardPaths::findExecutable("sleep"), program));
     QProcess running;
-    running.start("sleep", {"30"});
+    running.start(program, {"30"});
     ASSERT_TRUE(running.waitForStarted());
     const QDateTime now = QDateTime::currentDateTime();
-    QTemporaryDir dir;
     const QString path = dir.filePath("wire.log");
     const auto checkStartedAt = [&](const QDateTime& when) {
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("0 start sleep " + when.toString(Qt::ISODateWithMs).toLatin1() +
+        file.write("0 start kt-live-check " + when.toString(Qt::ISODateWithMs).toLatin1() +
                    " serial ports\n5 open COM3 /dev/ttyUSB0 tool\n6 send 32\n");
         file.close();
         return checkJournalFile(path.toStdString());
     };
     EXPECT_EQ(checkStartedAt(now),
-              "line 3: sleep (started at line 1) was still running when this was written: the "
-              "journal stops here, and what it had open then is not judged\n");
+              "line 3: kt-live-check (started at line 1) was still running when this was "
+              "written: the journal stops here, and what it had open then is not judged\n");
     for (const QDateTime& other : {now.addSecs(-3600), now.addSecs(60)})
-        EXPECT_NE(checkStartedAt(other).find("sleep (started at line 1) has no end"),
+        EXPECT_NE(checkStartedAt(other).find("kt-live-check (started at line 1) has no end"),
                   std::string::npos)
             << other.toString(Qt::ISODateWithMs).toStdString();
     running.kill();

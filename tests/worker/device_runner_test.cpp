@@ -108,7 +108,7 @@ TEST(ThreadedRunner, FailureComesBackAsText) {
     DeviceRunner& runner = threaded;
     QString error;
     runner.run(nullptr, [](Link& link) { link.OpenPort(9, PortProfile::Tuning); }, {},
-               [&](const QString& e) { error = e; });
+               [&](const Phrase& e) { error = e.english(); });
     spinUntil([&] { return !error.isEmpty(); });
     EXPECT_TRUE(error.contains("COM9"));
 }
@@ -134,14 +134,14 @@ TEST(ThreadedRunner, AStopEndsRunningAndQueuedWorkButNotWhatIsQueuedAfterIt) {
                 ++exchanges;
             }
         });
-    }, {}, [&](const QString&) { failed = true; });
+    }, {}, [&](const Phrase&) { failed = true; });
     runner.run(
         nullptr,
         [&](Link& link) {
             test::asStoppable(link, [&] { link.stopPoint(); });
             queuedPassedItsStopPoint = true;  // it would store from here on
         },
-        {}, [&](const QString&) { queuedFailed = true; });
+        {}, [&](const Phrase&) { queuedFailed = true; });
     while (exchanges == 0) QThread::msleep(1);  // the work is running
     runner.stopRunning();
     stopAsked = true;
@@ -324,7 +324,7 @@ TEST(KeepAwake, LetGoBeforeTheOutcomeWhetherDoneFailedStoppedOrOwnerGone) {
                 if (c.fails) throw LinkError(LinkError::Kind::LineLost, "The unit stopped answering.");
             },
             [&] { rig.calls.push_back("done"); },
-            [&](const QString&) { rig.calls.push_back("failed"); });
+            [&](const Phrase&) { rig.calls.push_back("failed"); });
         std::vector<std::string> expected{"hold: Tuning the Tavrin KT", "release"};
         if (*c.outcome) expected.push_back(c.outcome);
         EXPECT_EQ(rig.calls, expected);

@@ -16,16 +16,18 @@ const QString kTitle = QStringLiteral("Tavrin KT");
 }
 
 int readDevicePort(const ToolEnvironment& env) {
-    QString error;
+    Phrase error;
     if (const auto port = ReadCommsFile(env.settingsFolder, &error)) return *port;
-    env.device.message(kTitle, ToolWindow::tr("%1\n\nThe unit is looked for on COM1.").arg(error));
+    env.device.message(kTitle,
+                       ToolWindow::tr("%1\n\nThe unit is looked for on COM1.").arg(error.shown()));
     return 1;
 }
 
 int readSystemType(const ToolEnvironment& env) {
-    QString error;
+    Phrase error;
     if (const auto systemType = ReadBanksFile(env.settingsFolder, &error)) return *systemType;
-    env.device.message(kTitle, ToolWindow::tr("%1\n\nOnly channel 1 can be chosen.").arg(error));
+    env.device.message(kTitle,
+                       ToolWindow::tr("%1\n\nOnly channel 1 can be chosen.").arg(error.shown()));
     return 1;
 }
 
@@ -103,7 +105,7 @@ void ToolWindow::queueToolWork(const QString& doing, DeviceWork work, std::funct
     queueWork(
         doing, std::move(work),
         [this, done = std::move(done)] { closing().result(done); },
-        [this](const QString& error) { deviceFailed(error); });
+        [this](const Phrase& error) { deviceFailed(error); });
 }
 
 void ToolWindow::message(const Phrase& text) {
@@ -112,9 +114,9 @@ void ToolWindow::message(const Phrase& text) {
     });
 }
 
-void ToolWindow::deviceFailed(const QString& error) {
+void ToolWindow::deviceFailed(const Phrase& error) {
     endTool();
-    env_.device.message(kTitle, error);  // after the unload: the port is closed by then
+    env_.device.message(kTitle, error.shown());  // after the unload: the port is closed by then
 }
 
 void ToolWindow::endCompleted() {
@@ -134,7 +136,7 @@ void ToolWindow::endWindow() {
         if (*opened) work(link);
     };
     env_.device.run(
-        this, unload, [this] { finish(true); }, [this](const QString&) { finish(false); });
+        this, unload, [this] { finish(true); }, [this](const Phrase&) { finish(false); });
 }
 
 void ToolWindow::showHelp() {

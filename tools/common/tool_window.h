@@ -98,7 +98,7 @@ class ToolWindow : public DeviceWindow {
     void queueToolWork(const QString& doing, DeviceWork work, std::function<void()> done);
     void journalStep(const QString& step);
     void showReading(bool reading);
-    void deviceFailed(const QString& error);
+    void deviceFailed(const Phrase& error);
     void finish(bool unloaded);
 
     ToolEnvironment env_;
