@@ -10,6 +10,7 @@ namespace kt {
 
 class Phrase {
 public:
+    Phrase() = default;  // nothing to say, in any language
     // The same in every language: a path, a reason the system gave, a text built elsewhere.
     Phrase(const QString& same) : english_(same), shown_(same) {}  // NOLINT: implicit on purpose
     Phrase(const char* same) : Phrase(QString::fromUtf8(same)) {}  // NOLINT
@@ -22,6 +23,10 @@ public:
     template <typename... Args>
     Phrase arg(const Args&... args) const {
         return {english_.arg(args...), shown_.arg(args...)};
+    }
+    // Another phrase in place of %1: its English in the English, its shown words in the shown.
+    Phrase arg(const Phrase& inner) const {
+        return {english_.arg(inner.english_), shown_.arg(inner.shown_)};
     }
     // Both with `more` after them.
     Phrase operator+(const Phrase& more) const {

@@ -202,10 +202,10 @@ void Form7::finished(const TuningRun& run) {
             wizard().GoToPage(PageId::Form8);
             return;
         case TuningRun::Outcome::NoResponse:
-            noResponse(run.why);
+            noResponse(run.why.english());
             return;
         case TuningRun::Outcome::Refused:
-            wizard().WriteLog(QStringLiteral("Tuning stopped: ") + run.why);
+            wizard().WriteLog(QStringLiteral("Tuning stopped: ") + run.why.english());
             leaveFor(PageId::Form6, run.why);
             return;
     }

@@ -160,7 +160,7 @@ void runTuningSequence(Link& link, TuningRun& run, const RfcontRecord& band, con
         run.why = QString::fromStdString(silent.what());
     } catch (const RegisterLoadRefused& refused) {
         run.outcome = TuningRun::Outcome::Refused;
-        run.why = QString::fromStdString(refused.what());
+        run.why = refused.why();
     }
 }
 

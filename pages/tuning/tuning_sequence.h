@@ -7,6 +7,7 @@
 
 #include "database/tuning_rows.h"
 #include "link/link.h"
+#include "link/phrase.h"
 #include "pages/tuning/tuning_view.h"
 #include "records/installation_record.h"
 
@@ -19,7 +20,7 @@ struct TuningRun {
         Refused,     // a register value could not be written; nothing stored
     };
     Outcome outcome = Outcome::Stored;
-    QString why;                // for NoResponse and Refused
+    Phrase why;                 // for NoResponse and Refused
     TuningValues values;        // the page values, with the sweep and check results
     TuningRegisters registers;  // what the register loads wrote
     std::vector<RegisterLoad> loads;  // each register load, by register name
