@@ -11,7 +11,7 @@ namespace kt {
 
 class Phrase {
 public:
-    Phrase() = default;
+    Phrase() = default;  // nothing to say, in any language
     // The same in every language: a path, a reason the system gave, a text built elsewhere.
     Phrase(const QString& same) : english_(same), shown_(same) {}  // NOLINT: implicit on purpose
     Phrase(const char* same) : Phrase(QString::fromUtf8(same)) {}  // NOLINT

@@ -20,8 +20,8 @@ QString adapterLine(const SerialAdapter& adapter, const PortMap& ports,
         line += QStringLiteral("\n      stable name ") + adapter.stableName;
     if (processes) {
         if (const auto holders = processes->holdersOf(adapter.device); !holders.empty())
-            line += u'\n' + QCoreApplication::translate("PortListing", "      in use by %1")
-                                .arg(processes->describe(holders).shown());
+            line += u'\n' + QStringLiteral("      in use by %1")
+                                .arg(processes->describe(holders).english());
     }
     return line + u'\n';
 }
@@ -30,7 +30,7 @@ QString adapterLine(const SerialAdapter& adapter, const PortMap& ports,
 QString claimerLines(const ProcessTable& processes) {
     QString lines;
     for (const PortHolder& claimer : processes.adapterClaimers())
-        lines += u'\n' + adapterClaimerNote(claimer, processes).shown() + u'\n';
+        lines += u'\n' + adapterClaimerNote(claimer, processes).english() + u'\n';
     return lines;
 }
 

@@ -2,6 +2,7 @@
 // What `--list-ports` prints: the serial ports the machine has with their adapters, the
 // port map, and a ready [ports] section that pins each USB adapter to its COM number by its
 // stable /dev/serial/by-id/ name (ttyUSB numbers change with the order of plugging in).
+// In English, as every command-line output of the programs.
 
 #include <QString>
 

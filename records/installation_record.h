@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "database/tuning_rows.h"
+#include "link/phrase.h"
 #include "records/tuning_values.h"
 
 namespace kt {
@@ -22,7 +23,7 @@ struct ProgramRecord {
 
 struct UnitRecord {
     QString serialNumber;  // as the unit gave it
-    QString systemType;    // the shown system type; empty for a code not known
+    QString systemType;    // in English, as marked in context "Form3"; empty for a code not known
     QString version;       // as the unit gave it
 };
 
@@ -55,7 +56,7 @@ struct SelfTestMeasurements {
 
 struct SelfTestRecord {
     bool passed = false;
-    QString outcome;  // in plain words
+    Phrase outcome;  // in plain words
     SelfTestMeasurements measured;
 };
 
@@ -63,6 +64,7 @@ struct SettingsRecord {
     int frequency = 0;  // kHz
     QString minDepth;   // as entered
     QString maxDepth;   // as entered
+    // The page's choices in English, as marked in context "Form6".
     QString depthUnit;
     QString power;
     QString transducer;
@@ -103,7 +105,7 @@ struct ResponseTrace : ResponseCheck {
 
 struct TuningRecord {
     bool stored = false;  // the settings were stored in the unit
-    QString stopped;      // why the tuning stopped, when it did
+    Phrase stopped;       // why the tuning stopped, when it did
     std::optional<int> BestPot1, BestPot2, FinalQ1, FinalQ2;
     std::vector<RegisterLoad> loads;                  // the starting load, then the final load
     std::array<std::optional<SweepTrace>, 2> sweeps;  // filter 1, filter 2

@@ -466,6 +466,26 @@ Les outils lisent le port du boîtier dans ce fichier. Rendez le dossier accessi
         <source>The self test is still running. Stop it now?</source>
         <translation>L&apos;autotest est toujours en cours. L&apos;arrêter maintenant ?</translation>
     </message>
+    <message>
+        <source>not started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the unit answered no measurement command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no measurement reply of the unit was a reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the unit answered the measurements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>timed out: the unit did not finish the self test</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Form6</name>
@@ -644,6 +664,30 @@ The frequency list stays empty: type the echosounder frequency in kHz.</source>
         <translation>%1
 
 La liste des fréquences reste vide : saisissez la fréquence du sondeur en kHz.</translation>
+    </message>
+    <message>
+        <source>Fathom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>up to 1 KW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>up to 3 KW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>up to 10 KW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Narrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wide</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -974,6 +1018,36 @@ Vérifiez que le boîtier est branché et allumé, puis réessayez.</translation
     <message>
         <source>The calibration is still running. Stop it now?</source>
         <translation>L&apos;étalonnage est toujours en cours. L&apos;arrêter maintenant ?</translation>
+    </message>
+    <message>
+        <source>no %1 value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tuning database gives %1 for %2, but the unit takes an RF control value from 0 to 255. The value was not written to the unit. Check the tuning database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tuning database gives %1 for %2, but the calibration needs a whole number of data lines of at least 1. The calibration was not started. Check the tuning database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tuning database gives %1 for %2, but the gain factor must be a number of at least 0. The calibration was not started. Check the tuning database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tuning database could not be read: %1
+
+The RF control value was not written to the unit.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1700,6 +1774,25 @@ Envoyez ce seul fichier à l&apos;assistance.</translation>
     </message>
 </context>
 <context>
+    <name>kt::Link</name>
+    <message>
+        <source>The value %1 does not fit in one byte (0..255).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A 16-bit value is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value %1 cannot be sent as a 16-bit value (0..65535).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A pause of %1 x 10 ms is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kt::Page</name>
     <message>
         <source>%1
@@ -1708,6 +1801,72 @@ Check the connection, then find the unit again.</source>
         <translation>%1
 
 Vérifiez le branchement, puis recherchez à nouveau le boîtier.</translation>
+    </message>
+</context>
+<context>
+    <name>kt::SerialLink</name>
+    <message>
+        <source>The port is not open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no device is assigned to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the device %1 is not present. Check the cable or USB adapter, or the port map in tavrinkt.ini.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>you have no permission to use it. Add your user to the dialout group (sudo usermod -aG dialout $USER), then log out and in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port did not open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not accept data (the line is stalled).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line to %1 was lost while reading (%2). Check the cable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line to %1 was lost while writing (%2). Check the cable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kt::SettingsFiles</name>
+    <message>
+        <source>%1 holds &quot;%2&quot;, which is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not found in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>comms.ini does not hold a GPS port and a unit port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>comms.ini names COM%1; the unit port must be 1 to 16.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>banks.ini does not hold the number of channels.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1898,113 @@ Seul le canal 1 peut être choisi.</translation>
     <message>
         <source>Reading the unit...</source>
         <translation>Lecture du boîtier...</translation>
+    </message>
+</context>
+<context>
+    <name>kt::TuningDatabase</name>
+    <message>
+        <source>The tuning database %1 cannot be read: wrong password or damaged file. Check the password in the [database] section of tavrinkt.ini.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tuning database engine SQLCipher cannot be loaded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tuning database engine %1 is not SQLCipher: it cannot read the encrypted file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tuning database has no table %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tuning database has no column %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tuning database table %1 has no column %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tuning database cannot answer a query: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tuning database is damaged (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tuning database cannot be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tuning database was not found: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tuning database %1 cannot be opened (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tuning database %1 cannot be opened: no password is set in the [database] section of tavrinkt.ini.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tuning database %1 cannot take its password (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tuning database %1 cannot be read (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tuning data cannot be written to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tuning database table &quot;%1&quot; holds %2 in column &quot;%3&quot; (%4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the value &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a binary value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the value %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number is needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number from -32768 to 32767 is needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number from -2147483648 to 2147483647 is needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number or a text is needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tuning database needs a password; none is set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tuning database %1 cannot be written: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

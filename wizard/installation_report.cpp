@@ -53,6 +53,12 @@ QString text(const QString& raw) {
     return shown.toHtmlEscaped();
 }
 
+// Words a page chose, kept in English by the record and marked by the page in its own
+// translation context: shown in the language the report is written in.
+QString chosen(const char* pageContext, const QString& english) {
+    return text(QCoreApplication::translate(pageContext, english.toUtf8().constData()));
+}
+
 QString number(double value) {
     return formatGeneral(value);
 }
@@ -166,7 +172,7 @@ QString unitSection(const InstallationRecord& r) {
                {QCoreApplication::translate("InstallationReport", "System type"),
                 u.systemType.isEmpty()
                     ? QCoreApplication::translate("InstallationReport", "not known")
-                    : text(u.systemType)},
+                    : chosen("Form3", u.systemType)},
                {QCoreApplication::translate("InstallationReport", "Version"), text(u.version)}}));
 }
 
@@ -279,7 +285,8 @@ QString selfTestSection(const InstallationRecord& r) {
         table({{QCoreApplication::translate("InstallationReport", "Result"),
                 test.passed ? QCoreApplication::translate("InstallationReport", "passed")
                             : QCoreApplication::translate("InstallationReport", "not passed")},
-               {QCoreApplication::translate("InstallationReport", "Details"), text(test.outcome)}});
+               {QCoreApplication::translate("InstallationReport", "Details"),
+                text(test.outcome.shown())}});
     if (!test.measured.empty()) body += measurementsTable(test.measured);
     return section(QCoreApplication::translate("InstallationReport", "Self test"), body);
 }
@@ -291,21 +298,23 @@ QString settingsSection(const InstallationRecord& r) {
                                                   "No customer settings were entered."));
     }
     const SettingsRecord& s = *r.settings;
+    const QString unit = chosen("Form6", s.depthUnit);
     return section(
         QCoreApplication::translate("InstallationReport", "Customer settings"),
-        table({{QCoreApplication::translate("InstallationReport", "Echosounder frequency"),
-                QStringLiteral("%1 kHz").arg(s.frequency)},
-               {QCoreApplication::translate("InstallationReport", "Minimum depth"),
-                text(s.minDepth + u' ' + s.depthUnit)},
-               {QCoreApplication::translate("InstallationReport", "Maximum depth"),
-                s.maxDepth.isEmpty()
-                    ? QCoreApplication::translate("InstallationReport", "not entered")
-                    : text(s.maxDepth + u' ' + s.depthUnit)},
-               {QCoreApplication::translate("InstallationReport", "Power"), text(s.power)},
-               {QCoreApplication::translate("InstallationReport", "Transducer beam"),
-                text(s.transducer)},
-               {QCoreApplication::translate("InstallationReport", "Procedure number"),
-                QString::number(s.procedureNo)}}));
+        table(
+            {{QCoreApplication::translate("InstallationReport", "Echosounder frequency"),
+              QStringLiteral("%1 kHz").arg(s.frequency)},
+             {QCoreApplication::translate("InstallationReport", "Minimum depth"),
+              text(s.minDepth) + u' ' + unit},
+             {QCoreApplication::translate("InstallationReport", "Maximum depth"),
+              s.maxDepth.isEmpty()
+                  ? QCoreApplication::translate("InstallationReport", "not entered")
+                  : text(s.maxDepth) + u' ' + unit},
+             {QCoreApplication::translate("InstallationReport", "Power"), chosen("Form6", s.power)},
+             {QCoreApplication::translate("InstallationReport", "Transducer beam"),
+              chosen("Form6", s.transducer)},
+             {QCoreApplication::translate("InstallationReport", "Procedure number"),
+              QString::number(s.procedureNo)}}));
 }
 
 QString registersTable(const std::vector<RegisterLoad>& loads) {
@@ -368,7 +377,7 @@ QString tuningSection(const InstallationRecord& r) {
                 t.stored ? QCoreApplication::translate("InstallationReport", "stored in the unit")
                          : QCoreApplication::translate("InstallationReport",
                                                        "stopped, nothing stored: %1")
-                               .arg(text(t.stopped))}});
+                               .arg(text(t.stopped.shown()))}});
     body += QStringLiteral(
                 "<table class=\"short\">\n%5"
                 "<tr><td>1</td><td class=\"number\">%1</td><td class=\"number\">%2</td></tr>\n"

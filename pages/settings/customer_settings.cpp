@@ -16,24 +16,31 @@ struct ChoiceRow {
     const char* words;
 };
 
-// Metres per unit, and the unit's name in the log line and the report.
+// Metres per unit, and the unit's name in the log line and the report (marked for the report).
 constexpr ChoiceRow<DepthUnit, double> kDepthUnits[] = {
-    {DepthUnit::Metres, 1, "Metres"},
-    {DepthUnit::Feet, 0.3, "Feet"},
-    {DepthUnit::Fathoms, 1.8, "Fathom"},
+    {DepthUnit::Metres, 1, QT_TRANSLATE_NOOP("Form6", "Metres")},
+    {DepthUnit::Feet, 0.3, QT_TRANSLATE_NOOP("Form6", "Feet")},
+    {DepthUnit::Fathoms, 1.8, QT_TRANSLATE_NOOP("Form6", "Fathom")},
 };
 
-// The power code the tuning uses, and the power in the log line and the report.
-constexpr ChoiceRow<PowerClass, int> kPowers[] = {
-    {PowerClass::UpTo1kW, 1, "1 KW"},
-    {PowerClass::UpTo3kW, 2, "3 KW"},
-    {PowerClass::UpTo10kW, 3, "10 KW"},
+// The power code the tuning uses, the power in the log line, and the power as the report
+// words it (whole, marked for the report).
+struct PowerRow {
+    PowerClass key;
+    int code;
+    const char* logged;
+    const char* reported;
+};
+constexpr PowerRow kPowers[] = {
+    {PowerClass::UpTo1kW, 1, "1 KW", QT_TRANSLATE_NOOP("Form6", "up to 1 KW")},
+    {PowerClass::UpTo3kW, 2, "3 KW", QT_TRANSLATE_NOOP("Form6", "up to 3 KW")},
+    {PowerClass::UpTo10kW, 3, "10 KW", QT_TRANSLATE_NOOP("Form6", "up to 10 KW")},
 };
 
 // The row of `key`; a value outside the table reads as the first row.
-template <typename Key, typename Number, std::size_t N>
-const ChoiceRow<Key, Number>& rowFor(const ChoiceRow<Key, Number> (&rows)[N], Key key) {
-    for (const auto& row : rows)
+template <typename Row, std::size_t N, typename Key>
+const Row& rowFor(const Row (&rows)[N], Key key) {
+    for (const Row& row : rows)
         if (row.key == key) return row;
     return rows[0];
 }
@@ -49,15 +56,21 @@ QString depthUnitName(DepthUnit unit) {
 }
 
 int powerCode(PowerClass power) {
-    return rowFor(kPowers, power).number;
+    return rowFor(kPowers, power).code;
 }
 
 QString powerText(PowerClass power) {
-    return QString::fromLatin1(rowFor(kPowers, power).words);
+    return QString::fromLatin1(rowFor(kPowers, power).logged);
+}
+
+QString powerRange(PowerClass power) {
+    return QString::fromLatin1(rowFor(kPowers, power).reported);
 }
 
 QString transducerText(Transducer transducer) {
-    return transducer == Transducer::Narrow ? QStringLiteral("Narrow") : QStringLiteral("wide");
+    return QString::fromLatin1(transducer == Transducer::Narrow
+                                   ? QT_TRANSLATE_NOOP("Form6", "Narrow")
+                                   : QT_TRANSLATE_NOOP("Form6", "wide"));
 }
 
 std::optional<int> frequencyFromText(const QString& text) {

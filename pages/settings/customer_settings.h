@@ -58,9 +58,12 @@ inline const QString frequencyPrompt =
 
 // Metres per entered unit: 1, 0.3 and 1.8 exactly, as the depth tables were drawn up.
 double unitFactor(DepthUnit unit);
-QString depthUnitName(DepthUnit unit);  // "Metres", "Feet", "Fathom"
-int powerCode(PowerClass power);   // 1, 2, 3
-QString powerText(PowerClass power);
+int powerCode(PowerClass power);  // 1, 2, 3
+QString powerText(PowerClass power);  // in the log line: "1 KW", "3 KW", "10 KW"
+// The words the log line and the installation record keep, in English; marked in context
+// "Form6", where the report finds their translation.
+QString depthUnitName(DepthUnit unit);          // "Metres", "Feet", "Fathom"
+QString powerRange(PowerClass power);           // "up to 1 KW", "up to 3 KW", "up to 10 KW"
 QString transducerText(Transducer transducer);  // "Narrow", "wide"
 
 // Frequency text as a 16-bit whole number (halves to even); empty when the text is not a

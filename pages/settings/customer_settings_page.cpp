@@ -170,8 +170,7 @@ void Form6::next() {
     const CustomerSettings typed = entered();
     wizard().installation().startSettings(
         {selection.echoFrequency, typed.minDepthText, typed.maxDepthText, depthUnitName(typed.unit),
-         QStringLiteral("up to ") + powerText(typed.power), transducerText(typed.transducer),
-         selection.procedureNo});
+         powerRange(typed.power), transducerText(typed.transducer), selection.procedureNo});
     wizard().WriteLog(selection.logLine);
     wizard().GoToPage(PageId::Form7);
 }

@@ -94,14 +94,14 @@ void Form5::tuneandselftest() {
 void Form5::finished(const Outcome& outcome) {
     std::optional<SelfTestRecord>& record = wizard().installation().selfTest;
     if (outcome.refused) {
-        const QString& why = outcome.refused->english();
-        record = SelfTestRecord{false, QStringLiteral("not started: ") + why, {}};
-        wizard().WriteLog(QStringLiteral("Self test not started: ") + why);
+        const Phrase& why = *outcome.refused;
+        record = SelfTestRecord{false, phrase("Form5", "not started: %1").arg(why), {}};
+        wizard().WriteLog(QStringLiteral("Self test not started: ") + why.english());
         wizard().GoToPageTelling(PageId::Form4, *outcome.refused);
         return;
     }
     if (outcome.result == SelfTestResult::NoAnswer) {
-        notPassed(QStringLiteral("the unit answered no measurement command"),
+        notPassed(phrase("Form5", "the unit answered no measurement command"),
                   phrase("Form5",
                          "The Tavrin KT did not answer the self test measurements, so the self "
                          "test has not passed. Check that the unit is powered and its cable is "
@@ -110,7 +110,7 @@ void Form5::finished(const Outcome& outcome) {
         return;
     }
     if (outcome.result == SelfTestResult::NoReading) {
-        notPassed(QStringLiteral("no measurement reply of the unit was a reading"),
+        notPassed(phrase("Form5", "no measurement reply of the unit was a reading"),
                   phrase("Form5",
                          "The Tavrin KT answered the self test measurements, but not one answer "
                          "was a reading (the log shows what it sent), so the self test has not "
@@ -119,15 +119,14 @@ void Form5::finished(const Outcome& outcome) {
                   outcome.measured);
         return;
     }
-    record = SelfTestRecord{true, QStringLiteral("the unit answered the measurements"),
+    record = SelfTestRecord{true, phrase("Form5", "the unit answered the measurements"),
                             outcome.measured};
     wizard().GoToPage(PageId::Form6);
 }
 
-void Form5::notPassed(const QString& why, const Phrase& text,
-                      const SelfTestMeasurements& measured) {
+void Form5::notPassed(const Phrase& why, const Phrase& text, const SelfTestMeasurements& measured) {
     wizard().installation().selfTest = SelfTestRecord{false, why, measured};
-    wizard().WriteLog(QStringLiteral("Self test not passed: ") + why);
+    wizard().WriteLog(QStringLiteral("Self test not passed: ") + why.english());
     wizard().GoToPageTelling(PageId::Form4, text);
 }
 
@@ -135,7 +134,7 @@ void Form5::watchdogExpired() {
     if (!isCurrent()) return;
     timer2_->stop();  // one message
     wizard().installation().selfTest = SelfTestRecord{
-        false, QStringLiteral("timed out: the unit did not finish the self test"), {}};
+        false, phrase("Form5", "timed out: the unit did not finish the self test"), {}};
     // The unit is let go before the technician is asked to restart it.
     wizard().GoToPageTelling(PageId::Form4,
                              phrase("Form5", "TimeOut,Please restart KT and click OK "));

@@ -36,7 +36,7 @@ class Form5 : public Page {
     void tuneandselftest();
     void finished(const Outcome& outcome);
     // The self test ran but gave no reading: logged, told, and back to the channel page.
-    void notPassed(const QString& why, const Phrase& text, const SelfTestMeasurements& measured);
+    void notPassed(const Phrase& why, const Phrase& text, const SelfTestMeasurements& measured);
     void watchdogExpired();
     // A tick that waited for device work may arrive after the page was left.
     bool isCurrent() { return wizard().currentPage() == this; }

@@ -106,7 +106,7 @@ class PageView : public TuningView {
 // What the installation report keeps of a finished (or stopped) run.
 TuningRecord reportedRun(TuningRecord kept, const TuningRun& run) {
     kept.stored = run.outcome == TuningRun::Outcome::Stored;
-    kept.stopped = run.why.english();
+    kept.stopped = run.why;
     kept.BestPot1 = run.values.BestPot1;
     kept.BestPot2 = run.values.BestPot2;
     kept.FinalQ1 = run.values.FinalQ1;

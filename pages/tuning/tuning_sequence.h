@@ -7,6 +7,7 @@
 
 #include "database/tuning_rows.h"
 #include "link/link.h"
+#include "link/phrase.h"
 #include "pages/tuning/tuning_view.h"
 #include "records/installation_record.h"
 

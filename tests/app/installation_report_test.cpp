@@ -28,6 +28,7 @@
 #include "link/commands.h"
 #include "tests/pages/tuning/tuning_test_support.h"
 #include "tests/support/charts_module_scope.h"
+#include "tests/support/marked_translation.h"
 #include "tests/support/speaking.h"
 #include "tests/support/wizard_rig.h"
 
@@ -425,11 +426,13 @@ TEST(InstallationReport, WrittenInTheLanguageSpoken) {
         const char* contains;
     } expected[] = {
         {"Gerät", "<th>Seriennummer</th><td>KT0804&lt;&amp;&gt;</td>"},
+        {"Gerät", "<td>4-Kanal-Vermessungssystem</td>"},
         {"Anschlüsse", "<td>COM3</td>"},
         {"Selbsttest", "<p>1 Messantwort war kein Messwert;"},
         {"Selbsttest",
          "<td>Vcc (V)</td><td class=\"number\">0</td><td colspan=\"3\">kein Messwert</td>"},
         {"Kundeneinstellungen", "<th>Echolot-Frequenz</th><td>200 kHz</td>"},
+        {"Kundeneinstellungen", "<td>60 Meter</td>"},
         {"Filterabstimmung", "8 (7.2 bis 8.8)"},
         {"Hafentest", "<td>bestanden</td>"},
         {"Kalibrierung auf See", "<td>ja (Abschluss)</td>"},
@@ -440,6 +443,36 @@ TEST(InstallationReport, WrittenInTheLanguageSpoken) {
             << e.section << ": " << e.contains;
     }
     EXPECT_FALSE(german.contains("Not run"));
+}
+
+// What a page chose the record keeps in English; the report shows it in its language, while
+// what the unit and the database gave stays as given.
+TEST(InstallationReport, ChosenWordsInTheLanguageSpoken) {
+    InstallationRecord r = filledRecord();
+    r.selfTest->outcome = Phrase(QStringLiteral("not started: no value"),
+                                 QStringLiteral("nicht begonnen: kein Wert"));
+    const MarkedTranslation translation(
+        {QStringLiteral("InstallationReport"), QStringLiteral("Form3"), QStringLiteral("Form6")});
+    const QString html = renderReport(r);
+    const QString marked = MarkedTranslation::marked({});
+    const struct {
+        const char* section;
+        QString contains;
+    } expected[] = {
+        {"Unit", "<td>" + MarkedTranslation::marked("4 Channel Survey System") + "</td>"},
+        {"Unit", "<td>KT0804&lt;&amp;&gt;</td>"},
+        {"Unit", "<td>V2.1&amp;&lt;b&gt;\uFFFD</td>"},
+        {"Self test", "<td>nicht begonnen: kein Wert</td>"},
+        {"Customer settings", "<td>3 " + MarkedTranslation::marked("Metres") + "</td>"},
+        {"Customer settings", "<td>60 " + MarkedTranslation::marked("Metres") + "</td>"},
+        {"Customer settings", "<td>" + MarkedTranslation::marked("up to 3 KW") + "</td>"},
+        {"Customer settings", "<td>" + MarkedTranslation::marked("Narrow") + "</td>"},
+        {"Registers loaded", "<td>RF1 Tune1</td>"},
+    };
+    for (const auto& e : expected) {
+        EXPECT_TRUE(sectionOf(html, marked + QString::fromUtf8(e.section)).contains(e.contains))
+            << e.section << ": " << e.contains.toStdString();
+    }
 }
 
 TEST(InstallationReport, FileNameKeepsOnlyLettersDigitsAndDashes) {

@@ -245,6 +245,10 @@ TEST_F(Form6Page, NextPublishesLogsAndMovesToTheTuningPage) {
                   "***Customer Settings Selected***  Frequency by combo= 200 Other(if) =  "
                   "Parameter= Metres MinDepth= 3 Maxidepth= 60 power= 10 KW TransducerType= "
                   "Narrow Proceedure No= 112"});
+    const SettingsRecord& kept = *rig.wizard->installation().settings;
+    EXPECT_EQ(kept.depthUnit, "Metres");
+    EXPECT_EQ(kept.power, "up to 10 KW");
+    EXPECT_EQ(kept.transducer, "Narrow");
 }
 
 TEST_F(Form6Page, OtherFrequencyInFathomsReachesTheTuningPage) {
@@ -263,6 +267,10 @@ TEST_F(Form6Page, OtherFrequencyInFathomsReachesTheTuningPage) {
               "***Customer Settings Selected***  Frequency by combo= Other Other(if) = 21.5 "
               "Parameter= Fathom "
               "MinDepth= 30 Maxidepth=  power= 3 KW TransducerType= wide Proceedure No= 121");
+    const SettingsRecord& kept = *rig.wizard->installation().settings;
+    EXPECT_EQ(kept.depthUnit, "Fathom");
+    EXPECT_EQ(kept.power, "up to 3 KW");
+    EXPECT_EQ(kept.transducer, "wide");
 }
 
 TEST_F(Form6Page, RefusedSettingsShowTheirMessagesInOrderAndChangeNothing) {

@@ -295,8 +295,8 @@ TEST(Form5, ADefaultSetThatCannotBeLoadedIsNotSent) {
     EXPECT_EQ(f.bytesUntilClosed(), "33");  // only the release on the way out
 }
 
-// In another language the technician reads the refusal translated; the log and the report
-// keep its English.
+// In another language the technician reads the refusal translated, and the report in the same
+// language; the log and the record keep its English.
 TEST(Form5, ARefusedDefaultSetIsToldTranslatedAndLoggedInEnglish) {
     const MarkedTranslation translation({QStringLiteral("Form5")});
     Form5Rig f;
@@ -313,7 +313,10 @@ TEST(Form5, ARefusedDefaultSetIsToldTranslatedAndLoggedInEnglish) {
     EXPECT_NE(std::find(log.begin(), log.end(), "Self test not started: " + english), log.end());
     EXPECT_FALSE(f.rig.logText().contains(MarkedTranslation::marked({})));
     ASSERT_TRUE(f.rig.wizard->installation().selfTest);
-    EXPECT_EQ(f.rig.wizard->installation().selfTest->outcome, "not started: " + english);
+    const Phrase& outcome = f.rig.wizard->installation().selfTest->outcome;
+    EXPECT_EQ(outcome.english(), "not started: " + english);
+    EXPECT_EQ(outcome.shown(),
+              MarkedTranslation::marked("not started: %1").arg(MarkedTranslation::marked(english)));
 }
 
 TEST(Form5, WaysOutWithoutASelfTest) {

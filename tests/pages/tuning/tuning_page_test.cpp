@@ -24,6 +24,7 @@
 #include "pages/tuning/response_check.h"
 #include "tests/support/charts_module_scope.h"
 #include "tests/pages/tuning/tuning_test_support.h"
+#include "tests/support/marked_translation.h"
 
 using namespace kt;
 using namespace kt::test;
@@ -457,13 +458,17 @@ TEST(Form7, AUnitThatStopsAnsweringStopsTheTuningBeforeAnythingIsStored) {
     EXPECT_TRUE(f.releasedThenClosed());
 }
 
-TEST(Form7, AValueTheUnitCannotTakeIsNeverSent) {
-    Form7Rig f;
-    // A band whose values put the nominal pots outside the pot's range.
+// A band whose values put the nominal pots outside the pot's range.
+void giveABandBeyondThePots(Form7Rig& f) {
     RfcontRecord odd = f.rig.tuning.rfcont.find("HF")->second;
     odd.ct = 0.1;
     f.rig.tuning.rfcont.erase("HF");
     f.rig.tuning.rfcont.insert({"HF", odd});
+}
+
+TEST(Form7, AValueTheUnitCannotTakeIsNeverSent) {
+    Form7Rig f;
+    giveABandBeyondThePots(f);
     f.run();
 
     EXPECT_TRUE(f.messagesWhenLeft.empty()) << "told before the port was closed";
@@ -474,6 +479,27 @@ TEST(Form7, AValueTheUnitCannotTakeIsNeverSent) {
     EXPECT_EQ(f.rig.wizard->currentId(), PageId::Form6);
     EXPECT_EQ(f.traceAfterLoad(), "33");
     EXPECT_TRUE(f.steps().back().startsWith("Tuning stopped: Register 99 (RF1 Q)"));
+}
+
+// In another language the technician and the report read the refusal translated; the log and
+// the record keep its English.
+TEST(Form7, ARefusedValueIsToldTranslatedAndLoggedInEnglish) {
+    const MarkedTranslation translation({QStringLiteral("Form5")});
+    Form7Rig f;
+    giveABandBeyondThePots(f);
+    f.run();
+
+    ASSERT_EQ(f.rig.messages.shown.size(), 1u);
+    const QString shown = f.rig.messages.shown[0].text;
+    EXPECT_TRUE(
+        shown.startsWith(MarkedTranslation::marked("Register 99 (RF1 Q) cannot be loaded with")))
+        << shown.toStdString();
+    EXPECT_TRUE(f.steps().back().startsWith("Tuning stopped: Register 99 (RF1 Q)"));
+    EXPECT_FALSE(f.rig.logText().contains(MarkedTranslation::marked({})));
+    ASSERT_TRUE(f.rig.wizard->installation().tuning);
+    const Phrase& stopped = f.rig.wizard->installation().tuning->stopped;
+    EXPECT_TRUE(stopped.english().startsWith("Register 99 (RF1 Q) cannot be loaded"));
+    EXPECT_EQ(stopped.shown(), shown);
 }
 
 TEST(Form7, AnEmptySweepWindowWritesZeroToTheTunePots) {
