@@ -468,23 +468,23 @@ Die Hilfsprogramme lesen den Port des Geräts aus dieser Datei. Machen Sie den O
     </message>
     <message>
         <source>not started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gestartet: %1</translation>
     </message>
     <message>
         <source>the unit answered no measurement command</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät hat auf keinen Messbefehl geantwortet</translation>
     </message>
     <message>
         <source>no measurement reply of the unit was a reading</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Messantwort des Geräts war ein Messwert</translation>
     </message>
     <message>
         <source>the unit answered the measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät hat auf die Messungen geantwortet</translation>
     </message>
     <message>
         <source>timed out: the unit did not finish the self test</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung: das Gerät hat den Selbsttest nicht beendet</translation>
     </message>
 </context>
 <context>
@@ -667,27 +667,27 @@ Die Frequenzliste bleibt leer: Geben Sie die Frequenz des Echolots in kHz ein.</
     </message>
     <message>
         <source>Fathom</source>
-        <translation type="unfinished"></translation>
+        <translation>Faden</translation>
     </message>
     <message>
         <source>up to 1 KW</source>
-        <translation type="unfinished"></translation>
+        <translation>bis 1 kW</translation>
     </message>
     <message>
         <source>up to 3 KW</source>
-        <translation type="unfinished"></translation>
+        <translation>bis 3 kW</translation>
     </message>
     <message>
         <source>up to 10 KW</source>
-        <translation type="unfinished"></translation>
+        <translation>bis 10 kW</translation>
     </message>
     <message>
         <source>Narrow</source>
-        <translation type="unfinished"></translation>
+        <translation>schmal</translation>
     </message>
     <message>
         <source>wide</source>
-        <translation type="unfinished"></translation>
+        <translation>breit</translation>
     </message>
 </context>
 <context>
@@ -1021,33 +1021,35 @@ Prüfen Sie, ob das Gerät angeschlossen und eingeschaltet ist, und versuchen Si
     </message>
     <message>
         <source>no %1 value</source>
-        <translation type="unfinished"></translation>
+        <translation>keinen %1-Wert</translation>
     </message>
     <message>
         <source>this frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Frequenz</translation>
     </message>
     <message>
         <source>the %1 band</source>
-        <translation type="unfinished"></translation>
+        <translation>das %1-Band</translation>
     </message>
     <message>
         <source>The tuning database gives %1 for %2, but the unit takes an RF control value from 0 to 255. The value was not written to the unit. Check the tuning database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abstimmungsdatenbank liefert %1 für %2, das Gerät nimmt aber nur einen HF-Steuerwert von 0 bis 255 an. Der Wert wurde nicht ins Gerät geschrieben. Prüfen Sie die Abstimmungsdatenbank.</translation>
     </message>
     <message>
         <source>The tuning database gives %1 for %2, but the calibration needs a whole number of data lines of at least 1. The calibration was not started. Check the tuning database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abstimmungsdatenbank liefert %1 für %2, die Kalibrierung braucht aber als Anzahl der Datenzeilen eine ganze Zahl ab 1. Die Kalibrierung wurde nicht gestartet. Prüfen Sie die Abstimmungsdatenbank.</translation>
     </message>
     <message>
         <source>The tuning database gives %1 for %2, but the gain factor must be a number of at least 0. The calibration was not started. Check the tuning database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abstimmungsdatenbank liefert %1 für %2, der Verstärkungsfaktor muss aber eine Zahl ab 0 sein. Die Kalibrierung wurde nicht gestartet. Prüfen Sie die Abstimmungsdatenbank.</translation>
     </message>
     <message>
         <source>The tuning database could not be read: %1
 
 The RF control value was not written to the unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abstimmungsdatenbank konnte nicht gelesen werden: %1
+
+Der HF-Steuerwert wurde nicht ins Gerät geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -1777,19 +1779,19 @@ Senden Sie nur diese eine Datei an den Support.</translation>
     <name>kt::Link</name>
     <message>
         <source>The value %1 does not fit in one byte (0..255).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert %1 passt nicht in ein Byte (0..255).</translation>
     </message>
     <message>
         <source>A 16-bit value is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein 16-Bit-Wert ist keine Zahl.</translation>
     </message>
     <message>
         <source>The value %1 cannot be sent as a 16-bit value (0..65535).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert %1 lässt sich nicht als 16-Bit-Wert senden (0..65535).</translation>
     </message>
     <message>
         <source>A pause of %1 x 10 ms is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Pause von %1 x 10 ms liegt außerhalb des Bereichs.</translation>
     </message>
 </context>
 <context>
@@ -1807,66 +1809,66 @@ Prüfen Sie die Verbindung und suchen Sie dann das Gerät erneut.</translation>
     <name>kt::SerialLink</name>
     <message>
         <source>The port is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Port ist nicht geöffnet.</translation>
     </message>
     <message>
         <source>no device is assigned to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Port-Zuordnung nennt für ihn kein Gerät.</translation>
     </message>
     <message>
         <source>the device %1 is not present. Check the cable or USB adapter, or the port map in tavrinkt.ini.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät %1 ist nicht vorhanden. Prüfen Sie Kabel oder USB-Adapter oder die Port-Zuordnung in tavrinkt.ini.</translation>
     </message>
     <message>
         <source>you have no permission to use it. Add your user to the dialout group (sudo usermod -aG dialout $USER), then log out and in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Berechtigung, ihn zu benutzen. Nehmen Sie Ihren Benutzer in die Gruppe dialout auf (sudo usermod -aG dialout $USER), melden Sie sich dann ab und wieder an.</translation>
     </message>
     <message>
         <source>the port did not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Öffnen ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich nicht öffnen: %2</translation>
     </message>
     <message>
         <source>%1 does not accept data (the line is stalled).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt keine Daten an (die Leitung hängt).</translation>
     </message>
     <message>
         <source>The line to %1 was lost while reading (%2). Check the cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zu %1 ist beim Lesen abgerissen (%2). Prüfen Sie das Kabel.</translation>
     </message>
     <message>
         <source>The line to %1 was lost while writing (%2). Check the cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zu %1 ist beim Schreiben abgerissen (%2). Prüfen Sie das Kabel.</translation>
     </message>
 </context>
 <context>
     <name>kt::SettingsFiles</name>
     <message>
         <source>%1 holds &quot;%2&quot;, which is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält „%2“, das ist keine Zahl.</translation>
     </message>
     <message>
         <source>%1 was not found in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde in %2 nicht gefunden.</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>comms.ini does not hold a GPS port and a unit port.</source>
-        <translation type="unfinished"></translation>
+        <translation>comms.ini enthält keinen GPS-Port und keinen Geräte-Port.</translation>
     </message>
     <message>
         <source>comms.ini names COM%1; the unit port must be 1 to 16.</source>
-        <translation type="unfinished"></translation>
+        <translation>comms.ini nennt COM%1; der Geräte-Port muss 1 bis 16 sein.</translation>
     </message>
     <message>
         <source>banks.ini does not hold the number of channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>In banks.ini fehlt die Anzahl der Kanäle.</translation>
     </message>
 </context>
 <context>
@@ -1904,107 +1906,107 @@ Nur Kanal 1 ist wählbar.</translation>
     <name>kt::TuningDatabase</name>
     <message>
         <source>The tuning database %1 cannot be read: wrong password or damaged file. Check the password in the [database] section of tavrinkt.ini.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abstimmungsdatenbank %1 ist nicht lesbar: falsches Passwort oder beschädigte Datei. Prüfen Sie das Passwort im Abschnitt [database] von tavrinkt.ini.</translation>
     </message>
     <message>
         <source>The tuning database engine SQLCipher cannot be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank-Engine SQLCipher lässt sich nicht laden: %1</translation>
     </message>
     <message>
         <source>The tuning database engine %1 is not SQLCipher: it cannot read the encrypted file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank-Engine %1 ist nicht SQLCipher und kann daher die verschlüsselte Datei nicht lesen.</translation>
     </message>
     <message>
         <source>The tuning database has no table %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abstimmungsdatenbank hat keine Tabelle %1.</translation>
     </message>
     <message>
         <source>The tuning database has no column %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abstimmungsdatenbank hat keine Spalte %1.</translation>
     </message>
     <message>
         <source>The tuning database table %1 has no column %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle %1 der Abstimmungsdatenbank hat keine Spalte %2.</translation>
     </message>
     <message>
         <source>The tuning database cannot answer a query: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abstimmungsdatenbank kann eine Abfrage nicht beantworten: %1.</translation>
     </message>
     <message>
         <source>The tuning database is damaged (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abstimmungsdatenbank ist beschädigt (%1).</translation>
     </message>
     <message>
         <source>The tuning database cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abstimmungsdatenbank ist nicht lesbar: %1.</translation>
     </message>
     <message>
         <source>The tuning database was not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abstimmungsdatenbank wurde nicht gefunden: %1</translation>
     </message>
     <message>
         <source>The tuning database %1 cannot be opened (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abstimmungsdatenbank %1 lässt sich nicht öffnen (%2).</translation>
     </message>
     <message>
         <source>The tuning database %1 cannot be opened: no password is set in the [database] section of tavrinkt.ini.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abstimmungsdatenbank %1 lässt sich nicht öffnen: Im Abschnitt [database] von tavrinkt.ini ist kein Passwort gesetzt.</translation>
     </message>
     <message>
         <source>The tuning database %1 cannot take its password (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abstimmungsdatenbank %1 nimmt ihr Passwort nicht an (%2).</translation>
     </message>
     <message>
         <source>The tuning database %1 cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abstimmungsdatenbank %1 ist nicht lesbar (%2).</translation>
     </message>
     <message>
         <source>The tuning data cannot be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abstimmungsdaten können nicht nach %1 geschrieben werden: %2</translation>
     </message>
     <message>
         <source>The tuning database table &quot;%1&quot; holds %2 in column &quot;%3&quot; (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle „%1“ der Abstimmungsdatenbank enthält in der Spalte „%3“ %2 (%4).</translation>
     </message>
     <message>
         <source>an empty value</source>
-        <translation type="unfinished"></translation>
+        <translation>einen leeren Wert</translation>
     </message>
     <message>
         <source>the value &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>den Wert „%1“</translation>
     </message>
     <message>
         <source>a binary value</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Binärwert</translation>
     </message>
     <message>
         <source>the value %1</source>
-        <translation type="unfinished"></translation>
+        <translation>den Wert %1</translation>
     </message>
     <message>
         <source>a number is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet wird eine Zahl</translation>
     </message>
     <message>
         <source>a whole number from -32768 to 32767 is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet wird eine ganze Zahl von -32768 bis 32767</translation>
     </message>
     <message>
         <source>a whole number from -2147483648 to 2147483647 is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet wird eine ganze Zahl von -2147483648 bis 2147483647</translation>
     </message>
     <message>
         <source>a number or a text is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet wird eine Zahl oder ein Text</translation>
     </message>
     <message>
         <source>The tuning database needs a password; none is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abstimmungsdatenbank braucht ein Passwort; es ist keines gesetzt.</translation>
     </message>
     <message>
         <source>The tuning database %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abstimmungsdatenbank %1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
