@@ -470,23 +470,23 @@ Las herramientas leen de este archivo el puerto de la unidad. Dé permiso de esc
     </message>
     <message>
         <source>not started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no iniciada: %1</translation>
     </message>
     <message>
         <source>the unit answered no measurement command</source>
-        <translation type="unfinished"></translation>
+        <translation>la unidad no respondió a ninguna orden de medición</translation>
     </message>
     <message>
         <source>no measurement reply of the unit was a reading</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna respuesta de medición de la unidad fue una lectura</translation>
     </message>
     <message>
         <source>the unit answered the measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>la unidad respondió a las mediciones</translation>
     </message>
     <message>
         <source>timed out: the unit did not finish the self test</source>
-        <translation type="unfinished"></translation>
+        <translation>tiempo agotado: la unidad no terminó la autoprueba</translation>
     </message>
 </context>
 <context>
@@ -669,27 +669,27 @@ La lista de frecuencias queda vacía: escriba la frecuencia de la ecosonda en kH
     </message>
     <message>
         <source>Fathom</source>
-        <translation type="unfinished"></translation>
+        <translation>Brazas</translation>
     </message>
     <message>
         <source>up to 1 KW</source>
-        <translation type="unfinished"></translation>
+        <translation>hasta 1 kW</translation>
     </message>
     <message>
         <source>up to 3 KW</source>
-        <translation type="unfinished"></translation>
+        <translation>hasta 3 kW</translation>
     </message>
     <message>
         <source>up to 10 KW</source>
-        <translation type="unfinished"></translation>
+        <translation>hasta 10 kW</translation>
     </message>
     <message>
         <source>Narrow</source>
-        <translation type="unfinished"></translation>
+        <translation>estrecho</translation>
     </message>
     <message>
         <source>wide</source>
-        <translation type="unfinished"></translation>
+        <translation>ancho</translation>
     </message>
 </context>
 <context>
@@ -1023,33 +1023,35 @@ Compruebe que la unidad está conectada y encendida, y vuelva a intentarlo.</tra
     </message>
     <message>
         <source>no %1 value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sin valor</translation>
     </message>
     <message>
         <source>this frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>esta frecuencia</translation>
     </message>
     <message>
         <source>the %1 band</source>
-        <translation type="unfinished"></translation>
+        <translation>la banda %1</translation>
     </message>
     <message>
         <source>The tuning database gives %1 for %2, but the unit takes an RF control value from 0 to 255. The value was not written to the unit. Check the tuning database.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de sintonía tiene %1 para %2, pero la unidad admite un valor de control RF de 0 a 255. No se ha escrito el valor en la unidad. Revise la base de datos de sintonía.</translation>
     </message>
     <message>
         <source>The tuning database gives %1 for %2, but the calibration needs a whole number of data lines of at least 1. The calibration was not started. Check the tuning database.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de sintonía tiene %1 para %2, pero la calibración necesita un número entero de líneas de datos, como mínimo 1. La calibración no se ha iniciado. Revise la base de datos de sintonía.</translation>
     </message>
     <message>
         <source>The tuning database gives %1 for %2, but the gain factor must be a number of at least 0. The calibration was not started. Check the tuning database.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de sintonía tiene %1 para %2, pero el factor de ganancia debe ser un número de 0 o más. La calibración no se ha iniciado. Revise la base de datos de sintonía.</translation>
     </message>
     <message>
         <source>The tuning database could not be read: %1
 
 The RF control value was not written to the unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la base de datos de sintonía: %1
+
+No se ha escrito el valor de control RF en la unidad.</translation>
     </message>
 </context>
 <context>
@@ -1779,19 +1781,19 @@ Envíe solo este archivo a soporte.</translation>
     <name>kt::Link</name>
     <message>
         <source>The value %1 does not fit in one byte (0..255).</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor %1 no cabe en un byte (0..255).</translation>
     </message>
     <message>
         <source>A 16-bit value is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un valor de 16 bits no es un número.</translation>
     </message>
     <message>
         <source>The value %1 cannot be sent as a 16-bit value (0..65535).</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor %1 no se puede enviar como valor de 16 bits (0..65535).</translation>
     </message>
     <message>
         <source>A pause of %1 x 10 ms is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una pausa de %1 x 10 ms está fuera de rango.</translation>
     </message>
 </context>
 <context>
@@ -1809,66 +1811,66 @@ Compruebe la conexión y vuelva a detectar la unidad.</translation>
     <name>kt::SerialLink</name>
     <message>
         <source>The port is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto no está abierto.</translation>
     </message>
     <message>
         <source>no device is assigned to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene ningún dispositivo asignado.</translation>
     </message>
     <message>
         <source>the device %1 is not present. Check the cable or USB adapter, or the port map in tavrinkt.ini.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se encuentra el dispositivo %1. Revise el cable o el adaptador USB, o el mapa de puertos de tavrinkt.ini.</translation>
     </message>
     <message>
         <source>you have no permission to use it. Add your user to the dialout group (sudo usermod -aG dialout $USER), then log out and in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene permiso para usar el puerto. Añada su usuario al grupo dialout (sudo usermod -aG dialout $USER), cierre la sesión y vuelva a entrar.</translation>
     </message>
     <message>
         <source>the port did not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>el puerto no se abrió.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %1: %2</translation>
     </message>
     <message>
         <source>%1 does not accept data (the line is stalled).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no acepta datos (la línea está bloqueada).</translation>
     </message>
     <message>
         <source>The line to %1 was lost while reading (%2). Check the cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se cortó la línea con %1 durante la lectura (%2). Revise el cable.</translation>
     </message>
     <message>
         <source>The line to %1 was lost while writing (%2). Check the cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se cortó la línea con %1 durante la escritura (%2). Revise el cable.</translation>
     </message>
 </context>
 <context>
     <name>kt::SettingsFiles</name>
     <message>
         <source>%1 holds &quot;%2&quot;, which is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene &quot;%2&quot;, que no es un número.</translation>
     </message>
     <message>
         <source>%1 was not found in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró %1 en %2.</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1: %2</translation>
     </message>
     <message>
         <source>comms.ini does not hold a GPS port and a unit port.</source>
-        <translation type="unfinished"></translation>
+        <translation>comms.ini no indica un puerto de GPS y un puerto de la unidad.</translation>
     </message>
     <message>
         <source>comms.ini names COM%1; the unit port must be 1 to 16.</source>
-        <translation type="unfinished"></translation>
+        <translation>comms.ini indica COM%1; el puerto de la unidad debe ser de 1 a 16.</translation>
     </message>
     <message>
         <source>banks.ini does not hold the number of channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>banks.ini no indica el número de canales.</translation>
     </message>
 </context>
 <context>
@@ -1906,107 +1908,107 @@ Solo se puede elegir el canal 1.</translation>
     <name>kt::TuningDatabase</name>
     <message>
         <source>The tuning database %1 cannot be read: wrong password or damaged file. Check the password in the [database] section of tavrinkt.ini.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la base de datos de sintonía %1: contraseña incorrecta o archivo dañado. Revise la contraseña en la sección [database] de tavrinkt.ini.</translation>
     </message>
     <message>
         <source>The tuning database engine SQLCipher cannot be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar SQLCipher, el motor de la base de datos de sintonía: %1</translation>
     </message>
     <message>
         <source>The tuning database engine %1 is not SQLCipher: it cannot read the encrypted file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El motor %1 de la base de datos de sintonía no es SQLCipher: no puede leer el archivo cifrado.</translation>
     </message>
     <message>
         <source>The tuning database has no table %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de sintonía no tiene la tabla %1.</translation>
     </message>
     <message>
         <source>The tuning database has no column %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de sintonía no tiene la columna %1.</translation>
     </message>
     <message>
         <source>The tuning database table %1 has no column %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla %1 de la base de datos de sintonía no tiene la columna %2.</translation>
     </message>
     <message>
         <source>The tuning database cannot answer a query: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de sintonía no puede responder a una consulta: %1.</translation>
     </message>
     <message>
         <source>The tuning database is damaged (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de sintonía está dañada (%1).</translation>
     </message>
     <message>
         <source>The tuning database cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la base de datos de sintonía: %1.</translation>
     </message>
     <message>
         <source>The tuning database was not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la base de datos de sintonía: %1</translation>
     </message>
     <message>
         <source>The tuning database %1 cannot be opened (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir la base de datos de sintonía %1 (%2).</translation>
     </message>
     <message>
         <source>The tuning database %1 cannot be opened: no password is set in the [database] section of tavrinkt.ini.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir la base de datos de sintonía %1: no hay contraseña en la sección [database] de tavrinkt.ini.</translation>
     </message>
     <message>
         <source>The tuning database %1 cannot take its password (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede aplicar la contraseña a la base de datos de sintonía %1 (%2).</translation>
     </message>
     <message>
         <source>The tuning database %1 cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la base de datos de sintonía %1 (%2).</translation>
     </message>
     <message>
         <source>The tuning data cannot be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden escribir los datos de sintonía en %1: %2</translation>
     </message>
     <message>
         <source>The tuning database table &quot;%1&quot; holds %2 in column &quot;%3&quot; (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla &quot;%1&quot; de la base de datos de sintonía tiene %2 en la columna &quot;%3&quot; (%4).</translation>
     </message>
     <message>
         <source>an empty value</source>
-        <translation type="unfinished"></translation>
+        <translation>un valor vacío</translation>
     </message>
     <message>
         <source>the value &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>el valor &quot;%1&quot;</translation>
     </message>
     <message>
         <source>a binary value</source>
-        <translation type="unfinished"></translation>
+        <translation>un valor binario</translation>
     </message>
     <message>
         <source>the value %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el valor %1</translation>
     </message>
     <message>
         <source>a number is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>se necesita un número</translation>
     </message>
     <message>
         <source>a whole number from -32768 to 32767 is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>se necesita un número entero de -32768 a 32767</translation>
     </message>
     <message>
         <source>a whole number from -2147483648 to 2147483647 is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>se necesita un número entero de -2147483648 a 2147483647</translation>
     </message>
     <message>
         <source>a number or a text is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>se necesita un número o un texto</translation>
     </message>
     <message>
         <source>The tuning database needs a password; none is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de sintonía necesita una contraseña y no hay ninguna configurada.</translation>
     </message>
     <message>
         <source>The tuning database %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir la base de datos de sintonía %1: %2</translation>
     </message>
 </context>
 <context>
