@@ -468,23 +468,23 @@ Les outils lisent le port du boîtier dans ce fichier. Rendez le dossier accessi
     </message>
     <message>
         <source>not started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non démarré : %1</translation>
     </message>
     <message>
         <source>the unit answered no measurement command</source>
-        <translation type="unfinished"></translation>
+        <translation>le boîtier n&apos;a répondu à aucune commande de mesure</translation>
     </message>
     <message>
         <source>no measurement reply of the unit was a reading</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune réponse de mesure du boîtier n&apos;était une lecture</translation>
     </message>
     <message>
         <source>the unit answered the measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>le boîtier a répondu aux mesures</translation>
     </message>
     <message>
         <source>timed out: the unit did not finish the self test</source>
-        <translation type="unfinished"></translation>
+        <translation>délai dépassé : le boîtier n&apos;a pas terminé l&apos;autotest</translation>
     </message>
 </context>
 <context>
@@ -667,27 +667,27 @@ La liste des fréquences reste vide : saisissez la fréquence du sondeur en kHz.
     </message>
     <message>
         <source>Fathom</source>
-        <translation type="unfinished"></translation>
+        <translation>Brasses</translation>
     </message>
     <message>
         <source>up to 1 KW</source>
-        <translation type="unfinished"></translation>
+        <translation>jusqu&apos;à 1 kW</translation>
     </message>
     <message>
         <source>up to 3 KW</source>
-        <translation type="unfinished"></translation>
+        <translation>jusqu&apos;à 3 kW</translation>
     </message>
     <message>
         <source>up to 10 KW</source>
-        <translation type="unfinished"></translation>
+        <translation>jusqu&apos;à 10 kW</translation>
     </message>
     <message>
         <source>Narrow</source>
-        <translation type="unfinished"></translation>
+        <translation>étroite</translation>
     </message>
     <message>
         <source>wide</source>
-        <translation type="unfinished"></translation>
+        <translation>large</translation>
     </message>
 </context>
 <context>
@@ -1021,33 +1021,35 @@ Vérifiez que le boîtier est branché et allumé, puis réessayez.</translation
     </message>
     <message>
         <source>no %1 value</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune valeur %1</translation>
     </message>
     <message>
         <source>this frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>cette fréquence</translation>
     </message>
     <message>
         <source>the %1 band</source>
-        <translation type="unfinished"></translation>
+        <translation>la bande %1</translation>
     </message>
     <message>
         <source>The tuning database gives %1 for %2, but the unit takes an RF control value from 0 to 255. The value was not written to the unit. Check the tuning database.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données d&apos;accord indique pour %2 : %1, mais le boîtier attend une valeur de contrôle RF de 0 à 255. La valeur n&apos;a pas été écrite dans le boîtier. Vérifiez la base de données d&apos;accord.</translation>
     </message>
     <message>
         <source>The tuning database gives %1 for %2, but the calibration needs a whole number of data lines of at least 1. The calibration was not started. Check the tuning database.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données d&apos;accord indique pour %2 : %1, mais l&apos;étalonnage demande un nombre entier de trames de données, au moins 1. L&apos;étalonnage n&apos;a pas été lancé. Vérifiez la base de données d&apos;accord.</translation>
     </message>
     <message>
         <source>The tuning database gives %1 for %2, but the gain factor must be a number of at least 0. The calibration was not started. Check the tuning database.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données d&apos;accord indique pour %2 : %1, mais le facteur de gain doit être un nombre supérieur ou égal à 0. L&apos;étalonnage n&apos;a pas été lancé. Vérifiez la base de données d&apos;accord.</translation>
     </message>
     <message>
         <source>The tuning database could not be read: %1
 
 The RF control value was not written to the unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données d&apos;accord n&apos;a pas pu être lue : %1
+
+La valeur de contrôle RF n&apos;a pas été écrite dans le boîtier.</translation>
     </message>
 </context>
 <context>
@@ -1777,19 +1779,19 @@ Envoyez ce seul fichier à l&apos;assistance.</translation>
     <name>kt::Link</name>
     <message>
         <source>The value %1 does not fit in one byte (0..255).</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur %1 ne tient pas dans un octet (0..255).</translation>
     </message>
     <message>
         <source>A 16-bit value is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une valeur 16 bits n&apos;est pas un nombre.</translation>
     </message>
     <message>
         <source>The value %1 cannot be sent as a 16-bit value (0..65535).</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur %1 ne peut pas être envoyée sur 16 bits (0..65535).</translation>
     </message>
     <message>
         <source>A pause of %1 x 10 ms is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une pause de %1 x 10 ms est hors limites.</translation>
     </message>
 </context>
 <context>
@@ -1807,66 +1809,66 @@ Vérifiez le branchement, puis recherchez à nouveau le boîtier.</translation>
     <name>kt::SerialLink</name>
     <message>
         <source>The port is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port n&apos;est pas ouvert.</translation>
     </message>
     <message>
         <source>no device is assigned to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun périphérique ne lui est attribué.</translation>
     </message>
     <message>
         <source>the device %1 is not present. Check the cable or USB adapter, or the port map in tavrinkt.ini.</source>
-        <translation type="unfinished"></translation>
+        <translation>le périphérique %1 est absent. Vérifiez le câble ou l&apos;adaptateur USB, ou la table des ports dans tavrinkt.ini.</translation>
     </message>
     <message>
         <source>you have no permission to use it. Add your user to the dialout group (sudo usermod -aG dialout $USER), then log out and in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>vous n&apos;avez pas le droit de l&apos;utiliser. Ajoutez votre utilisateur au groupe dialout (sudo usermod -aG dialout $USER), puis fermez la session et rouvrez-la.</translation>
     </message>
     <message>
         <source>the port did not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>le port ne s&apos;est pas ouvert.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être ouvert : %2</translation>
     </message>
     <message>
         <source>%1 does not accept data (the line is stalled).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;accepte pas de données (la liaison est bloquée).</translation>
     </message>
     <message>
         <source>The line to %1 was lost while reading (%2). Check the cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liaison avec %1 a été perdue en lecture (%2). Vérifiez le câble.</translation>
     </message>
     <message>
         <source>The line to %1 was lost while writing (%2). Check the cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liaison avec %1 a été perdue en écriture (%2). Vérifiez le câble.</translation>
     </message>
 </context>
 <context>
     <name>kt::SettingsFiles</name>
     <message>
         <source>%1 holds &quot;%2&quot;, which is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient « %2 », qui n&apos;est pas un nombre.</translation>
     </message>
     <message>
         <source>%1 was not found in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est introuvable dans %2.</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être écrit : %2</translation>
     </message>
     <message>
         <source>comms.ini does not hold a GPS port and a unit port.</source>
-        <translation type="unfinished"></translation>
+        <translation>comms.ini ne donne pas le port du GPS et celui du boîtier.</translation>
     </message>
     <message>
         <source>comms.ini names COM%1; the unit port must be 1 to 16.</source>
-        <translation type="unfinished"></translation>
+        <translation>comms.ini indique COM%1 ; le port du boîtier doit être entre 1 et 16.</translation>
     </message>
     <message>
         <source>banks.ini does not hold the number of channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>banks.ini ne donne pas le nombre de canaux.</translation>
     </message>
 </context>
 <context>
@@ -1904,107 +1906,107 @@ Seul le canal 1 peut être choisi.</translation>
     <name>kt::TuningDatabase</name>
     <message>
         <source>The tuning database %1 cannot be read: wrong password or damaged file. Check the password in the [database] section of tavrinkt.ini.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données d&apos;accord %1 est illisible : mot de passe erroné ou fichier endommagé. Vérifiez le mot de passe dans la section [database] de tavrinkt.ini.</translation>
     </message>
     <message>
         <source>The tuning database engine SQLCipher cannot be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moteur SQLCipher de la base de données d&apos;accord ne peut pas être chargé : %1</translation>
     </message>
     <message>
         <source>The tuning database engine %1 is not SQLCipher: it cannot read the encrypted file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moteur de base de données %1 n&apos;est pas SQLCipher : il ne peut pas lire le fichier chiffré.</translation>
     </message>
     <message>
         <source>The tuning database has no table %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données d&apos;accord n&apos;a pas de table %1.</translation>
     </message>
     <message>
         <source>The tuning database has no column %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données d&apos;accord n&apos;a pas de colonne %1.</translation>
     </message>
     <message>
         <source>The tuning database table %1 has no column %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La table %1 de la base de données d&apos;accord n&apos;a pas de colonne %2.</translation>
     </message>
     <message>
         <source>The tuning database cannot answer a query: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données d&apos;accord ne peut pas répondre à une requête : %1.</translation>
     </message>
     <message>
         <source>The tuning database is damaged (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données d&apos;accord est endommagée (%1).</translation>
     </message>
     <message>
         <source>The tuning database cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données d&apos;accord ne peut pas être lue : %1.</translation>
     </message>
     <message>
         <source>The tuning database was not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données d&apos;accord est introuvable : %1</translation>
     </message>
     <message>
         <source>The tuning database %1 cannot be opened (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données d&apos;accord %1 ne peut pas être ouverte (%2).</translation>
     </message>
     <message>
         <source>The tuning database %1 cannot be opened: no password is set in the [database] section of tavrinkt.ini.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données d&apos;accord %1 ne peut pas être ouverte : aucun mot de passe n&apos;est indiqué dans la section [database] de tavrinkt.ini.</translation>
     </message>
     <message>
         <source>The tuning database %1 cannot take its password (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe de la base de données d&apos;accord %1 n&apos;a pas pu être appliqué (%2).</translation>
     </message>
     <message>
         <source>The tuning database %1 cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données d&apos;accord %1 ne peut pas être lue (%2).</translation>
     </message>
     <message>
         <source>The tuning data cannot be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données d&apos;accord ne peuvent pas être écrites dans %1 : %2</translation>
     </message>
     <message>
         <source>The tuning database table &quot;%1&quot; holds %2 in column &quot;%3&quot; (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>La table « %1 » de la base de données d&apos;accord contient %2 dans la colonne « %3 » (%4).</translation>
     </message>
     <message>
         <source>an empty value</source>
-        <translation type="unfinished"></translation>
+        <translation>une valeur vide</translation>
     </message>
     <message>
         <source>the value &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>la valeur « %1 »</translation>
     </message>
     <message>
         <source>a binary value</source>
-        <translation type="unfinished"></translation>
+        <translation>une valeur binaire</translation>
     </message>
     <message>
         <source>the value %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la valeur %1</translation>
     </message>
     <message>
         <source>a number is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>il faut un nombre</translation>
     </message>
     <message>
         <source>a whole number from -32768 to 32767 is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>il faut un nombre entier de -32768 à 32767</translation>
     </message>
     <message>
         <source>a whole number from -2147483648 to 2147483647 is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>il faut un nombre entier de -2147483648 à 2147483647</translation>
     </message>
     <message>
         <source>a number or a text is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>il faut un nombre ou un texte</translation>
     </message>
     <message>
         <source>The tuning database needs a password; none is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données d&apos;accord demande un mot de passe ; aucun n&apos;est indiqué.</translation>
     </message>
     <message>
         <source>The tuning database %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données d&apos;accord %1 ne peut pas être écrite : %2</translation>
     </message>
 </context>
 <context>
