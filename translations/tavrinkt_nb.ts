@@ -468,23 +468,23 @@ Verktøyene leser enhetens port fra denne filen. Gjør mappen skrivbar, og trykk
     </message>
     <message>
         <source>not started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ikke startet: %1</translation>
     </message>
     <message>
         <source>the unit answered no measurement command</source>
-        <translation type="unfinished"></translation>
+        <translation>enheten svarte ikke på noen målekommando</translation>
     </message>
     <message>
         <source>no measurement reply of the unit was a reading</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen av enhetens målesvar var en avlesning</translation>
     </message>
     <message>
         <source>the unit answered the measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>enheten svarte på målingene</translation>
     </message>
     <message>
         <source>timed out: the unit did not finish the self test</source>
-        <translation type="unfinished"></translation>
+        <translation>tidsavbrudd: enheten fullførte ikke selvtesten</translation>
     </message>
 </context>
 <context>
@@ -667,27 +667,27 @@ Frekvenslisten blir tom: skriv inn ekkoloddets frekvens i kHz.</translation>
     </message>
     <message>
         <source>Fathom</source>
-        <translation type="unfinished"></translation>
+        <translation>favner</translation>
     </message>
     <message>
         <source>up to 1 KW</source>
-        <translation type="unfinished"></translation>
+        <translation>opptil 1 kW</translation>
     </message>
     <message>
         <source>up to 3 KW</source>
-        <translation type="unfinished"></translation>
+        <translation>opptil 3 kW</translation>
     </message>
     <message>
         <source>up to 10 KW</source>
-        <translation type="unfinished"></translation>
+        <translation>opptil 10 kW</translation>
     </message>
     <message>
         <source>Narrow</source>
-        <translation type="unfinished"></translation>
+        <translation>smal</translation>
     </message>
     <message>
         <source>wide</source>
-        <translation type="unfinished"></translation>
+        <translation>bred</translation>
     </message>
 </context>
 <context>
@@ -1021,33 +1021,35 @@ Kontroller at enheten er tilkoblet og slått på, og prøv igjen.</translation>
     </message>
     <message>
         <source>no %1 value</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen %1-verdi</translation>
     </message>
     <message>
         <source>this frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>denne frekvensen</translation>
     </message>
     <message>
         <source>the %1 band</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-båndet</translation>
     </message>
     <message>
         <source>The tuning database gives %1 for %2, but the unit takes an RF control value from 0 to 255. The value was not written to the unit. Check the tuning database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuningdatabasen gir %1 for %2, men enheten tar bare en RF-kontrollverdi fra 0 til 255. Verdien ble ikke skrevet til enheten. Kontroller tuningdatabasen.</translation>
     </message>
     <message>
         <source>The tuning database gives %1 for %2, but the calibration needs a whole number of data lines of at least 1. The calibration was not started. Check the tuning database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuningdatabasen gir %1 for %2, men kalibreringen trenger et helt antall datalinjer, minst 1. Kalibreringen ble ikke startet. Kontroller tuningdatabasen.</translation>
     </message>
     <message>
         <source>The tuning database gives %1 for %2, but the gain factor must be a number of at least 0. The calibration was not started. Check the tuning database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuningdatabasen gir %1 for %2, men forsterkningsfaktoren må være et tall på minst 0. Kalibreringen ble ikke startet. Kontroller tuningdatabasen.</translation>
     </message>
     <message>
         <source>The tuning database could not be read: %1
 
 The RF control value was not written to the unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuningdatabasen kunne ikke leses: %1
+
+RF-kontrollverdien ble ikke skrevet til enheten.</translation>
     </message>
 </context>
 <context>
@@ -1777,19 +1779,19 @@ Send denne ene filen til support.</translation>
     <name>kt::Link</name>
     <message>
         <source>The value %1 does not fit in one byte (0..255).</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdien %1 får ikke plass i én byte (0..255).</translation>
     </message>
     <message>
         <source>A 16-bit value is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>En 16-bits verdi er ikke et tall.</translation>
     </message>
     <message>
         <source>The value %1 cannot be sent as a 16-bit value (0..65535).</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdien %1 kan ikke sendes som 16-bits verdi (0..65535).</translation>
     </message>
     <message>
         <source>A pause of %1 x 10 ms is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause på %1 x 10 ms er utenfor området.</translation>
     </message>
 </context>
 <context>
@@ -1807,66 +1809,66 @@ Kontroller tilkoblingen, og finn enheten på nytt.</translation>
     <name>kt::SerialLink</name>
     <message>
         <source>The port is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porten er ikke åpen.</translation>
     </message>
     <message>
         <source>no device is assigned to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen enhetsfil er tilordnet den.</translation>
     </message>
     <message>
         <source>the device %1 is not present. Check the cable or USB adapter, or the port map in tavrinkt.ini.</source>
-        <translation type="unfinished"></translation>
+        <translation>enhetsfilen %1 finnes ikke. Kontroller kabelen eller USB-adapteren, eller portoversikten i tavrinkt.ini.</translation>
     </message>
     <message>
         <source>you have no permission to use it. Add your user to the dialout group (sudo usermod -aG dialout $USER), then log out and in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>du har ikke tillatelse til å bruke den. Legg brukeren din til i gruppen dialout (sudo usermod -aG dialout $USER), og logg så ut og inn igjen.</translation>
     </message>
     <message>
         <source>the port did not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>porten lot seg ikke åpne.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan ikke åpnes: %2</translation>
     </message>
     <message>
         <source>%1 does not accept data (the line is stalled).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tar ikke imot data (linjen står fast).</translation>
     </message>
     <message>
         <source>The line to %1 was lost while reading (%2). Check the cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbindelsen til %1 ble brutt under lesing (%2). Kontroller kabelen.</translation>
     </message>
     <message>
         <source>The line to %1 was lost while writing (%2). Check the cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbindelsen til %1 ble brutt under skriving (%2). Kontroller kabelen.</translation>
     </message>
 </context>
 <context>
     <name>kt::SettingsFiles</name>
     <message>
         <source>%1 holds &quot;%2&quot;, which is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 inneholder «%2», som ikke er et tall.</translation>
     </message>
     <message>
         <source>%1 was not found in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fant ikke %1 i %2.</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kunne ikke skrives: %2</translation>
     </message>
     <message>
         <source>comms.ini does not hold a GPS port and a unit port.</source>
-        <translation type="unfinished"></translation>
+        <translation>comms.ini inneholder ikke både en GPS-port og en enhetsport.</translation>
     </message>
     <message>
         <source>comms.ini names COM%1; the unit port must be 1 to 16.</source>
-        <translation type="unfinished"></translation>
+        <translation>comms.ini angir COM%1; enhetens port må være fra 1 til 16.</translation>
     </message>
     <message>
         <source>banks.ini does not hold the number of channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>banks.ini inneholder ikke antall kanaler.</translation>
     </message>
 </context>
 <context>
@@ -1904,107 +1906,107 @@ Bare kanal 1 kan velges.</translation>
     <name>kt::TuningDatabase</name>
     <message>
         <source>The tuning database %1 cannot be read: wrong password or damaged file. Check the password in the [database] section of tavrinkt.ini.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuningdatabasen %1 kan ikke leses: feil passord eller skadet fil. Kontroller passordet i seksjonen [database] i tavrinkt.ini.</translation>
     </message>
     <message>
         <source>The tuning database engine SQLCipher cannot be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Databasemotoren SQLCipher for tuningdatabasen kan ikke lastes: %1</translation>
     </message>
     <message>
         <source>The tuning database engine %1 is not SQLCipher: it cannot read the encrypted file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databasemotoren %1 for tuningdatabasen er ikke SQLCipher: den kan ikke lese den krypterte filen.</translation>
     </message>
     <message>
         <source>The tuning database has no table %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuningdatabasen har ingen tabell %1.</translation>
     </message>
     <message>
         <source>The tuning database has no column %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuningdatabasen har ingen kolonne %1.</translation>
     </message>
     <message>
         <source>The tuning database table %1 has no column %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen %1 i tuningdatabasen har ingen kolonne %2.</translation>
     </message>
     <message>
         <source>The tuning database cannot answer a query: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuningdatabasen kan ikke svare på en spørring: %1.</translation>
     </message>
     <message>
         <source>The tuning database is damaged (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuningdatabasen er skadet (%1).</translation>
     </message>
     <message>
         <source>The tuning database cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuningdatabasen kan ikke leses: %1.</translation>
     </message>
     <message>
         <source>The tuning database was not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fant ikke tuningdatabasen: %1</translation>
     </message>
     <message>
         <source>The tuning database %1 cannot be opened (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuningdatabasen %1 kan ikke åpnes (%2).</translation>
     </message>
     <message>
         <source>The tuning database %1 cannot be opened: no password is set in the [database] section of tavrinkt.ini.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuningdatabasen %1 kan ikke åpnes: det er ikke satt noe passord i seksjonen [database] i tavrinkt.ini.</translation>
     </message>
     <message>
         <source>The tuning database %1 cannot take its password (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Passordet kan ikke settes for tuningdatabasen %1 (%2).</translation>
     </message>
     <message>
         <source>The tuning database %1 cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuningdatabasen %1 kan ikke leses (%2).</translation>
     </message>
     <message>
         <source>The tuning data cannot be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuningdataene kan ikke skrives til %1: %2</translation>
     </message>
     <message>
         <source>The tuning database table &quot;%1&quot; holds %2 in column &quot;%3&quot; (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen &quot;%1&quot; i tuningdatabasen har %2 i kolonnen &quot;%3&quot; (%4).</translation>
     </message>
     <message>
         <source>an empty value</source>
-        <translation type="unfinished"></translation>
+        <translation>en tom verdi</translation>
     </message>
     <message>
         <source>the value &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>verdien &quot;%1&quot;</translation>
     </message>
     <message>
         <source>a binary value</source>
-        <translation type="unfinished"></translation>
+        <translation>en binærverdi</translation>
     </message>
     <message>
         <source>the value %1</source>
-        <translation type="unfinished"></translation>
+        <translation>verdien %1</translation>
     </message>
     <message>
         <source>a number is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>det må være et tall</translation>
     </message>
     <message>
         <source>a whole number from -32768 to 32767 is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>det må være et heltall fra -32768 til 32767</translation>
     </message>
     <message>
         <source>a whole number from -2147483648 to 2147483647 is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>det må være et heltall fra -2147483648 til 2147483647</translation>
     </message>
     <message>
         <source>a number or a text is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>det må være et tall eller en tekst</translation>
     </message>
     <message>
         <source>The tuning database needs a password; none is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuningdatabasen trenger et passord, men det er ikke satt noe.</translation>
     </message>
     <message>
         <source>The tuning database %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuningdatabasen %1 kan ikke skrives: %2</translation>
     </message>
 </context>
 <context>
