@@ -5,6 +5,7 @@
 
 #include "frame/hands.h"
 #include "tests/faults/fault_rig.h"
+#include "tests/support/marked_translation.h"
 
 using namespace kt;
 using namespace kt::test;
@@ -78,6 +79,36 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"WrongPassword", Fault::WrongPassword, PageId::Form8,
                   inMessage(Release::Released, QStringLiteral("wrong password"))}),
     caseName);
+
+// The database's boxes in the windows' language, the database's own words inside them too.
+TEST(CommissioningFaults, DatabaseBoxesAreToldInTheWindowsLanguage) {
+    const MarkedTranslation translated({"Form8", "kt::TuningDatabase"});
+    const struct {
+        Fault fault;
+        QString box;
+    } cases[] = {
+        {Fault::DatabaseOutOfRange,
+         "[xx] The tuning database gives NoTest = 300 for [xx] the HF band, but the unit takes"},
+        {Fault::WrongPassword,
+         "[xx] The tuning database could not be read: [xx] The tuning database "},
+    };
+    for (const auto& c : cases) {
+        FaultRig f(PageId::Form8);
+        channelAt200kHz(f);
+        if (c.fault == Fault::DatabaseOutOfRange) {
+            RfcontRecord hf = f.rig.tuning.rfcont.find("HF")->second;
+            hf.NoTest = 300;
+            f.rig.tuning.rfcont.insert({"HF", hf});
+        }
+        f.inject(c.fault);
+        f.show();
+        f.rig.settle();
+        ASSERT_FALSE(f.rig.messages.shown.empty()) << c.box.toStdString();
+        EXPECT_TRUE(f.rig.messages.shown.front().text.startsWith(c.box))
+            << f.rig.messages.shown.front().text.toStdString();
+        f.leave();
+    }
+}
 
 TEST(CommissioningFaults, LinePulledAtAnyPoint) {
     pullTheLineEverywhere(PageId::Form8, channelAt200kHz, commission,

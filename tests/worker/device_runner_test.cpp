@@ -13,6 +13,7 @@
 
 #include "sim/memory_link.h"
 #include "sim/virtual_clock.h"
+#include "tests/support/marked_translation.h"
 #include "tests/support/fake_tuning_data.h"
 #include "tests/support/recorded_wake_lock.h"
 #include "tests/support/stoppable.h"
@@ -111,6 +112,22 @@ TEST(ThreadedRunner, FailureComesBackAsText) {
                [&](const Phrase& e) { error = e.english(); });
     spinUntil([&] { return !error.isEmpty(); });
     EXPECT_TRUE(error.contains("COM9"));
+}
+
+// The failure comes back as the log keeps it and as the window shows it.
+TEST(ThreadedRunner, FailureComesBackInEnglishAndInTheWindowsLanguage) {
+    const test::MarkedTranslation translated({"kt::Link"});
+    RealClock clock;
+    sim::SimPorts ports;
+    CountingMessages messages;
+    ThreadedRunner threaded([&] { return std::make_unique<sim::MemoryLink>(clock, ports); }, messages);
+    DeviceRunner& runner = threaded;
+    std::optional<Phrase> error;
+    runner.run(nullptr, [](Link& link) { link.SendByte(256); }, {},
+               [&](const Phrase& e) { error = e; });
+    spinUntil([&] { return error.has_value(); });
+    EXPECT_EQ(error->english(), "The value 256 does not fit in one byte (0..255).");
+    EXPECT_EQ(error->shown(), "[xx] The value 256 does not fit in one byte (0..255).");
 }
 
 // A stop ends the running work at its next stop point and the work queued behind it at its
