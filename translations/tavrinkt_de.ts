@@ -768,6 +768,30 @@ Die Frequenzliste bleibt leer: Geben Sie die Frequenz des Echolots in kHz ein.</
         <source>The tuning is still running. Stop it now?</source>
         <translation>Die Abstimmung läuft noch. Jetzt abbrechen?</translation>
     </message>
+    <message>
+        <source>no reply at %1 positions in a row of the tuning sweep of filter %2</source>
+        <translation>keine Antwort an %1 Positionen nacheinander beim Abstimmungsdurchlauf von Filter %2</translation>
+    </message>
+    <message>
+        <source>no reply at %1 positions in a row of the response sweep of filter %2</source>
+        <translation>keine Antwort an %1 Positionen nacheinander beim Antwortdurchlauf von Filter %2</translation>
+    </message>
+    <message>
+        <source>no reply at the end of the tuning sweep of filter %1</source>
+        <translation>keine Antwort am Ende des Abstimmungsdurchlaufs von Filter %1</translation>
+    </message>
+    <message>
+        <source>no reply at the end of the response sweep of filter %1</source>
+        <translation>keine Antwort am Ende des Antwortdurchlaufs von Filter %1</translation>
+    </message>
+    <message>
+        <source>no readable RF amplitude reply in the whole tuning sweep of filter %1</source>
+        <translation>keine lesbare HF-Amplitude im ganzen Abstimmungsdurchlauf von Filter %1</translation>
+    </message>
+    <message>
+        <source>no readable RF amplitude reply in the whole response sweep of filter %1</source>
+        <translation>keine lesbare HF-Amplitude im ganzen Antwortdurchlauf von Filter %1</translation>
+    </message>
 </context>
 <context>
     <name>Form8</name>

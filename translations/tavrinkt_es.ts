@@ -770,6 +770,30 @@ La lista de frecuencias queda vacía: escriba la frecuencia de la ecosonda en kH
         <source>The tuning is still running. Stop it now?</source>
         <translation>La sintonía sigue en curso. ¿Detenerla ahora?</translation>
     </message>
+    <message>
+        <source>no reply at %1 positions in a row of the tuning sweep of filter %2</source>
+        <translation>sin respuesta en %1 posiciones seguidas del barrido de sintonía del filtro %2</translation>
+    </message>
+    <message>
+        <source>no reply at %1 positions in a row of the response sweep of filter %2</source>
+        <translation>sin respuesta en %1 posiciones seguidas del barrido de respuesta del filtro %2</translation>
+    </message>
+    <message>
+        <source>no reply at the end of the tuning sweep of filter %1</source>
+        <translation>sin respuesta al final del barrido de sintonía del filtro %1</translation>
+    </message>
+    <message>
+        <source>no reply at the end of the response sweep of filter %1</source>
+        <translation>sin respuesta al final del barrido de respuesta del filtro %1</translation>
+    </message>
+    <message>
+        <source>no readable RF amplitude reply in the whole tuning sweep of filter %1</source>
+        <translation>ninguna respuesta legible de amplitud de RF en todo el barrido de sintonía del filtro %1</translation>
+    </message>
+    <message>
+        <source>no readable RF amplitude reply in the whole response sweep of filter %1</source>
+        <translation>ninguna respuesta legible de amplitud de RF en todo el barrido de respuesta del filtro %1</translation>
+    </message>
 </context>
 <context>
     <name>Form8</name>

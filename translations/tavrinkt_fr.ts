@@ -768,6 +768,30 @@ La liste des fréquences reste vide : saisissez la fréquence du sondeur en kHz.
         <source>The tuning is still running. Stop it now?</source>
         <translation>L&apos;accord est toujours en cours. L&apos;arrêter maintenant ?</translation>
     </message>
+    <message>
+        <source>no reply at %1 positions in a row of the tuning sweep of filter %2</source>
+        <translation>aucune réponse à %1 positions de suite du balayage d&apos;accord du filtre %2</translation>
+    </message>
+    <message>
+        <source>no reply at %1 positions in a row of the response sweep of filter %2</source>
+        <translation>aucune réponse à %1 positions de suite du balayage de réponse du filtre %2</translation>
+    </message>
+    <message>
+        <source>no reply at the end of the tuning sweep of filter %1</source>
+        <translation>aucune réponse à la fin du balayage d&apos;accord du filtre %1</translation>
+    </message>
+    <message>
+        <source>no reply at the end of the response sweep of filter %1</source>
+        <translation>aucune réponse à la fin du balayage de réponse du filtre %1</translation>
+    </message>
+    <message>
+        <source>no readable RF amplitude reply in the whole tuning sweep of filter %1</source>
+        <translation>aucune réponse lisible d&apos;amplitude RF sur tout le balayage d&apos;accord du filtre %1</translation>
+    </message>
+    <message>
+        <source>no readable RF amplitude reply in the whole response sweep of filter %1</source>
+        <translation>aucune réponse lisible d&apos;amplitude RF sur tout le balayage de réponse du filtre %1</translation>
+    </message>
 </context>
 <context>
     <name>Form8</name>

@@ -768,6 +768,30 @@ Frekvenslisten blir tom: skriv inn ekkoloddets frekvens i kHz.</translation>
         <source>The tuning is still running. Stop it now?</source>
         <translation>Tuningen pågår fortsatt. Vil du stoppe den nå?</translation>
     </message>
+    <message>
+        <source>no reply at %1 positions in a row of the tuning sweep of filter %2</source>
+        <translation>ikke svar på %1 posisjoner på rad i tuningsveipet for filter %2</translation>
+    </message>
+    <message>
+        <source>no reply at %1 positions in a row of the response sweep of filter %2</source>
+        <translation>ikke svar på %1 posisjoner på rad i responssveipet for filter %2</translation>
+    </message>
+    <message>
+        <source>no reply at the end of the tuning sweep of filter %1</source>
+        <translation>ikke svar på slutten av tuningsveipet for filter %1</translation>
+    </message>
+    <message>
+        <source>no reply at the end of the response sweep of filter %1</source>
+        <translation>ikke svar på slutten av responssveipet for filter %1</translation>
+    </message>
+    <message>
+        <source>no readable RF amplitude reply in the whole tuning sweep of filter %1</source>
+        <translation>ingen lesbar RF-amplitude i hele tuningsveipet for filter %1</translation>
+    </message>
+    <message>
+        <source>no readable RF amplitude reply in the whole response sweep of filter %1</source>
+        <translation>ingen lesbar RF-amplitude i hele responssveipet for filter %1</translation>
+    </message>
 </context>
 <context>
     <name>Form8</name>

@@ -82,7 +82,7 @@ struct SweepFilter {
 void tunefilter(Link& link, TuningValues& v, TuningView& view, const SweepFilter& filter) {
     std::optional<int>& best = v.*filter.best;
     view.sweepStarted(filter.number, v.PotHigh, v.PotLow);
-    SilenceWatch silence("tuning sweep of filter " + std::to_string(filter.number));
+    SilenceWatch silence(SilenceWatch::Sweep::Tuning, filter.number);
     int readings = 0;
     int bestReading = 0;
     // A window of one position has no span; it moves the bar by the whole step.
@@ -125,14 +125,31 @@ void SilenceWatch::position(bool replied, bool readable) {
     readAny_ = readAny_ || readable;
     silentRun_ = replied ? 0 : silentRun_ + 1;
     if (silentRun_ < kSilentPositions) return;
-    throw UnitNotAnswering("no reply at " + std::to_string(kSilentPositions) +
-                           " positions in a row of the " + sweep_);
+    throw UnitNotAnswering(
+        (sweep_ == Sweep::Tuning
+             ? phrase("Form7", "no reply at %1 positions in a row of the tuning sweep of filter %2")
+             : phrase("Form7",
+                      "no reply at %1 positions in a row of the response sweep of filter %2"))
+            .arg(kSilentPositions)
+            .arg(filter_));
 }
 
 void SilenceWatch::sweepEnded() const {
-    if (silentRun_ > 0) throw UnitNotAnswering("no reply at the end of the " + sweep_);
+    const bool tuning = sweep_ == Sweep::Tuning;
+    if (silentRun_ > 0) {
+        throw UnitNotAnswering(
+            (tuning ? phrase("Form7", "no reply at the end of the tuning sweep of filter %1")
+                    : phrase("Form7", "no reply at the end of the response sweep of filter %1"))
+                .arg(filter_));
+    }
     if (positions_ > 0 && !readAny_) {
-        throw UnitNotAnswering("no readable RF amplitude reply in the whole " + sweep_);
+        throw UnitNotAnswering(
+            (tuning ? phrase("Form7",
+                             "no readable RF amplitude reply in the whole tuning sweep of filter %1")
+                    : phrase("Form7",
+                             "no readable RF amplitude reply in the whole response sweep of "
+                             "filter %1"))
+                .arg(filter_));
     }
 }
 

@@ -13,9 +13,9 @@
 namespace kt {
 
 // The unit gave no readable amplitude reply in a whole sweep: tuning cannot go on.
-class UnitNotAnswering : public std::runtime_error {
+class UnitNotAnswering : public PhrasedError {
   public:
-    using std::runtime_error::runtime_error;
+    using PhrasedError::PhrasedError;
 };
 
 struct NominalPots {
@@ -49,7 +49,8 @@ TuningValues tuningValues(int echoFrequency, const RfcontRecord& band, int ampli
 // the unit is still there and does not count as silence.
 class SilenceWatch {
   public:
-    explicit SilenceWatch(std::string sweep) : sweep_(std::move(sweep)) {}
+    enum class Sweep { Tuning, Response };
+    SilenceWatch(Sweep sweep, int filter) : sweep_(sweep), filter_(filter) {}
     // One position of the sweep: whether anything came back, and whether it was a reading.
     void position(bool replied, bool readable);
     void sweepEnded() const;
@@ -57,7 +58,8 @@ class SilenceWatch {
     static constexpr int kSilentPositions = 5;
 
   private:
-    std::string sweep_;  // "tuning sweep of filter 1"
+    Sweep sweep_;
+    int filter_;
     int positions_ = 0;
     int silentRun_ = 0;
     bool readAny_ = false;

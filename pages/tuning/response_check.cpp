@@ -69,7 +69,7 @@ std::vector<ResponsePoint> responseSweep(Link& link, int filter, const TuningVal
                                          TuningView& view) {
     std::vector<ResponsePoint> points;
     const double fEnd = 2.0 * v.EchoFrequency;
-    SilenceWatch silence("response sweep of filter " + std::to_string(filter));
+    SilenceWatch silence(SilenceWatch::Sweep::Response, filter);
     int n = 0;
     double f = 0.5 * v.EchoFrequency;
     do {

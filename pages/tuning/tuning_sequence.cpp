@@ -157,7 +157,7 @@ void runTuningSequence(Link& link, TuningRun& run, const RfcontRecord& band, con
         run.outcome = TuningRun::Outcome::Stored;
     } catch (const UnitNotAnswering& silent) {
         run.outcome = TuningRun::Outcome::NoResponse;
-        run.why = QString::fromStdString(silent.what());  // logged only
+        run.why = silent.said();
     } catch (const RegisterLoadRefused& refused) {
         run.outcome = TuningRun::Outcome::Refused;
         run.why = refused.why();

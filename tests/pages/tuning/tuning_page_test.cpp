@@ -502,6 +502,23 @@ TEST(Form7, ARefusedValueIsToldTranslatedAndLoggedInEnglish) {
     EXPECT_EQ(stopped.shown(), shown);
 }
 
+// The report reads why a silent unit stopped the tuning in its language; the log keeps it in
+// English.
+TEST(Form7, WhyASilentUnitStoppedTheTuningIsKeptInBothLanguages) {
+    const MarkedTranslation translation({QStringLiteral("Form7")});
+    Form7Rig f;
+    f.watched.silentForFilter2 = true;
+    f.run();
+
+    const QString why =
+        QStringLiteral("no reply at 5 positions in a row of the tuning sweep of filter 2");
+    EXPECT_EQ(f.steps().back(), "Tuning stopped, nothing stored: " + why);
+    ASSERT_TRUE(f.rig.wizard->installation().tuning);
+    const Phrase& stopped = f.rig.wizard->installation().tuning->stopped;
+    EXPECT_EQ(stopped.english(), why);
+    EXPECT_EQ(stopped.shown(), MarkedTranslation::marked(why));
+}
+
 TEST(Form7, AnEmptySweepWindowWritesZeroToTheTunePots) {
     Form7Rig f;
     // The installed rows' HF values: the nominal tune pot is 1, the window 5..1 is empty.
