@@ -13,9 +13,9 @@ namespace kt::bench {
 inline std::unique_ptr<sim::Simulation> serveSimulatedUnit() {
     sim::SimulationRequest request;
     request.withGps = false;
-    QString error;
+    Phrase error;
     auto simulation = sim::Simulation::start(request, &error);
-    if (!simulation) std::fprintf(stderr, "%s\n", qPrintable(error));
+    if (!simulation) std::fprintf(stderr, "%s\n", qPrintable(error.english()));
     return simulation;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QChart>
+#include <QCoreApplication>
 #include <QFont>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -83,7 +84,7 @@ QByteArray svg(QChart* chart, const QString& title) {
 }  // namespace
 
 QByteArray Charts::sweepChartSvg(const std::array<std::optional<SweepTrace>, 2>& sweeps) const {
-    const QString title = QStringLiteral("Tuning sweeps");
+    const QString title = QCoreApplication::translate("TuningCharts", "Tuning sweeps");
     QChart* chart = reportChart(title);
     SweepPlot plot(chart);
     int low = 255;
@@ -105,7 +106,7 @@ QByteArray Charts::sweepChartSvg(const std::array<std::optional<SweepTrace>, 2>&
 
 QByteArray Charts::responseChartSvg(int filter,
                                     const std::vector<ResponseTrace>& responses) const {
-    const QString title = QStringLiteral("%1 response").arg(filterName(filter));
+    const QString title = QCoreApplication::translate("TuningCharts", "Filter %1 response").arg(filter);
     QChart* chart = reportChart(title);
     ResponsePlot plot(chart);
     std::vector<const ResponseTrace*> sweeps;
@@ -122,7 +123,7 @@ QByteArray Charts::responseChartSvg(int filter,
     for (const ResponseTrace* r : sweeps) {
         QLineSeries* line = r == shown ? plot.response
                                        : plot.addResponse({}, kEarlierSweepColour);
-        line->setName(QStringLiteral("Sweep %1").arg(r->sweep));
+        line->setName(QCoreApplication::translate("TuningCharts", "Sweep %1").arg(r->sweep));
         for (const PlotPoint& p : r->points) {
             line->append(p.x, p.y);
             plot.fit(p.y);

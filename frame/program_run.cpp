@@ -17,16 +17,17 @@ void printError(const QString& text) {
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
-// A start that cannot go on: told on the terminal and in a message.
-std::unique_ptr<ProgramRun> failToStart(MessageSink& messages, const QString& error) {
-    printError(error);
-    messages.show(kTitle, error);
+// A start that cannot go on: told on the terminal (in English, as every command-line output)
+// and in a message.
+std::unique_ptr<ProgramRun> failToStart(MessageSink& messages, const Phrase& error) {
+    printError(error.english());
+    messages.show(kTitle, error.shown());
     return nullptr;
 }
 
 // The simulated devices, with the port map pointing at them; says where practice runs.
 std::optional<sim::PracticeRun> startPractice(const ProgramRunSetup& setup,
-                                              FilesAndSettings& files, QString* error) {
+                                              FilesAndSettings& files, Phrase* error) {
     auto practice = sim::startPractice(files.locations.programFolder, setup.practice,
                                        setup.practiceGps, files.settings, error);
     if (!practice) return std::nullopt;
@@ -37,7 +38,7 @@ std::optional<sim::PracticeRun> startPractice(const ProgramRunSetup& setup,
 
 }  // namespace
 
-std::optional<FilesAndSettings> readFilesAndSettings(QString* error) {
+std::optional<FilesAndSettings> readFilesAndSettings(Phrase* error) {
     const std::optional<FileLocations> locations = programFileLocations(error);
     if (!locations) return std::nullopt;
     if (const QString note = sudoNote(*locations); !note.isEmpty()) printError(note);
@@ -65,7 +66,7 @@ std::unique_ptr<ProgramRun> ProgramRun::start(const ProgramRunSetup& setup) {
     MessageBoxSink boxes;
     PrintedMessages printed;
     MessageSink& messages = setup.autopilot ? static_cast<MessageSink&>(printed) : boxes;
-    QString error;
+    Phrase error;
     std::optional<FilesAndSettings> files = readFilesAndSettings(&error);
     if (!files) return failToStart(messages, error);
     std::optional<sim::PracticeRun> practice;

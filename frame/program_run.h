@@ -30,7 +30,7 @@ struct FilesAndSettings {
     FileLocations locations;
     AppSettings settings;
 };
-std::optional<FilesAndSettings> readFilesAndSettings(QString* error);
+std::optional<FilesAndSettings> readFilesAndSettings(Phrase* error);
 
 // The program's file name as started (TavrinKT, ktgain, ...).
 QString programFileName();

@@ -32,17 +32,17 @@ QString userDataFolder() {
 }
 
 std::optional<FileLocations> fileLocations(const QString& programFolder,
-                                           const QString& dataFolderForUser, QString* error,
+                                           const QString& dataFolderForUser, Phrase* error,
                                            const WritableCheck& writable) {
     if (writable(programFolder))
         return FileLocations{programFolder, programFolder, programFolder + u'/' + kSettingsName};
 
     if (!makeFolders(dataFolderForUser) || !writable(dataFolderForUser)) {
-        *error = QStringLiteral(
-                     "The folder %1 cannot be created or written. The programs in %2 keep "
-                     "their log, the port settings and the reports there, since their own "
-                     "folder cannot be written. Check that folder's permissions and the free "
-                     "space on the disk.")
+        *error = phrase("kt::FileLocations",
+                        "The folder %1 cannot be created or written. The programs in %2 keep "
+                        "their log, the port settings and the reports there, since their own "
+                        "folder cannot be written. Check that folder's permissions and the free "
+                        "space on the disk.")
                      .arg(QDir::toNativeSeparators(dataFolderForUser),
                           QDir::toNativeSeparators(programFolder));
         return std::nullopt;
@@ -124,7 +124,7 @@ void giveFoldersToUser(const QString& folder, const InvokingUser& user) {
 }  // namespace
 
 std::optional<FileLocations> fileLocationsFor(const InvokingUser& user,
-                                              const QString& programFolder, QString* error) {
+                                              const QString& programFolder, Phrase* error) {
     const QString dataFolder = userDataFolderOf(user);
     if (!isWritableFolderFor(user, programFolder)) {
         QDir().mkpath(dataFolder);
@@ -137,7 +137,7 @@ std::optional<FileLocations> fileLocationsFor(const InvokingUser& user,
     return locations;
 }
 
-std::optional<FileLocations> programFileLocations(QString* error) {
+std::optional<FileLocations> programFileLocations(Phrase* error) {
     const QString programFolder = QCoreApplication::applicationDirPath();
     const auto invoker = programSudoInvoker();
     if (!invoker) return fileLocations(programFolder, userDataFolder(), error);

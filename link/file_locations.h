@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+#include "link/phrase.h"
+
 namespace kt {
 
 // The user a program started with sudo works for: the one who called sudo. The wizard run
@@ -59,17 +61,17 @@ QString callingUserDataFolder();
 // missing. Nothing, with *error saying why, when the program folder cannot be written and the
 // data folder cannot be created or written.
 std::optional<FileLocations> fileLocations(const QString& programFolder,
-                                           const QString& dataFolderForUser, QString* error,
+                                           const QString& dataFolderForUser, Phrase* error,
                                            const WritableCheck& writable = isWritableFolder);
 
 // The locations as `user` would have them, for a program started by that user with sudo:
 // the program folder where that user could write it, else that user's data folder, made
 // and given to that user.
 std::optional<FileLocations> fileLocationsFor(const InvokingUser& user,
-                                              const QString& programFolder, QString* error);
+                                              const QString& programFolder, Phrase* error);
 
 // The same for the running program.
-std::optional<FileLocations> programFileLocations(QString* error);
+std::optional<FileLocations> programFileLocations(Phrase* error);
 
 // Started with sudo: the data folder and the files in it that root owns are given to the user
 // (the tools, run without sudo, must append to the log). What a run makes is that user's

@@ -155,11 +155,11 @@ void addOptions(QCommandLineParser& parser) {
 // Serves the journal's replays until the recording has been played through, a port with a
 // difference has been closed, or a stop signal; prints the verdict.
 int serveReplay(const Parsed& parsed, const sigset_t& stop) {
-    QString error;
+    kt::Phrase error;
     const auto served = kt::sim::ServedReplay::start(parsed.replay, parsed.request.speed,
                                                      parsed.toleranceMs, &error);
     if (!served) {
-        std::fprintf(stderr, "kt-sim: %s\n", qPrintable(error));
+        std::fprintf(stderr, "kt-sim: %s\n", qPrintable(error.english()));
         return 1;
     }
     QString ports;
@@ -205,10 +205,10 @@ int main(int argc, char* argv[]) {
 
     if (!parsed.replay.isEmpty()) return serveReplay(parsed, stop);
 
-    QString error;
+    kt::Phrase error;
     const auto simulation = kt::sim::Simulation::start(parsed.request, &error);
     if (!simulation) {
-        std::fprintf(stderr, "kt-sim: %s\n", qPrintable(error));
+        std::fprintf(stderr, "kt-sim: %s\n", qPrintable(error.english()));
         return 1;
     }
     std::printf("unit: %s\n", qPrintable(simulation->unitDevice()));

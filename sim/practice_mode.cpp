@@ -111,17 +111,17 @@ std::optional<PracticeOptions> readPracticeOptions(const QCommandLineParser& par
 }
 
 std::optional<QString> practiceFolder(const QString& programFolder, const QString& mappingFolder,
-                                      const QString& requested, QString* error) {
+                                      const QString& requested, Phrase* error) {
     const auto usable = [&](const QString& folder) {
         return !folder.isEmpty() && makeFolders(folder) && !sameFolder(folder, programFolder) &&
                !sameFolder(folder, mappingFolder);
     };
     if (!requested.isEmpty()) {
         if (usable(requested)) return canonicalFolder(requested);
-        *error = QStringLiteral(
-                     "The practice folder %1 cannot be used: it must be a folder that can "
-                     "be created and written, and neither the program folder nor the "
-                     "mapping program's folder, whose files practice must not replace.")
+        *error = phrase("PracticeMode",
+                        "The practice folder %1 cannot be used: it must be a folder that can be "
+                        "created and written, and neither the program folder nor the mapping "
+                        "program's folder, whose files practice must not replace.")
                      .arg(requested);
         return std::nullopt;
     }
@@ -130,7 +130,7 @@ std::optional<QString> practiceFolder(const QString& programFolder, const QStrin
     for (const QString& folder : {inUserData, besidePrograms}) {
         if (usable(folder)) return canonicalFolder(folder);
     }
-    *error = QStringLiteral("No practice folder can be created (tried %1 and %2).")
+    *error = phrase("PracticeMode", "No practice folder can be created (tried %1 and %2).")
                  .arg(inUserData, besidePrograms);
     return std::nullopt;
 }
@@ -170,7 +170,7 @@ Phrase practiceNote(const PracticeOptions& options, bool withGps, const QString&
 
 std::optional<PracticeRun> startPractice(const QString& programFolder, const QString& mappingFolder,
                                          const PracticeOptions& options, bool withGps,
-                                         QString* error) {
+                                         Phrase* error) {
     const std::optional<QString> folder =
         practiceFolder(programFolder, mappingFolder, options.folder, error);
     if (!folder) return std::nullopt;
@@ -219,7 +219,7 @@ std::optional<PracticeRun> startPractice(const QString& programFolder, const QSt
 
 std::optional<PracticeRun> startPractice(const QString& programFolder,
                                          const PracticeOptions& options, bool withGps,
-                                         AppSettings& settings, QString* error) {
+                                         AppSettings& settings, Phrase* error) {
     auto run = startPractice(programFolder, settings.mappingFolder, options, withGps, error);
     if (!run) return std::nullopt;
     settings.portDevices = run->portDevices;

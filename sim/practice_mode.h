@@ -16,6 +16,8 @@
 class QCommandLineParser;
 class QWidget;
 
+#include "link/phrase.h"
+
 namespace kt::sim {
 
 struct PracticeOptions {
@@ -39,7 +41,7 @@ std::optional<PracticeOptions> readPracticeOptions(const QCommandLineParser& par
 // Never the program folder or the mapping program's folder, so practice cannot write over
 // the files of a real installation.
 std::optional<QString> practiceFolder(const QString& programFolder, const QString& mappingFolder,
-                                      const QString& requested, QString* error);
+                                      const QString& requested, Phrase* error);
 
 struct PracticeRun {
     std::unique_ptr<Simulation> simulation;  // or, with --replay:
@@ -62,7 +64,7 @@ struct PracticeRun {
 // for --simulate.
 std::optional<PracticeRun> startPractice(const QString& programFolder, const QString& mappingFolder,
                                          const PracticeOptions& options, bool withGps,
-                                         QString* error);
+                                         Phrase* error);
 
 // Ends the simulation when the program ends: what it sent last still reaches the unit and
 // its stored settings are saved. Gives the failure to save them, or with --replay the first
@@ -74,7 +76,7 @@ QString endPractice(PracticeRun& run);
 // practice's, so nothing the program does can reach a real port or the real mapping folder.
 std::optional<PracticeRun> startPractice(const QString& programFolder,
                                          const PracticeOptions& options, bool withGps,
-                                         AppSettings& settings, QString* error);
+                                         AppSettings& settings, Phrase* error);
 
 // The file in the practice folder that keeps the simulated unit's stored settings.
 QString unitStateFile(const QString& folder);

@@ -5,11 +5,15 @@
 namespace kt::sim {
 
 std::unique_ptr<ServedReplay> ServedReplay::start(const QString& journal, double speed,
-                                                  double toleranceRealMs, QString* error) {
+                                                  double toleranceRealMs, Phrase* error) {
     std::unique_ptr<ServedReplay> served(new ServedReplay);
     // The replay runs on the device's clock, `speed` times the real one.
-    served->replays_ = JournalReplaySet::fromFile(journal, toleranceRealMs * speed, error);
-    if (!served->replays_) return nullptr;
+    QString unreadable;  // the journal reader's own words, as kt-journal gives them
+    served->replays_ = JournalReplaySet::fromFile(journal, toleranceRealMs * speed, &unreadable);
+    if (!served->replays_) {
+        *error = unreadable;
+        return nullptr;
+    }
     try {
         for (const auto& [port, replay] : served->replays_->ports())
             served->servers_[port] = std::make_unique<PtyServer>(*replay, speed);

@@ -10,6 +10,8 @@
 #include "sim/journal_replay.h"
 #include "sim/pty_server.h"
 
+#include "link/phrase.h"
+
 namespace kt::sim {
 
 class ServedReplay {
@@ -17,7 +19,7 @@ class ServedReplay {
     // Reads the journal and starts serving; nothing, with *error, when the journal cannot be
     // replayed or no pseudo-terminal can be had. The tolerance is in real time.
     static std::unique_ptr<ServedReplay> start(const QString& journal, double speed,
-                                               double toleranceRealMs, QString* error);
+                                               double toleranceRealMs, Phrase* error);
 
     // COM number -> device path, for the replayed ports only.
     std::map<int, QString> portDevices() const;

@@ -7,7 +7,7 @@
 
 namespace kt::sim {
 
-std::unique_ptr<Simulation> Simulation::start(const SimulationRequest& request, QString* error) {
+std::unique_ptr<Simulation> Simulation::start(const SimulationRequest& request, Phrase* error) {
     std::optional<UnitSettings> stored = UnitSettings{};
     if (!request.stateFile.isEmpty()) stored = loadUnitState(request.stateFile, error);
     if (!stored) return nullptr;
@@ -53,11 +53,11 @@ std::map<int, QString> Simulation::portDevices() const {
 }
 
 void Simulation::save(const UnitSettings& stored) {
-    QString error;
+    Phrase error;
     const bool saved = saveUnitState(stateFile_, stored, &error);
     std::lock_guard lock(saveMutex_);
-    saveError_ = saved ? QString() : error;
-    if (!saved) std::fprintf(stderr, "%s\n", qPrintable(error));
+    saveError_ = saved ? QString() : error.english();
+    if (!saved) std::fprintf(stderr, "%s\n", qPrintable(error.english()));
 }
 
 QString Simulation::stop() {

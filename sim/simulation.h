@@ -12,6 +12,8 @@
 #include "sim/sim_gps.h"
 #include "sim/sim_unit.h"
 
+#include "link/phrase.h"
+
 namespace kt::sim {
 
 // The COM numbers the practice port map gives the two simulated devices.
@@ -32,7 +34,7 @@ class Simulation {
   public:
     // Loads the unit's state and starts serving; nothing, with *error, when the state file
     // is damaged or no pseudo-terminal can be had.
-    static std::unique_ptr<Simulation> start(const SimulationRequest& request, QString* error);
+    static std::unique_ptr<Simulation> start(const SimulationRequest& request, Phrase* error);
     ~Simulation();
 
     QString unitDevice() const;

@@ -65,11 +65,11 @@ std::optional<UnitSettings> settingsFrom(const QJsonObject& root, QString* why) 
 
 }  // namespace
 
-std::optional<UnitSettings> loadUnitState(const QString& path, QString* error) {
+std::optional<UnitSettings> loadUnitState(const QString& path, Phrase* error) {
     QFile file(path);
     if (!file.exists()) return UnitSettings{};
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("The simulated unit's state %1 cannot be read (%2).")
+        *error = phrase("PracticeMode", "The simulated unit's state %1 cannot be read (%2).")
                      .arg(path, file.errorString());
         return std::nullopt;
     }
@@ -81,15 +81,15 @@ std::optional<UnitSettings> loadUnitState(const QString& path, QString* error) {
     std::optional<UnitSettings> settings;
     if (why.isEmpty()) settings = settingsFrom(document.object(), &why);
     if (!settings) {
-        *error = QStringLiteral(
-                     "The simulated unit's state %1 is damaged: %2. Delete the file "
-                     "to start again with a new unit.")
+        *error = phrase("PracticeMode",
+                        "The simulated unit's state %1 is damaged: %2. Delete the file to start "
+                        "again with a new unit.")
                      .arg(path, why);
     }
     return settings;
 }
 
-bool saveUnitState(const QString& path, const UnitSettings& settings, QString* error) {
+bool saveUnitState(const QString& path, const UnitSettings& settings, Phrase* error) {
     QJsonArray channels;
     for (int c = 0; c < 4; ++c) {
         channels.append(QJsonObject{{QStringLiteral("frequency"), settings.frequency[c]},
@@ -102,7 +102,8 @@ bool saveUnitState(const QString& path, const UnitSettings& settings, QString* e
                            {QStringLiteral("registers"), registers}};
     QString why;
     if (writeFileAtomically(path, QJsonDocument(root).toJson(), &why)) return true;
-    *error = QStringLiteral("The simulated unit's state %1 cannot be saved (%2).").arg(path, why);
+    *error = phrase("PracticeMode", "The simulated unit's state %1 cannot be saved (%2).")
+                 .arg(path, why);
     return false;
 }
 

@@ -770,7 +770,7 @@ Die Frequenzliste bleibt leer: Geben Sie die Frequenz des Echolots in kHz ein.</
     </message>
     <message>
         <source>no reply at %1 positions in a row of the tuning sweep of filter %2</source>
-        <translation>keine Antwort an %1 Positionen nacheinander beim Abstimmungsdurchlauf von Filter %2</translation>
+        <translation>keine Antwort an %1 Positionen nacheinander beim Abstimmdurchlauf von Filter %2</translation>
     </message>
     <message>
         <source>no reply at %1 positions in a row of the response sweep of filter %2</source>
@@ -778,7 +778,7 @@ Die Frequenzliste bleibt leer: Geben Sie die Frequenz des Echolots in kHz ein.</
     </message>
     <message>
         <source>no reply at the end of the tuning sweep of filter %1</source>
-        <translation>keine Antwort am Ende des Abstimmungsdurchlaufs von Filter %1</translation>
+        <translation>keine Antwort am Ende des Abstimmdurchlaufs von Filter %1</translation>
     </message>
     <message>
         <source>no reply at the end of the response sweep of filter %1</source>
@@ -786,7 +786,7 @@ Die Frequenzliste bleibt leer: Geben Sie die Frequenz des Echolots in kHz ein.</
     </message>
     <message>
         <source>no readable RF amplitude reply in the whole tuning sweep of filter %1</source>
-        <translation>keine lesbare HF-Amplitude im ganzen Abstimmungsdurchlauf von Filter %1</translation>
+        <translation>keine lesbare HF-Amplitude im ganzen Abstimmdurchlauf von Filter %1</translation>
     </message>
     <message>
         <source>no readable RF amplitude reply in the whole response sweep of filter %1</source>
@@ -1527,6 +1527,10 @@ Der HF-Steuerwert wurde nicht ins Gerät geschrieben.</translation>
         <source>Temperature (°C)</source>
         <translation>Temperatur (°C)</translation>
     </message>
+    <message>
+        <source>The plots cannot be drawn: %1</source>
+        <translation>Die Kurven können nicht gezeichnet werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>PortHolders</name>
@@ -1588,6 +1592,26 @@ Der HF-Steuerwert wurde nicht ins Gerät geschrieben.</translation>
     <message>
         <source>PRACTICE: simulated Tavrin KT, %1 speed. Files go to %2</source>
         <translation>ÜBUNG: Tavrin KT simuliert, Tempo %1. Dateien in %2</translation>
+    </message>
+    <message>
+        <source>The practice folder %1 cannot be used: it must be a folder that can be created and written, and neither the program folder nor the mapping program&apos;s folder, whose files practice must not replace.</source>
+        <translation>Der Übungsordner %1 kann nicht verwendet werden: Er muss sich anlegen und beschreiben lassen und darf weder der Programmordner noch der Ordner des Kartenprogramms sein, dessen Dateien die Übung nicht ersetzen darf.</translation>
+    </message>
+    <message>
+        <source>No practice folder can be created (tried %1 and %2).</source>
+        <translation>Es lässt sich kein Übungsordner anlegen (versucht: %1 und %2).</translation>
+    </message>
+    <message>
+        <source>The simulated unit&apos;s state %1 cannot be read (%2).</source>
+        <translation>Der Zustand des simulierten Geräts %1 kann nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>The simulated unit&apos;s state %1 is damaged: %2. Delete the file to start again with a new unit.</source>
+        <translation>Der Zustand des simulierten Geräts %1 ist beschädigt: %2. Löschen Sie die Datei, um mit einem neuen Gerät neu zu beginnen.</translation>
+    </message>
+    <message>
+        <source>The simulated unit&apos;s state %1 cannot be saved (%2).</source>
+        <translation>Der Zustand des simulierten Geräts %1 kann nicht gespeichert werden (%2).</translation>
     </message>
 </context>
 <context>
@@ -1697,6 +1721,14 @@ Senden Sie nur diese eine Datei an den Support.</translation>
         <source>Filter %1, sweep %2: Q %3, database Q %4 (%5 to %6): not matched</source>
         <translation>Filter %1, Durchlauf %2: Q %3, Datenbank-Q %4 (%5 bis %6): passt nicht</translation>
     </message>
+    <message>
+        <source>Filter %1 response</source>
+        <translation>Filter %1 Frequenzgang</translation>
+    </message>
+    <message>
+        <source>Sweep %1</source>
+        <translation>Durchlauf %1</translation>
+    </message>
 </context>
 <context>
     <name>frmSplash</name>
@@ -1734,6 +1766,13 @@ Senden Sie nur diese eine Datei an den Support.</translation>
     <message>
         <source>Can&apos;t find </source>
         <translation>Nicht gefunden </translation>
+    </message>
+</context>
+<context>
+    <name>kt::FileLocations</name>
+    <message>
+        <source>The folder %1 cannot be created or written. The programs in %2 keep their log, the port settings and the reports there, since their own folder cannot be written. Check that folder&apos;s permissions and the free space on the disk.</source>
+        <translation>Der Ordner %1 kann nicht angelegt oder beschrieben werden. Die Programme in %2 legen dort ihr Log, die Port-Einstellungen und die Berichte ab, weil ihr eigener Ordner nicht beschreibbar ist. Prüfen Sie die Rechte dieses Ordners und den freien Platz auf der Festplatte.</translation>
     </message>
 </context>
 <context>

@@ -1529,6 +1529,10 @@ No se ha escrito el valor de control RF en la unidad.</translation>
         <source>Temperature (°C)</source>
         <translation>Temperatura (°C)</translation>
     </message>
+    <message>
+        <source>The plots cannot be drawn: %1</source>
+        <translation>No se pueden dibujar las curvas: %1</translation>
+    </message>
 </context>
 <context>
     <name>PortHolders</name>
@@ -1590,6 +1594,26 @@ No se ha escrito el valor de control RF en la unidad.</translation>
     <message>
         <source>PRACTICE: simulated Tavrin KT, %1 speed. Files go to %2</source>
         <translation>PRÁCTICA: Tavrin KT simulado, velocidad %1. Archivos en %2</translation>
+    </message>
+    <message>
+        <source>The practice folder %1 cannot be used: it must be a folder that can be created and written, and neither the program folder nor the mapping program&apos;s folder, whose files practice must not replace.</source>
+        <translation>No se puede usar la carpeta de práctica %1: debe ser una carpeta que se pueda crear y escribir, y no puede ser la carpeta del programa ni la del programa de cartografía, cuyos archivos la práctica no debe sustituir.</translation>
+    </message>
+    <message>
+        <source>No practice folder can be created (tried %1 and %2).</source>
+        <translation>No se puede crear ninguna carpeta de práctica (se probó %1 y %2).</translation>
+    </message>
+    <message>
+        <source>The simulated unit&apos;s state %1 cannot be read (%2).</source>
+        <translation>No se puede leer el estado de la unidad simulada %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The simulated unit&apos;s state %1 is damaged: %2. Delete the file to start again with a new unit.</source>
+        <translation>El estado de la unidad simulada %1 está dañado: %2. Borre el archivo para empezar de nuevo con una unidad nueva.</translation>
+    </message>
+    <message>
+        <source>The simulated unit&apos;s state %1 cannot be saved (%2).</source>
+        <translation>No se puede guardar el estado de la unidad simulada %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -1699,6 +1723,14 @@ Envíe solo este archivo a soporte.</translation>
         <source>Filter %1, sweep %2: Q %3, database Q %4 (%5 to %6): not matched</source>
         <translation>Filtro %1, barrido %2: Q %3, Q de la base de datos %4 (%5 a %6): no coincide</translation>
     </message>
+    <message>
+        <source>Filter %1 response</source>
+        <translation>Respuesta del filtro %1</translation>
+    </message>
+    <message>
+        <source>Sweep %1</source>
+        <translation>Barrido %1</translation>
+    </message>
 </context>
 <context>
     <name>frmSplash</name>
@@ -1736,6 +1768,13 @@ Envíe solo este archivo a soporte.</translation>
     <message>
         <source>Can&apos;t find </source>
         <translation>No encontrado </translation>
+    </message>
+</context>
+<context>
+    <name>kt::FileLocations</name>
+    <message>
+        <source>The folder %1 cannot be created or written. The programs in %2 keep their log, the port settings and the reports there, since their own folder cannot be written. Check that folder&apos;s permissions and the free space on the disk.</source>
+        <translation>No se puede crear ni escribir la carpeta %1. Los programas de %2 guardan allí su log, los ajustes de puertos y los informes, porque no pueden escribir en su propia carpeta. Compruebe los permisos de esa carpeta y el espacio libre en el disco.</translation>
     </message>
 </context>
 <context>

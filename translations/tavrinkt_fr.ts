@@ -1527,6 +1527,10 @@ La valeur de contrôle RF n&apos;a pas été écrite dans le boîtier.</translat
         <source>Temperature (°C)</source>
         <translation>Température (°C)</translation>
     </message>
+    <message>
+        <source>The plots cannot be drawn: %1</source>
+        <translation>Les courbes ne peuvent pas être tracées : %1</translation>
+    </message>
 </context>
 <context>
     <name>PortHolders</name>
@@ -1588,6 +1592,26 @@ La valeur de contrôle RF n&apos;a pas été écrite dans le boîtier.</translat
     <message>
         <source>PRACTICE: simulated Tavrin KT, %1 speed. Files go to %2</source>
         <translation>EXERCICE : Tavrin KT simulé, vitesse %1. Fichiers dans %2</translation>
+    </message>
+    <message>
+        <source>The practice folder %1 cannot be used: it must be a folder that can be created and written, and neither the program folder nor the mapping program&apos;s folder, whose files practice must not replace.</source>
+        <translation>Le dossier d&apos;exercice %1 ne peut pas être utilisé : il doit pouvoir être créé et écrit, et ne doit être ni le dossier du programme ni celui du logiciel de cartographie, dont l&apos;exercice ne doit pas remplacer les fichiers.</translation>
+    </message>
+    <message>
+        <source>No practice folder can be created (tried %1 and %2).</source>
+        <translation>Aucun dossier d&apos;exercice ne peut être créé (essayé : %1 et %2).</translation>
+    </message>
+    <message>
+        <source>The simulated unit&apos;s state %1 cannot be read (%2).</source>
+        <translation>L&apos;état du boîtier simulé %1 ne peut pas être lu (%2).</translation>
+    </message>
+    <message>
+        <source>The simulated unit&apos;s state %1 is damaged: %2. Delete the file to start again with a new unit.</source>
+        <translation>L&apos;état du boîtier simulé %1 est endommagé : %2. Supprimez le fichier pour recommencer avec un boîtier neuf.</translation>
+    </message>
+    <message>
+        <source>The simulated unit&apos;s state %1 cannot be saved (%2).</source>
+        <translation>L&apos;état du boîtier simulé %1 ne peut pas être enregistré (%2).</translation>
     </message>
 </context>
 <context>
@@ -1697,6 +1721,14 @@ Envoyez ce seul fichier à l&apos;assistance.</translation>
         <source>Filter %1, sweep %2: Q %3, database Q %4 (%5 to %6): not matched</source>
         <translation>Filtre %1, balayage %2 : Q %3, Q de la base %4 (%5 à %6) : non conforme</translation>
     </message>
+    <message>
+        <source>Filter %1 response</source>
+        <translation>Réponse du filtre %1</translation>
+    </message>
+    <message>
+        <source>Sweep %1</source>
+        <translation>Balayage %1</translation>
+    </message>
 </context>
 <context>
     <name>frmSplash</name>
@@ -1734,6 +1766,13 @@ Envoyez ce seul fichier à l&apos;assistance.</translation>
     <message>
         <source>Can&apos;t find </source>
         <translation>Introuvable </translation>
+    </message>
+</context>
+<context>
+    <name>kt::FileLocations</name>
+    <message>
+        <source>The folder %1 cannot be created or written. The programs in %2 keep their log, the port settings and the reports there, since their own folder cannot be written. Check that folder&apos;s permissions and the free space on the disk.</source>
+        <translation>Le dossier %1 ne peut être ni créé ni écrit. Les programmes de %2 y rangent leur journal, les réglages des ports et les rapports, car leur propre dossier n&apos;est pas accessible en écriture. Vérifiez les droits de ce dossier et la place libre sur le disque.</translation>
     </message>
 </context>
 <context>

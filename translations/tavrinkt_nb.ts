@@ -1527,6 +1527,10 @@ RF-kontrollverdien ble ikke skrevet til enheten.</translation>
         <source>Temperature (°C)</source>
         <translation>Temperatur (°C)</translation>
     </message>
+    <message>
+        <source>The plots cannot be drawn: %1</source>
+        <translation>Kurvene kan ikke tegnes: %1</translation>
+    </message>
 </context>
 <context>
     <name>PortHolders</name>
@@ -1588,6 +1592,26 @@ RF-kontrollverdien ble ikke skrevet til enheten.</translation>
     <message>
         <source>PRACTICE: simulated Tavrin KT, %1 speed. Files go to %2</source>
         <translation>ØVING: simulert Tavrin KT, hastighet %1. Filer lagres i %2</translation>
+    </message>
+    <message>
+        <source>The practice folder %1 cannot be used: it must be a folder that can be created and written, and neither the program folder nor the mapping program&apos;s folder, whose files practice must not replace.</source>
+        <translation>Øvingsmappen %1 kan ikke brukes: den må kunne opprettes og skrives til, og kan verken være programmappen eller mappen til kartprogrammet, der øvingen ikke skal erstatte filene.</translation>
+    </message>
+    <message>
+        <source>No practice folder can be created (tried %1 and %2).</source>
+        <translation>Ingen øvingsmappe kan opprettes (prøvde %1 og %2).</translation>
+    </message>
+    <message>
+        <source>The simulated unit&apos;s state %1 cannot be read (%2).</source>
+        <translation>Tilstanden til den simulerte enheten %1 kan ikke leses (%2).</translation>
+    </message>
+    <message>
+        <source>The simulated unit&apos;s state %1 is damaged: %2. Delete the file to start again with a new unit.</source>
+        <translation>Tilstanden til den simulerte enheten %1 er skadet: %2. Slett filen for å begynne på nytt med en ny enhet.</translation>
+    </message>
+    <message>
+        <source>The simulated unit&apos;s state %1 cannot be saved (%2).</source>
+        <translation>Tilstanden til den simulerte enheten %1 kan ikke lagres (%2).</translation>
     </message>
 </context>
 <context>
@@ -1697,6 +1721,14 @@ Send denne ene filen til support.</translation>
         <source>Filter %1, sweep %2: Q %3, database Q %4 (%5 to %6): not matched</source>
         <translation>Filter %1, sveip %2: Q %3, database-Q %4 (%5 til %6): samsvarer ikke</translation>
     </message>
+    <message>
+        <source>Filter %1 response</source>
+        <translation>Filter %1 respons</translation>
+    </message>
+    <message>
+        <source>Sweep %1</source>
+        <translation>Sveip %1</translation>
+    </message>
 </context>
 <context>
     <name>frmSplash</name>
@@ -1734,6 +1766,13 @@ Send denne ene filen til support.</translation>
     <message>
         <source>Can&apos;t find </source>
         <translation>Finner ikke </translation>
+    </message>
+</context>
+<context>
+    <name>kt::FileLocations</name>
+    <message>
+        <source>The folder %1 cannot be created or written. The programs in %2 keep their log, the port settings and the reports there, since their own folder cannot be written. Check that folder&apos;s permissions and the free space on the disk.</source>
+        <translation>Mappen %1 kan ikke opprettes eller skrives til. Programmene i %2 legger loggen, portinnstillingene og rapportene der, fordi deres egen mappe ikke kan skrives til. Sjekk rettighetene til mappen og ledig plass på disken.</translation>
     </message>
 </context>
 <context>

@@ -112,8 +112,10 @@ QString tuningFigures(const TuningRecord& t) {
     QString whyNot;
     const ChartsModule* module = charts(&whyNot);
     if (!module) {
-        return QStringLiteral("<p class=\"not-run\">The plots cannot be drawn: %1</p>\n")
-            .arg(whyNot.toHtmlEscaped());
+        return QStringLiteral("<p class=\"not-run\">%1</p>\n")
+            .arg(QCoreApplication::translate("InstallationReport", "The plots cannot be drawn: %1")
+                     .arg(whyNot)
+                     .toHtmlEscaped());
     }
     QString figures;
     if (t.sweeps[0] || t.sweeps[1])

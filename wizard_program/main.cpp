@@ -52,17 +52,17 @@ int listPortsAndEnd(const kt::AppSettings& settings, const QString& settingsFile
 int writeSupportFileAndEnd(kt::SupportSources support, const kt::sim::PracticeOptions& options,
                            const QString& programFolder, const QString& mappingFolder,
                            const QString& zip) {
-    QString error;
     if (options.simulate) {
+        kt::Phrase unusable;
         const auto folder =
-            kt::sim::practiceFolder(programFolder, mappingFolder, options.folder, &error);
+            kt::sim::practiceFolder(programFolder, mappingFolder, options.folder, &unusable);
         if (!folder) {
-            printError(error);
+            printError(unusable.english());
             return 1;
         }
         support.dataFolder = *folder;
     }
-    if (error = kt::writeSupportFile(support, zip); !error.isEmpty()) {
+    if (const QString error = kt::writeSupportFile(support, zip); !error.isEmpty()) {
         printError(error);
         return 1;
     }
@@ -158,9 +158,10 @@ std::optional<int> runWithoutWindow(const QCommandLineParser& parser) {
         return 2;
     }
     if (!options->listPorts && !options->supportFile) return std::nullopt;
-    const std::optional<kt::FilesAndSettings> files = kt::readFilesAndSettings(&error);
+    kt::Phrase unreadable;
+    const std::optional<kt::FilesAndSettings> files = kt::readFilesAndSettings(&unreadable);
     if (!files) {
-        printError(error);
+        printError(unreadable.english());
         return 1;
     }
     if (options->listPorts) return listPortsAndEnd(files->settings, files->locations.settingsFile);

@@ -98,7 +98,7 @@ TEST(PracticeFolder, NeverTheProgramFolderNorTheMappingFolder) {
     const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", data.toLocal8Bit());
 
-    QString error;
+    Phrase error;
     // Programs installed where practice would go by default: practice moves beside them.
     const QString crowded = data + "/TavrinKT/simulation";
     QDir().mkpath(crowded);
@@ -113,9 +113,9 @@ TEST(PracticeFolder, NeverTheProgramFolderNorTheMappingFolder) {
     QFile::link(program, root.filePath("bin-link"));
     for (const QString& refused :
          {program, program + "/", program + "/../bin", root.filePath("bin-link"), mapping}) {
-        error.clear();
+        error = {};
         EXPECT_FALSE(practiceFolder(program, mapping, refused, &error)) << refused.toStdString();
-        EXPECT_TRUE(error.contains(refused)) << error.toStdString();
+        EXPECT_TRUE(error.english().contains(refused)) << error.english().toStdString();
     }
     const QString own = root.filePath("training/practice");
     const auto chosen = practiceFolder(program, mapping, own, &error);
@@ -135,9 +135,9 @@ TEST(Practice, DevicesOnTheirComNumbersFilesInThePracticeFolderAndTheUnitRemembe
 
     {
         AppSettings settings = installation.settings();
-        QString error;
+        Phrase error;
         const auto run = startPractice(installation.program, options, true, settings, &error);
-        ASSERT_TRUE(run) << error.toStdString();
+        ASSERT_TRUE(run) << error.english().toStdString();
         EXPECT_EQ(run->folder, QDir(options.folder).canonicalPath());
         EXPECT_EQ(settings.mappingFolder, run->folder + "/Plotvane");
         EXPECT_TRUE(run->note.contains(run->folder));
@@ -171,9 +171,9 @@ TEST(Practice, DevicesOnTheirComNumbersFilesInThePracticeFolderAndTheUnitRemembe
     // The next program started in practice mode (a tool, or the wizard again) finds the
     // unit as it was stored.
     AppSettings settings;
-    QString error;
+    Phrase error;
     const auto again = startPractice(installation.program, options, true, settings, &error);
-    ASSERT_TRUE(again) << error.toStdString();
+    ASSERT_TRUE(again) << error.english().toStdString();
     SerialLink link(clock, PortMap(settings.portDevices));
     link.OpenPort(kSimulatedUnitCom, PortProfile::Tool);
     link.SendText(' ');
@@ -190,9 +190,9 @@ TEST(Practice, AStoreSentJustBeforeTheProgramEndsIsSavedOrItsFailureNamed) {
         const PracticeOptions options = installation.practice(10);
         RealClock clock(options.speed);
         AppSettings settings = installation.settings();
-        QString error;
+        Phrase error;
         auto run = startPractice(installation.program, options, true, settings, &error);
-        ASSERT_TRUE(run) << error.toStdString();
+        ASSERT_TRUE(run) << error.english().toStdString();
         const QString stateFile = unitStateFile(run->folder);
 
         SerialLink link(clock, PortMap(settings.portDevices));
@@ -213,7 +213,7 @@ TEST(Practice, AStoreSentJustBeforeTheProgramEndsIsSavedOrItsFailureNamed) {
         } else {
             EXPECT_TRUE(saveError.isEmpty()) << saveError.toStdString();
             const auto saved = loadUnitState(stateFile, &error);
-            ASSERT_TRUE(saved) << error.toStdString();
+            ASSERT_TRUE(saved) << error.english().toStdString();
             EXPECT_EQ(saved->registers.at(SET_GIMBAL_GAIN), 150);
         }
     }
@@ -225,10 +225,10 @@ TEST(PracticeBanner, SpeaksTheTechniciansLanguageTheReportsNoteStaysEnglish) {
     const kt::test::MarkedTranslation translation({"PracticeMode"});
     const Installation installation;
     AppSettings settings = installation.settings();
-    QString error;
+    Phrase error;
     const auto run = startPractice(installation.program, installation.practice(2), true, settings,
                                    &error);
-    ASSERT_TRUE(run) << error.toStdString();
+    ASSERT_TRUE(run) << error.english().toStdString();
     const QString english =
         "PRACTICE: simulated Tavrin KT and GPS, 2x speed. Files go to " + run->folder;
     EXPECT_EQ(run->note, english);
@@ -266,9 +266,9 @@ TEST(Practice, TheWizardFindsTheSimulatedDevicesAndWritesOnlyIntoThePracticeFold
     const Installation installation;
     const PracticeOptions options = installation.practice(5);  // fast, with room for a busy machine
     AppSettings settings = installation.settings();
-    QString error;
+    Phrase error;
     const auto run = startPractice(installation.program, options, true, settings, &error);
-    ASSERT_TRUE(run) << error.toStdString();
+    ASSERT_TRUE(run) << error.english().toStdString();
     run->simulation->withUnit([](SimUnit& unit) {
         unit.storedForSetup().frequency = {0, 50, 0, 0};
         unit.powerCycle();
@@ -324,9 +324,9 @@ TEST(Practice, TheWireJournalOfARealPortHoldsItsDeviceAndEveryByteAndRead) {
     const PracticeOptions options = installation.practice(10);
     RealClock clock(options.speed);
     AppSettings settings = installation.settings();
-    QString error;
+    Phrase error;
     const auto run = startPractice(installation.program, options, false, settings, &error);
-    ASSERT_TRUE(run) << error.toStdString();
+    ASSERT_TRUE(run) << error.english().toStdString();
     const QString path = wireJournalPath(run->folder);
     {
         WireJournal journal(path, clock);

@@ -67,10 +67,10 @@ TEST(FileLocations, BesideTheProgramsWhereTheirFolderIsWritableElseInTheUserData
             QDir().mkpath(folders.userData);
             Folders::write(folders.userData + "/tavrinkt.ini", "[database]\npassword=OWN\n");
         }
-        QString error;
+        Phrase error;
         const auto locations = fileLocations(folders.program, folders.userData, &error,
                                              folders.programFolderWritable(c.programFolderWritable));
-        ASSERT_TRUE(locations) << error.toStdString();
+        ASSERT_TRUE(locations) << error.english().toStdString();
         EXPECT_EQ(locations->programFolder, folders.program);
         const QString data = c.expectUserData ? folders.userData : folders.program;
         EXPECT_EQ(locations->dataFolder, data);
@@ -87,19 +87,19 @@ TEST(FileLocations, AUserDataFolderThatCannotBeMadeIsNamed) {
     Folders folders;
     // A file where a parent folder should be: no user, root included, can make the folder.
     Folders::write(folders.root.filePath("home"), "not a folder");
-    QString error;
+    Phrase error;
     EXPECT_FALSE(fileLocations(folders.program, folders.userData, &error,
                                folders.programFolderWritable(false)));
-    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(folders.userData))) << error.toStdString();
-    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(folders.program))) << error.toStdString();
+    EXPECT_TRUE(error.english().contains(QDir::toNativeSeparators(folders.userData))) << error.english().toStdString();
+    EXPECT_TRUE(error.english().contains(QDir::toNativeSeparators(folders.program))) << error.english().toStdString();
 
     // Nor one that exists but that this user cannot write.
     Folders other;
     QDir().mkpath(other.userData);
     const WritableCheck nothingWritable = [](const QString&) { return false; };
-    error.clear();
+    error = {};
     EXPECT_FALSE(fileLocations(other.program, other.userData, &error, nothingWritable));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(error.english().isEmpty());
 }
 
 // The real permission check, on a folder made read-only; root writes anywhere, so it is
@@ -109,10 +109,10 @@ TEST(FileLocations, AReadOnlyProgramFolderSendsTheFilesToTheUserDataFolder) {
     Folders folders;
     ASSERT_TRUE(QFile::setPermissions(folders.program, QFile::ReadOwner | QFile::ExeOwner |
                                                            QFile::ReadOther | QFile::ExeOther));
-    QString error;
+    Phrase error;
     const auto locations = fileLocations(folders.program, folders.userData, &error);
     QFile::setPermissions(folders.program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    ASSERT_TRUE(locations) << error.toStdString();
+    ASSERT_TRUE(locations) << error.english().toStdString();
     EXPECT_EQ(locations->dataFolder, folders.userData);
 
     const auto writable = fileLocations(folders.program, folders.userData, &error);
@@ -178,9 +178,9 @@ TEST(FileLocations, UnderSudoTheFilesGoWhereTheUserWouldHaveThem) {
     QDir().mkpath(user.home);
     ASSERT_EQ(::chown(QFile::encodeName(user.home).constData(), user.uid, user.gid), 0);
 
-    QString error;
+    Phrase error;
     const auto installed = fileLocationsFor(user, folders.program, &error);
-    ASSERT_TRUE(installed) << error.toStdString();
+    ASSERT_TRUE(installed) << error.english().toStdString();
     EXPECT_EQ(installed->dataFolder, userDataFolderOf(user));
     ASSERT_TRUE(installed->forUser);
     for (const QString& made :
@@ -201,7 +201,7 @@ TEST(FileLocations, UnderSudoTheFilesGoWhereTheUserWouldHaveThem) {
     QDir().mkpath(build);
     ASSERT_EQ(::chown(QFile::encodeName(build).constData(), user.uid, user.gid), 0);
     const auto fromBuild = fileLocationsFor(user, build, &error);
-    ASSERT_TRUE(fromBuild) << error.toStdString();
+    ASSERT_TRUE(fromBuild) << error.english().toStdString();
     EXPECT_EQ(fromBuild->dataFolder, build);
 }
 

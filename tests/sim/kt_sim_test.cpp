@@ -147,9 +147,9 @@ TEST(KtSim, ServesTheUnitAsConfiguredAndKeepsItsStateAcrossRuns) {
         link.ClosePort();
         EXPECT_EQ(sim.stop(), 0);
     }
-    QString error;
+    Phrase error;
     const auto saved = sim::loadUnitState(state, &error);
-    ASSERT_TRUE(saved) << error.toStdString();
+    ASSERT_TRUE(saved) << error.english().toStdString();
     EXPECT_EQ(saved->frequency, (std::array<int, 4>{200, 120, 0, 50}));
 
     KtSim again({"--state", state, "--speed", "10"});

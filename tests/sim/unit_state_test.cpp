@@ -18,20 +18,20 @@ TEST(UnitState, RoundTripKeepsEveryStoredSetting) {
     settings.frequency = {200, 0, 50, 255};
     settings.calibrated = {1, 0, 0, 1};
     settings.registers = {{cmd::SET_GIMBAL_GAIN, 63}, {cmd::SET_TXIC, 525}, {cmd::SET_RF1_Q, 0}};
-    QString error;
-    ASSERT_TRUE(saveUnitState(path, settings, &error)) << error.toStdString();
+    Phrase error;
+    ASSERT_TRUE(saveUnitState(path, settings, &error)) << error.english().toStdString();
     const auto loaded = loadUnitState(path, &error);
-    ASSERT_TRUE(loaded) << error.toStdString();
+    ASSERT_TRUE(loaded) << error.english().toStdString();
     EXPECT_EQ(*loaded, settings);
 }
 
 TEST(UnitState, AMissingFileIsANewUnit) {
     QTemporaryDir dir;
-    QString error;
+    Phrase error;
     const auto loaded = loadUnitState(dir.filePath("never-written.json"), &error);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(*loaded, UnitSettings{});
-    EXPECT_TRUE(error.isEmpty());
+    EXPECT_TRUE(error.english().isEmpty());
 }
 
 TEST(UnitState, ADamagedFileIsRefusedWithItsNameAndTheReason) {
@@ -59,9 +59,9 @@ TEST(UnitState, ADamagedFileIsRefusedWithItsNameAndTheReason) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(content);
         file.close();
-        QString error;
+        Phrase error;
         EXPECT_FALSE(loadUnitState(path, &error)) << content.constData();
-        EXPECT_TRUE(error.contains(path)) << error.toStdString();
-        EXPECT_TRUE(error.contains(QString::fromUtf8(reason))) << error.toStdString();
+        EXPECT_TRUE(error.english().contains(path)) << error.english().toStdString();
+        EXPECT_TRUE(error.english().contains(QString::fromUtf8(reason))) << error.english().toStdString();
     }
 }
