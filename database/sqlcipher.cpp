@@ -185,8 +185,7 @@ Database::Database(const QString& path, const QString& password, Mode mode) : pa
         mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     if (engine().open_v2(path.toUtf8().constData(), &db_, flags, nullptr) != SQLITE_OK)
         failOpen(phrase("kt::TuningDatabase", "The tuning database %1 cannot be opened (%2).")
-                     .arg(nativePath(path_))
-                     .arg(engine().errmsg(db_)));
+                     .arg(nativePath(path_), QString::fromUtf8(engine().errmsg(db_))));
     if (password.isEmpty())
         failOpen(phrase("kt::TuningDatabase",
                         "The tuning database %1 cannot be opened: no password is set in the "
@@ -194,9 +193,9 @@ Database::Database(const QString& path, const QString& password, Mode mode) : pa
                      .arg(nativePath(path_)));
     const QByteArray key = password.toUtf8();
     if (engine().key(db_, key.constData(), static_cast<int>(key.size())) != SQLITE_OK)
-        failOpen(phrase("kt::TuningDatabase", "The tuning database %1 cannot take its password (%2).")
-                     .arg(nativePath(path_))
-                     .arg(engine().errmsg(db_)));
+        failOpen(phrase("kt::TuningDatabase",
+                        "The tuning database %1 cannot take its password (%2).")
+                     .arg(nativePath(path_), QString::fromUtf8(engine().errmsg(db_))));
     // Opening and keying succeed even with a wrong password: only a first read tells.
     const int rc =
         engine().exec(db_, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
@@ -206,8 +205,7 @@ Database::Database(const QString& path, const QString& password, Mode mode) : pa
     }
     if (rc != SQLITE_OK)
         failOpen(phrase("kt::TuningDatabase", "The tuning database %1 cannot be read (%2).")
-                     .arg(nativePath(path_))
-                     .arg(engine().errmsg(db_)));
+                     .arg(nativePath(path_), QString::fromUtf8(engine().errmsg(db_))));
 }
 
 Database::~Database() {

@@ -28,8 +28,7 @@ void buildTuningDatabase(const QString& path, const QString& password, const std
         QFile::remove(partial);
         throw DatabaseError(
             phrase("kt::TuningDatabase", "The tuning database %1 cannot be written: %2")
-                .arg(QDir::toNativeSeparators(path))
-                .arg(QString::fromStdString(error.message())));
+                .arg(QDir::toNativeSeparators(path), QString::fromStdString(error.message())));
     }
 }
 

@@ -150,7 +150,7 @@ Phrase ProcessTable::describe(const PortHolder& holder) const {
     const Phrase text = holder.pid == self
                             ? phrase("PortHolders", "%1 (process %2, this program)")
                             : phrase("PortHolders", "%1 (process %2)");
-    return text.arg(holder.name).arg(holder.pid);
+    return text.arg(holder.name, QString::number(holder.pid));
 }
 
 Phrase ProcessTable::describe(const std::vector<PortHolder>& holders) const {
@@ -160,7 +160,8 @@ Phrase ProcessTable::describe(const std::vector<PortHolder>& holders) const {
         named = i == 0 ? one : named + Phrase(QStringLiteral(", ")) + one;
     }
     if (holders.size() <= kHoldersNamed) return named;
-    return phrase("PortHolders", "%1 and %2 more").arg(named).arg(holders.size() - kHoldersNamed);
+    return phrase("PortHolders", "%1 and %2 more")
+        .arg(named, QString::number(holders.size() - kHoldersNamed));
 }
 
 Phrase adapterClaimerNote(const PortHolder& claimer, const ProcessTable& processes) {

@@ -45,7 +45,7 @@ Phrase openFailureText(const QString& portDescription, const QString& device,
         cause = systemError.isEmpty() ? phrase("kt::SerialLink", "the port did not open.")
                                       : Phrase(systemError);
     }
-    return phrase("kt::SerialLink", "%1 cannot be opened: %2").arg(portDescription).arg(cause);
+    return phrase("kt::SerialLink", "%1 cannot be opened: %2").arg(portDescription, cause);
 }
 
 SerialLink::SerialLink(Clock& clock, PortMap ports) : Link(clock), ports_(std::move(ports)) {}
@@ -127,13 +127,11 @@ void SerialLink::lineLost(LostWhile doing) {
     const QString reason = serial_->errorString();
     serial_->clearError();
     serial_->close();
-    throw LinkError(LinkError::Kind::LineLost,
-                    (doing == LostWhile::Reading ? phrase("kt::SerialLink",
-                                      "The line to %1 was lost while reading (%2). Check the cable.")
-                             : phrase("kt::SerialLink",
-                                      "The line to %1 was lost while writing (%2). Check the cable."))
-                        .arg(ports_.describe(port()))
-                        .arg(reason));
+    const Phrase lost =
+        doing == LostWhile::Reading
+            ? phrase("kt::SerialLink", "The line to %1 was lost while reading (%2). Check the cable.")
+            : phrase("kt::SerialLink", "The line to %1 was lost while writing (%2). Check the cable.");
+    throw LinkError(LinkError::Kind::LineLost, lost.arg(ports_.describe(port()), reason));
 }
 
 }  // namespace kt

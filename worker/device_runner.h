@@ -68,7 +68,7 @@ class DeviceRunner {
 public:
     virtual ~DeviceRunner() = default;
     // Queues work for the device. `done` runs on the window thread afterwards, `failed`
-    // with the error text when the work threw; neither runs if `owner` is gone by then.
+    // with why when the work threw; neither runs if `owner` is gone by then.
     void run(QObject* owner, DeviceWork work, std::function<void()> done = {},
              WorkFailed failed = {});
     // From the window thread: work during which the computer must not sleep (a tuning, a
@@ -187,6 +187,5 @@ private:
     Link* link_ = nullptr;       // made by the worker (under mutex_)
     std::atomic<int> pending_{0};  // queued, running or not yet delivered (changed on the window thread)
 };
-
 
 }  // namespace kt

@@ -130,8 +130,7 @@ void SilenceWatch::position(bool replied, bool readable) {
              ? phrase("Form7", "no reply at %1 positions in a row of the tuning sweep of filter %2")
              : phrase("Form7",
                       "no reply at %1 positions in a row of the response sweep of filter %2"))
-            .arg(kSilentPositions)
-            .arg(filter_));
+            .arg(QString::number(kSilentPositions), QString::number(filter_)));
 }
 
 void SilenceWatch::sweepEnded() const {
