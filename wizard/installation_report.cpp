@@ -56,7 +56,7 @@ QString text(const QString& raw) {
 // Words a page chose, kept in English by the record and marked by the page in its own
 // translation context: shown in the language the report is written in.
 QString chosen(const char* pageContext, const QString& english) {
-    return text(QCoreApplication::translate(pageContext, english.toUtf8().constData()));
+    return text(markedPhrase(pageContext, english).shown());
 }
 
 QString number(double value) {

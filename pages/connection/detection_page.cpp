@@ -146,7 +146,7 @@ void Form3::showUnit(const UnitAnswer& answer) {
     ui_->Command3->setEnabled(true);
     if (const auto kind = systemKindOf(answer.identity)) {
         // The record keeps the English name; the page shows it in the language spoken.
-        ui_->Label9->setText(QCoreApplication::translate("Form3", kind->text.toUtf8().constData()));
+        ui_->Label9->setText(markedPhrase("Form3", kind->text).shown());
         state().SystemType = kind->systemType;
     } else {
         ui_->Label19->setText(tr("Wait"));

@@ -63,7 +63,7 @@ void Form6::fillFrequencyList() {
     // Adding items selects the first; the box opens on its prompt instead.
     ui_->Combo1->setCurrentIndex(-1);
     ui_->Combo1->setEditText(
-        QCoreApplication::translate("Form6", frequencyPrompt.toUtf8().constData()));
+        markedPhrase("Form6", frequencyPrompt).shown());
     promptShown_ = true;
 }
 
