@@ -32,8 +32,7 @@ std::optional<Phrase> noTestProblem(const RfcontRecord& record) {
                   "The tuning database gives %1 for %2, but the unit takes an RF control value "
                   "from 0 to 255. The value was not written to the unit. Check the tuning "
                   "database.")
-        .arg(databaseValue("NoTest", record.NoTest))
-        .arg(bandText(record));
+        .arg(databaseValue("NoTest", record.NoTest), bandText(record));
 }
 
 std::optional<Phrase> calibrationInputProblem(const RfcontRecord& record) {
@@ -43,16 +42,14 @@ std::optional<Phrase> calibrationInputProblem(const RfcontRecord& record) {
                       "The tuning database gives %1 for %2, but the calibration needs a whole "
                       "number of data lines of at least 1. The calibration was not started. "
                       "Check the tuning database.")
-            .arg(databaseValue("RXPC", record.RXPC))
-            .arg(bandText(record));
+            .arg(databaseValue("RXPC", record.RXPC), bandText(record));
     }
     const double gm = value(record.GM);
     if (!record.GM || !std::isfinite(gm) || gm < 0) {
         return phrase("Form8",
                       "The tuning database gives %1 for %2, but the gain factor must be a number "
                       "of at least 0. The calibration was not started. Check the tuning database.")
-            .arg(databaseValue("GM", record.GM))
-            .arg(bandText(record));
+            .arg(databaseValue("GM", record.GM), bandText(record));
     }
     return std::nullopt;
 }
